@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/content/declare.hpp"
+#include "engine/content/json.hpp"
+#include "engine/content/resources.hpp"

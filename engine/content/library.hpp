@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/content/node.hpp"
+
+// The content folders as a whole, for the application, the tools and tests.
+namespace engine::content {
+
+// The nearest folder above the running program that holds "content". That content is always mounted.
+std::filesystem::path ProjectFolder();
+// Adds the files below a folder. Two resources with one path are a fault.
+void Mount(const std::filesystem::path& folder);
+// Adds one file from memory, as if it lay in a mounted folder: AddFile("Test.scene.yaml", "- name: Floor").
+void AddFile(const std::string& fileName, std::string_view yaml);
+
+// What a YAML resource says, with its templates, parameters and repeats worked out. Throws when it is missing.
+Node LoadNode(std::string_view path);
+// Where a resource that is not YAML lies; empty when there is none.
+std::filesystem::path FileOf(std::string_view path);
+std::vector<std::string> SceneNames();
+
+// Builds every scene and loads every resource, running no game code but OnLoad. Returns the errors.
+std::vector<std::string> CheckAll();
+
+}  // namespace engine::content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/actions.hpp"
+#include "engine/core/color.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/curve.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/core/list.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scenes.hpp"
+#include "engine/core/text.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string_view>
+
+// Lines on standard error. None of them counts as a fault.
+namespace engine::Log {
+
+void Write(std::string_view level, std::string_view text);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write("info", fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write("warning", fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write("error", fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace engine::Log
