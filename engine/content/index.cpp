@@ -1,0 +1,123 @@
+#include "engine/content/index.hpp"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/library.hpp"
+
+namespace engine::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Index {
+    Sources resources, scenes;
+    std::vector<fs::path> mounted;
+};
+
+Index& TheIndex() {
+    static Index* index = nullptr;
+    if (!index) {
+        index = new Index;
+        Mount(ProjectFolder() / "content");
+    }
+    return *index;
+}
+
+std::string ShortName(const fs::path& file) {
+    return (file.is_absolute() ? file.lexically_proximate(ProjectFolder()) : file).string();
+}
+
+void Register(Sources& sources, const std::string& path, const Source& source) {
+    const auto [known, isNew] = sources.try_emplace(path, source);
+    if (!isNew)
+        throw Fault(fmt::format("{}: '{}' is also in {}", ShortName(source.file), path, ShortName(known->second.file)));
+}
+
+void AddSource(const fs::path& relative, Source source) {
+    fs::path path;
+    for (const fs::path& part : relative.parent_path())
+        if (!path.empty() || std::isupper(static_cast<unsigned char>(part.string()[0]))) path /= part;
+    const fs::path stem = relative.stem();
+    source.isYaml = relative.extension() == ".yaml";
+    if (source.isYaml && stem.extension() == ".scene") {
+        Register(TheIndex().scenes, stem.stem(), source);
+    } else if (source.isYaml && stem.extension() == ".set") {
+        for (const auto& [name, node] : source.Parsed().Entries())
+            Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, node}); });
+    } else {
+        Register(TheIndex().resources, path / stem, source);
+    }
+}
+
+}  // namespace
+
+const Node& Source::Parsed() {
+    if (node) return *node;
+    std::ifstream stream(file, std::ios::binary);
+    if (!isYaml || !stream) throw Fault(fmt::format("{} cannot be read as YAML", ShortName(file)));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return node.emplace(ParseYaml(text.view(), ShortName(file)));
+}
+
+fs::path ProjectFolder() {
+    static const fs::path folder = [] {
+        std::error_code ignored;
+        for (fs::path at = fs::read_symlink("/proc/self/exe", ignored); at.has_relative_path(); at = at.parent_path())
+            if (fs::is_directory(at / "content", ignored)) return at;
+        return fs::current_path(ignored);
+    }();
+    return folder;
+}
+
+void Mount(const fs::path& folder) {
+    auto& mounted = TheIndex().mounted;
+    if (std::ranges::count(mounted, folder)) return;
+    mounted.push_back(folder);
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing))
+        if (entry.is_regular_file() && entry.path().extension() != ".cpp") files.push_back(entry.path());
+    std::ranges::sort(files);
+    for (const fs::path& file : files) Guard(nullptr, [&] { AddSource(file.lexically_relative(folder), {file}); });
+}
+
+void AddFile(const std::string& fileName, std::string_view yaml) {
+    AddSource(fileName, {fileName, ParseYaml(yaml, fileName)});
+}
+
+Sources& AllResources() { return TheIndex().resources; }
+Sources& AllScenes() { return TheIndex().scenes; }
+
+std::string_view LastPart(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+Source* FindSource(std::string_view path) {
+    Sources& resources = AllResources();
+    auto found = resources.find(path);
+    if (found == resources.end()) found = resources.find(fmt::format("{}*", path.substr(0, path.rfind('/') + 1)));
+    return found == resources.end() ? nullptr : &found->second;
+}
+
+Source& RequireSource(std::string_view path, const Node& where) {
+    if (Source* source = FindSource(path)) return *source;
+    std::vector<std::string> known;
+    for (const auto& entry : AllResources()) known.push_back(entry.first);
+    where.FailUnknown("resource", path, known);
+}
+
+fs::path FileOf(std::string_view path) {
+    const Source* source = FindSource(path);
+    return source && !source->isYaml ? source->file : fs::path();
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : AllScenes()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace engine::content

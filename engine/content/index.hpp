@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/content/node.hpp"
+
+// What the mounted folders hold.
+namespace engine::content {
+
+struct Source {
+    std::filesystem::path file;
+    std::optional<Node> node;  // YAML is parsed when first needed
+    bool isYaml = true;
+
+    const Node& Parsed();
+};
+
+using Sources = std::map<std::string, Source, std::less<>>;
+
+Sources& AllResources();
+Sources& AllScenes();
+// The resource with that path, else its folder's "*"; null when there is neither.
+Source* FindSource(std::string_view path);
+// The same, but a missing one is a mistake at `where`.
+Source& RequireSource(std::string_view path, const Node& where);
+std::string_view LastPart(std::string_view path);
+
+}  // namespace engine::content

@@ -1,0 +1,99 @@
+#include "tests/support/scene.hpp"
+
+namespace {
+
+ENUM(Flavour, Plain, SeaSalt = 4, Sweet);
+
+struct Snack {
+    std::string label;
+    Flavour flavour = Flavour::Plain;
+    List<float> prices;
+};
+RECORD(Snack, label, flavour, prices);
+
+class Menu : public Asset {
+public:
+    List<Snack> snacks;
+};
+ASSET(Menu, Asset, FIELDS(snacks));
+
+class Stall : public Component {
+public:
+    int stock = 0;
+    Color paint;
+    Ref<Menu> menu;
+    List<Ref<Transform>> seats;
+    Actions opened;
+
+    void Restock(int amount) { stock += amount; }
+};
+COMPONENT(Stall, Component, FIELDS(stock, paint, menu, seats, opened), ACTIONS(Restock));
+
+TEST(Content, TemplatesTakeParametersOverridesAndRepeats) {
+    content::AddFile("fair/Fair/Things.set.yaml", R"(
+Lunch: {Menu: {snacks: [Chips, {label: Nuts, flavour: sea-salt}]}}
+Booth:
+  params: {seats: 2, color: red}
+  slot: Counter
+  Stall: {stock: =seats * 10, paint: "${color}@0.5", menu: Fair/Lunch, seats: ~Seats/*}
+  children:
+    - {name: Counter, children: [{name: Bell}]}
+    - {name: Seats, children: [{name: Seat, at: [0, 1, 0], repeat: {count: $seats, step: [2, 0, 0]}}]})");
+    LoadTestScene(R"y(
+- {use: Fair/Booth}
+- use: Fair/Booth
+  name: Big
+  with: {seats: 3}
+  Stall: {opened: ["/Booth:Stall.Restock(5)", "~Bell:SetActive(true)"]}
+  children: [{name: ~Bell, active: false}, {name: "Jar${item}", each: [A, B], if: =i > 0}])y");
+
+    const auto big = ComponentOf<Stall>("Big");
+    EXPECT_EQ(big->stock, 30);
+    EXPECT_EQ(big->paint.a, 0.5f);
+    EXPECT_EQ(big->seats[2]->Position(), Vec3(4, 1, 0));
+    EXPECT_EQ(big->menu, Resources::Load<Menu>("Fair/Lunch"));
+    EXPECT_EQ(big->menu->snacks[1].flavour, Flavour::SeaSalt);
+    EXPECT_TRUE(FindObject("/Big/Counter/JarB") && !FindObject("/Big/Counter/JarA"));
+    EXPECT_FALSE(FindObject("/Big/Counter/Bell")->IsActive());
+    big->opened();
+    EXPECT_EQ(ComponentOf<Stall>("Booth")->stock, 25);
+    EXPECT_TRUE(FindObject("/Big/Counter/Bell")->IsActive());
+}
+
+TEST(Content, MistakesNameTheirFileLineAndTheNearestKnownName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Stal: {}", "2: unknown component 'Stal' (did you mean 'Stall'?)"},
+        {"Stall: {stok: 1}", "2: unknown field 'stok' (did you mean 'stock'?)"},
+        {"Stall: {stock: many}", "2: expected a whole number, found 'many'"},
+        {"Stall: {paint: gren}", "2: unknown colour 'gren' (did you mean 'green'?)"},
+        {"Stall: {menu: {snacks: [{flavour: Swet}]}}", "2: unknown member of Flavour 'Swet' (did you mean 'Sweet'?)"},
+        {"Stall: {opened: .:Stall.Restok}", "2: unknown action of Stall 'Restok' (did you mean 'Restock'?)"},
+        {"Stall: {seats: [./Nobody]}", "2: unknown object 'Nobody'"},
+        {"Stall: {stock: =1 / 0}", "2: '1 / 0' is not a finite number"},
+        {"Stall: {stock: [}", "2: did not find expected node content"},
+        {"children: [{repeat: 1e9}]", "2: the count must lie between"},
+        {"use: $name", "2: 'Bad10' uses itself"}};
+    int count = 0;
+    for (const auto& [yaml, expected] : cases) {
+        const std::string name = fmt::format("Bad{}", count++);
+        std::string error;
+        try {
+            content::AddFile(name + ".yaml", fmt::format("name: X\n{}", yaml));
+            Resources::Load(name);
+        } catch (const Fault& fault) {
+            error = fault.what();
+        }
+        EXPECT_TRUE(error.starts_with(name + ".yaml:" + expected)) << error;
+    }
+}
+
+TEST(Content, JsonIsCompactInFieldOrderAndGarbageIsRefused) {
+    const std::string text = ToJson(Snack{"7", Flavour::Sweet, {0.1f, 2}});
+    EXPECT_EQ(text, R"({"label":"7","flavour":5,"prices":[0.1,2]})");
+    EXPECT_EQ(ToJson(*FromJson<Snack>(text)), text);
+    EXPECT_EQ(FromJson<Snack>(R"({"label":"x","later":1})")->label, "x");
+    for (const char* garbage : {"", "{", "null", "7", R"({"prices":"x"})", R"({"flavour":99})"})
+        EXPECT_FALSE(FromJson<Snack>(garbage)) << garbage;
+}
+
+}  // namespace

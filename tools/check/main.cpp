@@ -1,0 +1,14 @@
+#include <fmt/core.h>
+
+#include "engine/content/library.hpp"
+
+// Loads all content and prints what is wrong with it.
+int main() {
+    using namespace engine;
+    content::Mount(content::ProjectFolder() / "tests/content");
+    const auto errors = content::CheckAll();
+    for (const std::string& error : errors) fmt::print("{}\n", error);
+    const auto count = errors.size() + Faults::Count();
+    fmt::print("content check: {} errors\n", count);
+    return count == 0 ? 0 : 1;
+}
