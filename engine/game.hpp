@@ -6,4 +6,8 @@
 
 #include "engine/core/core.hpp"
 
+#include "engine/input/input.hpp"
+
+#include "engine/platform/platform.hpp"
+
 using namespace engine;

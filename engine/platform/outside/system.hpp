@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+enum class Reachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
+
+namespace Network {
+
+Reachability Status();
+inline bool IsReachable() { return Status() != Reachability::NotReachable; }
+
+}  // namespace Network
+
+namespace Browser {
+
+// Opens an http or https page. False for any other address, an empty one included, and when no browser could be
+// started.
+bool Open(const std::string& address);
+
+}  // namespace Browser
+
+namespace SystemToast {
+
+// A short notice in the system's own style, above everything else.
+void Show(const std::string& text);
+
+}  // namespace SystemToast
+}  // namespace engine

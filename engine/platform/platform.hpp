@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/platform/application.hpp"
+#include "engine/platform/calendar.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/outside/analytics.hpp"
+#include "engine/platform/outside/system.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
+
+// Few files need the rest, so they include it themselves: `video_player.hpp`, and in `outside/` the adverts, consent,
+// remote values and sign-in. The callbacks of all outside services arrive on the main thread in a later frame.
