@@ -10,4 +10,6 @@
 
 #include "engine/platform/platform.hpp"
 
+#include "engine/tween/tweens.hpp"
+
 using namespace engine;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/tween/glide.hpp"
+#include "engine/tween/path.hpp"
+#include "engine/tween/tween.hpp"
