@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/batcher.hpp"
+#include "engine/render/frame.hpp"
+#include "engine/render/graphics.hpp"
+
+namespace engine::render {
+
+// The box of the world that the sun's shadow map covers.
+struct ShadowBox {
+    Mat4 viewProjection{1};
+    float texel = 0;  // metres
+    int pixels = 0;   // 0 when there are no shadows
+};
+
+ShadowBox FitShadowBox(const View& view, Quat sunRotation, Quality quality);
+
+// What a view sees, and what casts shadows into it, each in the detail that its size calls for.
+struct DrawList {
+    std::vector<Item> items, casters;
+};
+
+DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality);
+
+// The renderers of a tree that are switched on; the tree may be a template.
+std::vector<Renderer*> RenderersUnder(const Transform& root);
+
+}  // namespace engine::render

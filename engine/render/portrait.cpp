@@ -1,0 +1,56 @@
+#include "engine/render/portrait.hpp"
+
+#include "engine/content/declare.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/scene_pass.hpp"
+#include "engine/render/smooth_target.hpp"
+
+namespace engine {
+namespace {
+
+const Vec3 kFromTheFront{-0.3f, 0.25f, 1};
+
+Bounds BoundsOfTree(const Transform& root) {
+    Bounds bounds = render::NoBounds();
+    for (Renderer* renderer : render::RenderersUnder(root)) bounds = render::Merged(bounds, renderer->WorldBounds());
+    return render::IsEmpty(bounds) ? Bounds{-kOne, kOne} : bounds;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture() = default;
+RenderTexture::~RenderTexture() = default;
+
+unsigned RenderTexture::Handle() { return target_ ? target_->Texture() : 0; }
+
+void RenderTexture::Receive(const gl::Target& picture) {
+    if (!target_) target_ = std::make_unique<gl::Target>();
+    const glm::ivec2 pixels = glm::max(glm::ivec2(size), 1);
+    target_->Bind(pixels.x, pixels.y);
+    picture.CopyTo(target_->Framebuffer(), pixels.x, pixels.y, true);
+    gl::GenerateMipmaps(target_->Texture());
+}
+
+unsigned Portrait::Handle() {
+    if (std::exchange(taken_, true) || !of) return RenderTexture::Handle();
+    const gl::SavedState saved;
+    render::SmoothTarget target;  // its own, since one picture may show another
+    const int scale = target.Begin(int(size.x), int(size.y), Quality::Best);
+
+    const Bounds bounds = BoundsOfTree(*of->transform);
+    const Vec3 extent = bounds.Size(), middle = at.value_or(bounds.Center());
+    const float radius = 0.6f * std::max(extent.y, std::max(extent.x, extent.z) * size.y / size.x);
+    const Vec3 eye = from.value_or(middle + Normalized(kFromTheFront) * radius / std::sin(fieldOfView * kDegToRad / 2));
+    const Ref<Environment> environment = of->GetInChildren<Environment>(Inactive::Include);
+    render::DrawScene({render::ViewFrom(eye, LookRotation(middle - eye)),
+                       render::Perspective(fieldOfView, size.x / size.y, Distance(eye, middle) / 20, 1000),
+                       int(size.x) * scale, int(size.y) * scale, {}, &*of->transform},
+                      {environment.Pointer(), bool(environment), Quality::Best});
+    Receive(target.Finish());
+    return RenderTexture::Handle();
+}
+
+ASSET(RenderTexture, Texture, FIELDS(size));
+ASSET(Portrait, RenderTexture, FIELDS(of, from, at, fieldOfView));
+
+}  // namespace engine
