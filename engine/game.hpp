@@ -5,6 +5,7 @@
 #include "engine/content/content.hpp"
 
 #include "engine/core/core.hpp"
+#include "engine/render/render.hpp"
 
 #include "engine/input/input.hpp"
 

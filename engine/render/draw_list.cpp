@@ -55,7 +55,8 @@ Item ItemOf(Renderer& renderer, Vec3 eye) {
     item.distance = Distance(eye, state.bounds.Center());
     if (item.look.color.a < 1) item.features |= kBlended;
     if (renderer.material && renderer.material->doubleSided) item.features |= kDoubleSided;
-    const Ref<Texture> texture = renderer.OwnTexture() || !renderer.material ? renderer.OwnTexture() : renderer.material->texture;
+    const Ref<Texture> texture =
+        renderer.OwnTexture() || !renderer.material ? renderer.OwnTexture() : renderer.material->texture;
     if (texture) item.texture = texture->Handle();
     return item;
 }
@@ -66,20 +67,24 @@ std::vector<Candidate> FindCandidates(const View& view, const ShadowBox& shadows
     const Quat rotation = LookRotation(pose[2], pose[1]);
     const Frustum seenBy(view.ViewProjection()), litBy(shadows.viewProjection);
     const bool perspective = view.projection[3][3] == 0;
-    const float focalLength = view.projection[1][1] * float(view.height) / 2 / (perspective ? 1 : Length(Vec3(pose[1])));
+    const float focalLength =
+        view.projection[1][1] * float(view.height) / 2 / (perspective ? 1 : Length(Vec3(pose[1])));
 
     std::vector<Candidate> candidates;
     const auto consider = [&](Renderer& renderer) {
         DrawState& state = renderer.State();
         if (!view.Shows(*renderer.object) || !state.Update(renderer, eye, rotation, Time::RealNow())) return;
         const bool seen = seenBy.Touches(state.bounds);
-        const bool casts = shadows.pixels && renderer.castShadow && state.bounds.Size().y > 0.02f && litBy.Touches(state.bounds);
+        const bool casts =
+            shadows.pixels && renderer.castShadow && state.bounds.Size().y > 0.02f && litBy.Touches(state.bounds);
         if (!seen && !casts) return;
         const Item item = ItemOf(renderer, eye);
         if (item.look.color.a <= 0) return;
         // A large thing is mostly farther away than its nearest corner.
-        const float distance = Lerp(Distance(eye, glm::clamp(eye, state.bounds.min, state.bounds.max)), item.distance, 0.4f);
-        const float scale = perspective ? focalLength / std::max(distance, Length(state.bounds.Size()) / 8) : focalLength;
+        const float distance =
+            Lerp(Distance(eye, glm::clamp(eye, state.bounds.min, state.bounds.max)), item.distance, 0.4f);
+        const float scale =
+            perspective ? focalLength / std::max(distance, Length(state.bounds.Size()) / 8) : focalLength;
         candidates.push_back({&renderer, item, scale, seen, casts && item.look.color.a > 0.5f});
     };
     if (view.root)
@@ -109,7 +114,8 @@ MeshData MakeBlob() {
     MeshData mesh;
     mesh.vertices.push_back({.color = {30, 15, 60, 150}, .glow = 255});
     for (std::uint32_t i = 0; i < kSides; ++i) {
-        mesh.vertices.push_back({.position = Euler(0, 360.f * float(i) / kSides, 0) * kForward, .color = {30, 15, 60, 0}, .glow = 255});
+        mesh.vertices.push_back(
+            {.position = Euler(0, 360.f * float(i) / kSides, 0) * kForward, .color = {30, 15, 60, 0}, .glow = 255});
         mesh.Indices(kBlended).insert(mesh.Indices(kBlended).end(), {0, 1 + i, 1 + (i + 1) % kSides});
     }
     mesh.Finish();
@@ -133,8 +139,10 @@ void AddBlobs(const std::vector<Candidate>& candidates, std::vector<Item>& items
         }
         if (used == states.size()) states.emplace_back();
         DrawState& state = states[used++];
-        state.pose = {Compose(WithY(centre, floor.value_or(body.bounds.min.y) + 0.03f), {}, Vec3(0.42f * Length(body.bounds.Size())))};
-        items.push_back({.mesh = &blob, .pose = &state.pose, .lease = &state.lease, .distance = figure.item.distance + 1});
+        state.pose = {Compose(WithY(centre, floor.value_or(body.bounds.min.y) + 0.03f), {},
+                              Vec3(0.42f * Length(body.bounds.Size())))};
+        items.push_back(
+            {.mesh = &blob, .pose = &state.pose, .lease = &state.lease, .distance = figure.item.distance + 1});
     }
 }
 

@@ -11,7 +11,9 @@ List<Ref<PointLight>> liveLights;
 }  // namespace
 
 Ref<Environment> Environment::Find() { return liveEnvironments.empty() ? nullptr : liveEnvironments.back(); }
-Ref<Environment> Environment::Current() { return Find() ? Find() : GameObject::Create("Environment")->Add<Environment>(); }
+Ref<Environment> Environment::Current() {
+    return Find() ? Find() : GameObject::Create("Environment")->Add<Environment>();
+}
 void Environment::OnEnable() { liveEnvironments.Add(this); }
 void Environment::OnDisable() { liveEnvironments.Remove(this); }
 

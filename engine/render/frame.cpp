@@ -39,7 +39,11 @@ void DrawCamera(const Camera& camera, int scale) {
         glClear(GL_DEPTH_BUFFER_BIT | (camera.clearMode == ClearMode::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
 
     const Ref<Environment> environment = Environment::Find();
-    DrawScene({camera.ViewMatrix(), camera.ProjectionMatrix(), rect.z, rect.w, {camera.layers.bits & ~LayerMask::Of("UI").bits}},
+    DrawScene({camera.ViewMatrix(),
+               camera.ProjectionMatrix(),
+               rect.z,
+               rect.w,
+               {camera.layers.bits & ~LayerMask::Of("UI").bits}},
               {environment ? &*environment : &DefaultEnvironment(), camera.clearMode == ClearMode::Skybox,
                Graphics::settings.quality});
     glDisable(GL_SCISSOR_TEST);
@@ -74,7 +78,8 @@ void DrawFrame() {
         camera->target->Receive(offscreen.Finish());
     }
 
-    const int scale = screen.Begin(width, height, cameras.empty() ? Quality::Low : Graphics::settings.quality, kNoCameraColor);
+    const int scale =
+        screen.Begin(width, height, cameras.empty() ? Quality::Low : Graphics::settings.quality, kNoCameraColor);
     for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, scale);
     lastFrame = {&screen.Finish(), width, height};
     gl::SetState(gl::Blend::Premultiplied, gl::Depth::Off);
@@ -119,8 +124,9 @@ Bitmap ReadPixels() {
 }
 
 bool SavePng(const Bitmap& bitmap, const std::string& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), bitmap.width,
-                                                              bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.rgba.data()), bitmap.width, bitmap.height,
+                                           32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;

@@ -17,7 +17,8 @@ struct Inherited {
 };
 
 std::string OtherSide(std::string bone) {
-    for (const auto& [side, other] : {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"Right", "Left"}})
+    for (const auto& [side, other] :
+         {std::pair<std::string_view, std::string_view>{"Left", "Right"}, {"Right", "Left"}})
         if (const size_t at = bone.find(side); at != std::string::npos) return bone.replace(at, side.size(), other);
     if (bone.back() == 'L' || bone.back() == 'R') bone.back() = bone.back() == 'L' ? 'R' : 'L';
     return bone;
@@ -34,7 +35,10 @@ class Painter {
 public:
     Painter(const Part& part, const Inherited& style, const Bounds& bounds)
         : part_(part), style_(style), centre_(bounds.Center()), size_(glm::max(bounds.Size(), 1e-6f)) {
-        const auto& pattern = part.stripes ? part.stripes : part.checks ? part.checks : part.dots ? part.dots : part.ripples;
+        const auto& pattern = part.stripes  ? part.stripes
+                              : part.checks ? part.checks
+                              : part.dots   ? part.dots
+                                            : part.ripples;
         pattern_ = pattern ? &*pattern : nullptr;
         const Vec3 thinness = pattern && pattern->along ? -glm::abs(*pattern->along) : size_;
         if (thinness.x < thinness.y - 1e-4f && thinness.x < thinness.z - 1e-4f && (pattern || size_.x * 2 < size_.z))
@@ -61,7 +65,8 @@ public:
         if (!pattern_) return vertex;
 
         // Cells are counted from a corner, and a little shrunk, so that no side lies exactly on a cell's border.
-        const Vec3 place = (offset * 0.998f + (part_.dots ? kZero : size_ / 2.f)) * glm::abs(part_.scale) / pattern_->size;
+        const Vec3 place =
+            (offset * 0.998f + (part_.dots ? kZero : size_ / 2.f)) * glm::abs(part_.scale) / pattern_->size;
         vertex.uv = part_.stripes ? Vec2(Dot(place, Normalized(pattern_->along.value_or(kUp))), 0)
                                   : Vec2(place[axes_.x], place[axes_.y]);
         vertex.pattern = ToRgba(ToVec4(pattern_->color));
@@ -118,7 +123,8 @@ private:
             style.joint = mesh.joints.size() - 1;
         }
         style.matrix *= Compose(kZero, {}, part.scale);
-        style.color = part.colors.empty() ? part.color.value_or(style.color) : part.colors[size_t(copy) % part.colors.size()];
+        style.color =
+            part.colors.empty() ? part.color.value_or(style.color) : part.colors[size_t(copy) % part.colors.size()];
         style.glow = part.glow.value_or(style.glow);
         style.gloss = part.gloss.value_or(style.gloss);
         style.tint = part.tint.value_or(style.tint);

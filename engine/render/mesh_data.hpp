@@ -21,7 +21,7 @@ struct Vertex {
     Vec3 normal{0, 1, 0};
     Vec2 uv;
     Rgba color{255};
-    Rgba pattern{0};  // its colour, then its kind
+    Rgba pattern{0};          // its colour, then its kind
     std::uint8_t gloss = 64;  // out of 127
     std::uint8_t glow = 0;
     bool tinted = true;

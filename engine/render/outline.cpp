@@ -84,7 +84,8 @@ std::vector<SplineSample> SampleSpline(std::span<const Vec3> points, bool closed
         const bool last = !closed && i == spans - 1;
         for (int step = 0; step < steps + last; ++step) {
             const float t = float(step) / float(steps);
-            samples.push_back({at(i) + t * (enter + t * (square + t * cube)), enter + t * (2.f * square + 3 * t * cube)});
+            samples.push_back(
+                {at(i) + t * (enter + t * (square + t * cube)), enter + t * (2.f * square + 3 * t * cube)});
         }
     }
     return samples;

@@ -101,7 +101,8 @@ Surface Torus(const Part& part, float tolerance) {
     }
     AppendArc(circle, {0, 0}, ring, turn.from, turn.to, std::max(2, ArcSegments(ring, turn.to - turn.from, tolerance)));
     std::vector<SplineSample> path;
-    for (const auto& [position, normal] : circle) path.push_back({{position.y, 0, position.x}, {normal.x, 0, -normal.y}});
+    for (const auto& [position, normal] : circle)
+        path.push_back({{position.y, 0, position.x}, {normal.x, 0, -normal.y}});
     return Sweep(path, std::span(&thickness, 1), tolerance);
 }
 

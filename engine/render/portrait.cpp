@@ -44,7 +44,10 @@ unsigned Portrait::Handle() {
     const Ref<Environment> environment = of->GetInChildren<Environment>(Inactive::Include);
     render::DrawScene({render::ViewFrom(eye, LookRotation(middle - eye)),
                        render::Perspective(fieldOfView, size.x / size.y, Distance(eye, middle) / 20, 1000),
-                       int(size.x) * scale, int(size.y) * scale, {}, &*of->transform},
+                       int(size.x) * scale,
+                       int(size.y) * scale,
+                       {},
+                       &*of->transform},
                       {environment.Pointer(), bool(environment), Quality::Best});
     Receive(target.Finish());
     return RenderTexture::Handle();

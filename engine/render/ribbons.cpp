@@ -41,12 +41,14 @@ const render::MeshData* Ribbon::Geometry(float, Vec3 eye) {
         const Vec3 along = points[std::min(i + 1, last)] - points[std::max(i - 1, 0)];
         const Vec3 across = Normalized(Cross(along, eye - points[i])) * Lerp(width, endWidth.value_or(width), share);
         for (float side : {0.f, 1.f})
-            mesh_->vertices.push_back({.position = points[i] + across * (side - 0.5f),
-                                       .uv = {share, side},
-                                       .color = render::ToRgba(render::ToVec4(Lerp(color, endColor.value_or(color), share))),
-                                       .glow = 255});
+            mesh_->vertices.push_back(
+                {.position = points[i] + across * (side - 0.5f),
+                 .uv = {share, side},
+                 .color = render::ToRgba(render::ToVec4(Lerp(color, endColor.value_or(color), share))),
+                 .glow = 255});
         const auto a = std::uint32_t(2 * i);
-        if (i < last && (dash <= 0 || i % 2 == 0)) indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
+        if (i < last && (dash <= 0 || i % 2 == 0))
+            indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
     mesh_->Finish();
     return mesh_.get();

@@ -33,7 +33,8 @@ public:
           pose_(view.Pose()),
           sun_(setting.environment ? Euler(environment_.sunAngles.x, environment_.sunAngles.y, 0)
                                    : LookRotation(pose_[2], pose_[1]) * Euler(35, 30, 0)) {
-        if (setting.environment && environment_.shadowStrength > 0) shadows_ = FitShadowBox(view, sun_, setting.quality);
+        if (setting.environment && environment_.shadowStrength > 0)
+            shadows_ = FitShadowBox(view, sun_, setting.quality);
         if (!view.root) ChooseLamps();
     }
 
@@ -53,7 +54,8 @@ public:
 
 private:
     void ChooseLamps() {
-        List<Ref<PointLight>> lamps = PointLight::All().Where([](Ref<PointLight> lamp) { return lamp->intensity > 0 && lamp->range > 0; });
+        List<Ref<PointLight>> lamps =
+            PointLight::All().Where([](Ref<PointLight> lamp) { return lamp->intensity > 0 && lamp->range > 0; });
         std::ranges::stable_sort(lamps, {}, [&](Ref<PointLight> lamp) {
             return Distance(lamp->transform->Position(), Vec3(pose_[3])) - lamp->range;
         });
@@ -89,7 +91,8 @@ private:
         if (batch.features & kRipples) defines += "#define RIPPLES\n";
         if (batch.texture) defines += "#define TEXTURE\n";
         if (hasLamps_) defines += "#define POINT_LIGHTS\n";
-        if (shadows_.pixels) defines += fmt::format("#define SHADOW_TAPS {}\n", setting_.quality == Quality::Best ? 8 : 3);
+        if (shadows_.pixels)
+            defines += fmt::format("#define SHADOW_TAPS {}\n", setting_.quality == Quality::Best ? 8 : 3);
         const gl::Program& program = SurfaceProgram(defines);
         if (std::exchange(program_, &program) != &program) Use(program);
 
