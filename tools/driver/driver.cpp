@@ -1,0 +1,149 @@
+#include "tools/driver/driver.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/library.hpp"
+#include "engine/platform/host/window.hpp"
+#include "engine/render/frame.hpp"
+#include "engine/render/graphics.hpp"
+
+namespace {
+
+constexpr const char* kFirstDay = "2025-06-02 12:00:00";
+constexpr const char* kMenuScene = "MainMenu";
+constexpr float kStartUpLimitSeconds = 60;
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+Driver::Driver(platform::RunOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = temporaryFolder_.emplace().Path();
+    runtime_.emplace(options);
+    Calendar::MakeVirtual(*DateTime::Parse(kFirstDay));
+    outside::surroundings.onAnalytics = [this](const std::string& event) { events_.Add(event); };
+}
+
+Driver::~Driver() {
+    Quit();
+    outside::surroundings.onAnalytics = nullptr;
+}
+
+void Driver::Boot() {
+    if (HasBegun()) return;
+    Scenes::Load(0);
+    RunFrame();
+}
+
+void Driver::StartUp() {
+    if (HasBegun() || !Scenes::Exists(kMenuScene)) return;
+    if (!outside::IsConsentAnswered()) outside::AnswerConsent(true);
+    if (!StepUntilScene(kMenuScene, kStartUpLimitSeconds)) {
+        throw DriverError("the start-up got no further than " + Scenes::ActiveName());
+    }
+}
+
+void Driver::Load(std::string_view scene) {
+    if (Scenes::Exists(scene)) StartUp();
+    Open(scene);
+}
+
+void Driver::Open(std::string_view scene) {
+    if (!Scenes::Exists(scene)) {
+        throw DriverError(fmt::format("there is no scene '{}'{}", scene, SuggestName(scene, content::SceneNames())));
+    }
+    Scenes::Load(scene);
+    RunFrame();
+    RunFrame();
+}
+
+void Driver::StepFrames(int count) {
+    Boot();
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Driver::Step(float seconds) { StepFrames(std::max(RoundToInt(seconds * kFramesPerSecond), seconds > 0 ? 1 : 0)); }
+
+bool Driver::StepUntil(const std::function<bool()>& condition, float limit) {
+    Boot();
+    const double end = Elapsed() + limit;
+    while (!condition()) {
+        if (Elapsed() >= end) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+bool Driver::StepUntilScene(std::string_view scene, float limit) {
+    const bool arrived = StepUntil([&] { return Scenes::ActiveName() == scene; }, limit);
+    if (arrived) RunFrame();  // its objects start in the frame after the change
+    return arrived;
+}
+
+void Driver::RunFrame() {
+    constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+    ++frames_;
+    if (runtime_->IsPaused()) return Calendar::Shift(kFrameSeconds);
+
+    double drawingMs = 0;
+    const std::function<void()> draw = [&] {
+        if (drawsEveryFrame_) drawingMs = MillisecondsOf([this] { Draw(); });
+    };
+    const double frameMs = MillisecondsOf([&] { runtime_->Frame(kFrameSeconds, draw); });
+    stats_.simulateMs.push_back(frameMs - drawingMs);
+}
+
+void Driver::SetPaused(bool paused) {
+    Boot();
+    if (paused) runtime_->SetFocused(false);
+    runtime_->SetPaused(paused);
+    if (!paused) runtime_->SetFocused(true);
+}
+
+List<std::string> Driver::TakeEvents() { return std::exchange(events_, {}); }
+
+List<std::string> Driver::TakeEventNames() {
+    List<std::string> names;
+    for (const std::string& event : TakeEvents()) names.Add(nlohmann::json::parse(event)["name"]);
+    return names;
+}
+
+void Driver::Resize(int width, int height) {
+    Screen::Resize(width, height);
+    if (surface_) surface_->ReplaceSurface(width, height);
+}
+
+void Driver::OpenSurface() {
+    if (surface_) return;
+    surface_ = std::make_unique<platform::Window>(Application::Name(), Screen::Width(), Screen::Height(),
+                                                  platform::Window::Kind::Offscreen);
+}
+
+void Driver::DrawEveryFrame(bool on) {
+    if (on) OpenSurface();
+    drawsEveryFrame_ = on;
+}
+
+void Driver::Draw() {
+    stats_.drawMs.push_back(MillisecondsOf([this] {
+        render::DrawFrame();
+        surface_->Finish();
+    }));
+    const auto drawn = render::TakeStats();
+    stats_.triangles = std::max(stats_.triangles, drawn.triangles);
+    stats_.drawCalls = std::max(stats_.drawCalls, drawn.drawCalls);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Boot();
+    OpenSurface();
+    const Quality own = std::exchange(Graphics::settings.quality, Quality::Best);
+    Guard(nullptr, render::DrawFrame);
+    render::TakeStats();
+    Graphics::settings.quality = own;
+    if (!render::SavePng(render::ReadPixels(), file)) throw DriverError("cannot write " + file.string());
+}
