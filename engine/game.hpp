@@ -9,6 +9,10 @@
 
 #include "engine/input/input.hpp"
 
+#include "engine/navigation/navigation.hpp"
+
+#include "engine/physics/physics.hpp"
+
 #include "engine/platform/platform.hpp"
 
 #include "engine/tween/tweens.hpp"

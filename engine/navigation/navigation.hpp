@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/navigation/nav_agent.hpp"
+#include "engine/navigation/nav_mesh.hpp"

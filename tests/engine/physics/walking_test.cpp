@@ -1,0 +1,127 @@
+#include "tests/engine/physics/stage.hpp"
+
+namespace {
+
+constexpr std::string_view kPlayer =
+    "\n- {name: Player, CharacterController: {}, ThirdPersonInput: {}, ThirdPersonController: {}}\n";
+
+class Walking : public testing::Test {
+protected:
+    void Load(std::string_view yaml, bool withFloor = true) {
+        (withFloor ? LoadOnFloor : LoadTestScene)(std::string(yaml) + std::string(kPlayer));
+        input = ComponentOf<ThirdPersonInput>("Player");
+        controller = input->Get<CharacterController>();
+        StepFrames(2);
+    }
+    Vec3 Place() const { return input->transform->Position(); }
+    void Sprint(Vec2 direction) {
+        input->move = direction;
+        input->sprint = true;
+    }
+
+    Ref<ThirdPersonInput> input;
+    Ref<CharacterController> controller;
+};
+
+TEST_F(Walking, ClimbsLowStepsAndGentleSlopesOnly) {
+    struct Case {
+        std::string_view obstacle;
+        float height;
+    };
+    for (const Case& test : {
+             Case{"at: [0, 0, 12], BoxCollider: {size: [9, 0.2, 20]}", 0.1f},
+             {"at: [0, 0, 12], BoxCollider: {size: [9, 0.68, 20]}", 0.34f},
+             {"at: [0, 0, 12], CylinderCollider: {radius: 10, height: 0.6}", 0.3f},
+             {"at: [0, 0, 12], BoxCollider: {size: [9, 1, 20]}", 0},
+             {"at: [0, 0, 2], BoxCollider: {size: [9, 9, 0.05]}", 0},
+             {"at: [0, 0, 2], rotate: [-60, 0, 0], BoxCollider: {size: [9, 0.02, 40]}", 0},
+             {"at: [0, 0, 2], rotate: [-30, 0, 0], BoxCollider: {size: [9, 0.02, 40]}", 3.4f},
+         }) {
+        SCOPED_TRACE(test.obstacle);
+        Load(fmt::format("- {{name: Obstacle, {}}}", test.obstacle));
+        const auto log = Listen("Player");
+        Sprint({0, 1});
+        StepSeconds(1.5f);
+        EXPECT_NEAR(Place().y, test.height, 0.01f + test.height * 0.05f);
+        EXPECT_NEAR(Place().z, test.height > 0 ? 7.8f : 1.7f, 0.2f);
+        EXPECT_TRUE(log->bumps.contains("Obstacle"));
+
+        Sprint({});
+        StepSeconds(0.3f);
+        const Vec3 rest = Place();
+        StepSeconds(1);
+        EXPECT_LT(Distance(Place(), rest), 0.01f);
+        Sprint({0, -1});
+        for (int i = 0; i < 100; ++i) {
+            StepFrames();
+            ASSERT_TRUE(controller->IsGrounded()) << "going down, at " << Place().z;
+        }
+    }
+}
+
+TEST_F(Walking, JumpsOnceToItsHeightUnlessACeilingIsInTheWay) {
+    for (const auto& [ceiling, expected] : {std::pair{9.0f, 1.3f}, {2.3f, 0.5f}}) {
+        Load(fmt::format("- {{name: Roof, at: [0, {}, 0], BoxCollider: {{size: [9, 1, 9]}}}}", ceiling + 0.5f));
+        float highest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            input->jump = frame == 0 || frame == 4;
+            StepFrames();
+            highest = std::max(highest, Place().y);
+        }
+        EXPECT_NEAR(highest, expected, 0.02f);
+        EXPECT_TRUE(controller->IsGrounded());
+    }
+}
+
+TEST_F(Walking, ForgivesAJumpThatIsALittleLateOrEarly) {
+    for (const auto& [framesLate, jumps] : {std::pair{5, true}, {15, false}}) {
+        Load("- {name: Ledge, at: [0, -0.5, 0], BoxCollider: {size: [4, 1, 4]}}", false);
+        Sprint({0, 1});
+        while (controller->IsGrounded()) StepFrames();
+        StepFrames(framesLate);
+        input->jump = true;
+        StepFrames(2);
+        EXPECT_EQ(controller->Velocity().y > 0, jumps);
+    }
+    Load("");
+    input->transform->SetPosition({0, 2, 0});
+    while (Place().y > 0.4f) StepFrames();
+    input->jump = true;
+    StepSeconds(0.4f);
+    EXPECT_GT(Place().y, 1);
+}
+
+TEST_F(Walking, RidesAMovingFloorUntilTeleported) {
+    Load("- {name: Raft, at: [1, -0.5, 0], BoxCollider: {size: [4, 1, 4]}}", false);
+    const auto raft = PlaceOf("Raft");
+    for (int i = 0; i < 180; ++i) {
+        raft->Translate({0.03f, i < 90 ? -0.02f : 0.04f, 0});
+        raft->Rotate({0, 0.5f, 0});
+        StepFrames();
+        ASSERT_TRUE(controller->IsGrounded());
+    }
+    EXPECT_LT(Distance(raft->InverseTransformPoint(Place()), {-1, 0.5f, 0}), 0.02f);
+    input->transform->SetPosition({30, 0, 0});
+    raft->Translate({0.5f, 0, 0});
+    StepFrames();
+    EXPECT_EQ(Place().x, 30);
+}
+
+TEST_F(Walking, IsPushedByAMovingWallAndKnockedBackAsABody) {
+    Load("- {name: Ram, at: [-2, 1, 0], BoxCollider: {size: [1, 2, 4]}}");
+    input->object->Add<CapsuleCollider>()->center = {0, 1, 0};
+    const auto body = input->object->Add<Rigidbody>();
+    body->freezeRotation = Axes::All;
+    for (int i = 0; i < 60; ++i) PlaceOf("Ram")->Translate({0.1f, 0, 0}), StepFrames();
+    EXPECT_LT(Distance(Place(), {4.85f, 0, 0}), 0.02f);
+
+    controller->SetEnabled(false);
+    body->AddImpulse(kForward * 8.0f);
+    StepSeconds(0.25f);
+    controller->SetEnabled(true);
+    StepSeconds(1);
+    EXPECT_NEAR(Place().z, 1.8f, 0.25f);
+    EXPECT_NEAR(Place().y, 0, 0.01f);
+}
+
+}  // namespace
