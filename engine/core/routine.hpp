@@ -52,6 +52,7 @@ public:
     Routine& operator=(Routine&& other) noexcept;
     ~Routine();
 
+    explicit operator bool() const { return bool(frame_); }
     // Runs to the next wait; false once the routine has ended. Passes on what the routine throws.
     bool Step();
     // The wait that the last Step stopped at.
