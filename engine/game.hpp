@@ -2,6 +2,8 @@
 
 // Everything that game code uses every day.
 
+#include "engine/audio/audio.hpp"
+
 #include "engine/content/content.hpp"
 
 #include "engine/core/core.hpp"

@@ -42,17 +42,11 @@ Routine YieldOnce(Yielded yielded) {
 
 }  // namespace
 
-UTask<> Seconds(float seconds) {
-    return UTask<>::Delay(seconds);
-}
+UTask<> Seconds(float seconds) { return UTask<>::Delay(seconds); }
 
-UTask<> Ms(float milliseconds) {
-    return UTask<>::Delay(milliseconds / 1000);
-}
+UTask<> Ms(float milliseconds) { return UTask<>::Delay(milliseconds / 1000); }
 
-UTask<> Minutes(float minutes) {
-    return UTask<>::Delay(minutes * 60);
-}
+UTask<> Minutes(float minutes) { return UTask<>::Delay(minutes * 60); }
 
 UTask<> ToUTask(Routine enumerator, engine::Ref<engine::Object> owner) {
     if (!enumerator) throw MissingArgumentError("enumerator");
@@ -61,13 +55,9 @@ UTask<> ToUTask(Routine enumerator, engine::Ref<engine::Object> owner) {
     return source.Task();
 }
 
-UTask<> ToUTask(Wait yieldInstruction) {
-    return ToUTask(YieldOnce(std::move(yieldInstruction)));
-}
+UTask<> ToUTask(Wait yieldInstruction) { return ToUTask(YieldOnce(std::move(yieldInstruction))); }
 
-UTask<> ToUTask(engine::RoutineHandle yieldInstruction) {
-    return ToUTask(YieldOnce(std::move(yieldInstruction)));
-}
+UTask<> ToUTask(engine::RoutineHandle yieldInstruction) { return ToUTask(YieldOnce(std::move(yieldInstruction))); }
 
 UTask<> ToUTask(std::shared_ptr<CustomWait> yieldInstruction) {
     if (!yieldInstruction) throw MissingArgumentError("yieldInstruction");

@@ -69,8 +69,6 @@ void UTaskCancellationTokenSource::Cancel() const {
     }
 }
 
-void UTaskCancellationTokenSource::Dispose() const {
-    state_->TakeCallbacks(state_->disposed);
-}
+void UTaskCancellationTokenSource::Dispose() const { state_->TakeCallbacks(state_->disposed); }
 
 }  // namespace Korvath::Tasks

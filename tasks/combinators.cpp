@@ -57,9 +57,7 @@ auto WatchEach(const std::vector<UTask<>>& members) {
     return record->tcs.Task();
 }
 
-void DropDefaults(std::vector<UTask<>>& tasks) {
-    std::erase(tasks, UTask<>());
-}
+void DropDefaults(std::vector<UTask<>>& tasks) { std::erase(tasks, UTask<>()); }
 
 }  // namespace
 
@@ -74,8 +72,6 @@ UTask<UTask<>> TaskFactories::WhenAny(std::vector<UTask<>> tasks) {
     co_return co_await WatchEach<AnyMember>(tasks);
 }
 
-UTask<> TaskFactories::All(std::vector<UTask<>> tasks) {
-    return WhenAll(std::move(tasks));
-}
+UTask<> TaskFactories::All(std::vector<UTask<>> tasks) { return WhenAll(std::move(tasks)); }
 
 }  // namespace Korvath::Tasks::detail

@@ -46,7 +46,8 @@ UTask<> WithRetry(TaskFactory taskFactory, int maxAttempts, float delayBetweenAt
     throw AggregateError(fmt::format("Task failed after {} attempts", maxAttempts), lastError);
 }
 
-UTask<> WithTimeoutAndRetry(TaskFactory taskFactory, float timeoutSeconds, int maxAttempts, float delayBetweenAttempts) {
+UTask<> WithTimeoutAndRetry(TaskFactory taskFactory, float timeoutSeconds, int maxAttempts,
+                            float delayBetweenAttempts) {
     return WithRetry([=] { return Attempt(taskFactory, timeoutSeconds); }, maxAttempts, delayBetweenAttempts);
 }
 

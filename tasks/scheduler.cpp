@@ -25,9 +25,7 @@ ActionSet tempActionsList;
 bool isProcessing = false;
 std::atomic<bool> isInitialized = false, isQuitting = false;
 
-int After(int slot) {
-    return (slot + 1) % RING_BUFFER_SIZE;
-}
+int After(int slot) { return (slot + 1) % RING_BUFFER_SIZE; }
 
 bool Remove(ActionSet& set, const Action& action) {
     if (!action || isQuitting) return false;
@@ -158,28 +156,16 @@ void Schedule(Action action) {
     tail = After(tail);
 }
 
-void SchedulePerFrame(Action action) {
-    Add(perFrameActions, action);
-}
+void SchedulePerFrame(Action action) { Add(perFrameActions, action); }
 
-bool RemovePerFrame(const Action& action) {
-    return Remove(perFrameActions, action);
-}
+bool RemovePerFrame(const Action& action) { return Remove(perFrameActions, action); }
 
-void ClearPerFrameActions() {
-    Clear(perFrameActions);
-}
+void ClearPerFrameActions() { Clear(perFrameActions); }
 
-void SchedulePerFixedFrame(Action action) {
-    Add(perFixedFrameActions, action);
-}
+void SchedulePerFixedFrame(Action action) { Add(perFixedFrameActions, action); }
 
-bool RemovePerFixedFrame(const Action& action) {
-    return Remove(perFixedFrameActions, action);
-}
+bool RemovePerFixedFrame(const Action& action) { return Remove(perFixedFrameActions, action); }
 
-void ClearPerFixedFrameActions() {
-    Clear(perFixedFrameActions);
-}
+void ClearPerFixedFrameActions() { Clear(perFixedFrameActions); }
 
 }  // namespace Korvath::Tasks::UTaskScheduler

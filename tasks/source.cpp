@@ -4,9 +4,7 @@
 
 namespace Korvath::Tasks::detail {
 
-void ContinueLater(Action continuation) {
-    UTaskScheduler::Schedule(std::move(continuation));
-}
+void ContinueLater(Action continuation) { UTaskScheduler::Schedule(std::move(continuation)); }
 
 void Outcome::Check(std::int16_t token) const {
     if (token != version_) throw InvalidOperationError("Invalid task token");

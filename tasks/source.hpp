@@ -14,9 +14,7 @@ namespace Korvath::Tasks {
 ENUM(UTaskStatus, Pending, Succeeded, Faulted, Canceled);
 
 namespace UTaskStatusExtensions {
-constexpr bool IsCompleted(UTaskStatus status) {
-    return status != UTaskStatus::Pending;
-}
+constexpr bool IsCompleted(UTaskStatus status) { return status != UTaskStatus::Pending; }
 }  // namespace UTaskStatusExtensions
 
 // What stands behind a task. The token tells apart the tasks that one source serves in turn.

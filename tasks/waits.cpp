@@ -85,8 +85,10 @@ UTask<> TaskFactories::WaitUntil(std::function<bool()> predicate) {
     UTaskScheduler::SchedulePerFrame([source, predicate = std::move(predicate)](const Action& check) {
         try {
             // The predicate may read the component or the frame of the routine that awaited it.
-            if (source.IsForsaken()) source.TrySetCanceled();
-            else if (!predicate()) return;
+            if (source.IsForsaken())
+                source.TrySetCanceled();
+            else if (!predicate())
+                return;
             source.TrySetResult();
         } catch (...) {
             source.TrySetException(std::current_exception());
@@ -100,24 +102,14 @@ UTask<> TaskFactories::WaitWhile(std::function<bool()> predicate) {
     return WaitUntil([predicate = std::move(predicate)] { return !predicate(); });
 }
 
-UTask<> TaskFactories::Wait(float seconds) {
-    return Delay(seconds);
-}
+UTask<> TaskFactories::Wait(float seconds) { return Delay(seconds); }
 
-UTask<> TaskFactories::Next() {
-    return NextFrame();
-}
+UTask<> TaskFactories::Next() { return NextFrame(); }
 
-UTask<> TaskFactories::Fixed() {
-    return WaitForFixedUpdate();
-}
+UTask<> TaskFactories::Fixed() { return WaitForFixedUpdate(); }
 
-UTask<> TaskFactories::Until(std::function<bool()> predicate) {
-    return WaitUntil(std::move(predicate));
-}
+UTask<> TaskFactories::Until(std::function<bool()> predicate) { return WaitUntil(std::move(predicate)); }
 
-UTask<> TaskFactories::While(std::function<bool()> predicate) {
-    return WaitWhile(std::move(predicate));
-}
+UTask<> TaskFactories::While(std::function<bool()> predicate) { return WaitWhile(std::move(predicate)); }
 
 }  // namespace Korvath::Tasks::detail

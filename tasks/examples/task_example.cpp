@@ -68,13 +68,12 @@ UTask<> ThrowErrorAfterDelay() {
     throw std::runtime_error("This is a test error");
 }
 
-UTask<> ConditionalOperation(bool cancel) {
-    return cancel ? UTask<>::Break() : SlowOperation("Normal Operation", 1);
-}
+UTask<> ConditionalOperation(bool cancel) { return cancel ? UTask<>::Break() : SlowOperation("Normal Operation", 1); }
 
 UTask<UTask<>> TryOperation() {
     const bool conditionMet = std::fmod(Time::Now(), 2.0f) == 0;
-    Log::Info("{}", conditionMet ? "Condition met, breaking operation" : "Condition not met, proceeding with operation");
+    Log::Info("{}",
+              conditionMet ? "Condition met, breaking operation" : "Condition not met, proceeding with operation");
     co_return ConditionalOperation(conditionMet);
 }
 

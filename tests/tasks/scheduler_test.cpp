@@ -105,7 +105,8 @@ TEST(TaskThreads, OtherThreadsScheduleAndCancelWhileFramesRun) {
             }
         });
     }
-    while (!bound.IsCanceled() || std::ranges::any_of(done, [](const auto& count) { return count < kEach; })) StepFrames();
+    while (!bound.IsCanceled() || std::ranges::any_of(done, [](const auto& count) { return count < kEach; }))
+        StepFrames();
     EXPECT_EQ(outOfOrder, 0);
 }
 

@@ -1,0 +1,184 @@
+#include "engine/audio/device.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <future>
+#include <map>
+#include <memory>
+
+#include "engine/audio/dsp.hpp"
+#include "engine/audio/synthesiser.hpp"
+#include "engine/core/fault.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine::audio {
+namespace {
+
+// Stopping at once would click, so a channel is turned down and lives this many frames more.
+constexpr int kFadeFrames = 4;
+constexpr size_t kMostChannels = 64;
+
+class Device {
+public:
+    Device(ALCdevice* device, ALCcontext* context, bool waitsForSynthesis)
+        : device_(device), context_(context), waitsForSynthesis_(waitsForSynthesis) {
+        alcMakeContextCurrent(context_);
+        alDistanceModel(AL_NONE);
+    }
+    Device(const Device&) = delete;
+
+    ~Device() {
+        for (const auto& [id, channel] : channels_) alDeleteSources(1, &channel.source);
+        for (const auto& [recipe, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    ALCdevice* Handle() const { return device_; }
+
+    void Follow(std::span<const Sounding> soundings) {
+        for (auto& [id, channel] : channels_) ++channel.framesUnwanted;
+        for (const Sounding& sounding : soundings) {
+            const auto known = channels_.find(sounding.id);
+            if (known == channels_.end()) {
+                Start(sounding);
+            } else {
+                Steer(known->second, sounding);
+            }
+        }
+        std::erase_if(channels_, [](const auto& entry) {
+            const Channel& channel = entry.second;
+            if (channel.framesUnwanted == 1) alSourcef(channel.source, AL_GAIN, 0);
+            if (channel.framesUnwanted <= kFadeFrames) return false;
+            alDeleteSources(1, &channel.source);
+            return true;
+        });
+    }
+
+private:
+    struct Buffer {
+        std::future<Samples> coming;
+        ALuint name = 0;
+        float seconds = 0;
+    };
+
+    struct Channel {
+        ALuint source = 0;
+        bool paused = true;
+        int framesUnwanted = 0;
+    };
+
+    // Null until the samples are there.
+    const Buffer* Fetch(const Recipe& recipe) {
+        Buffer& buffer = buffers_[&recipe];
+        if (buffer.name != 0) return &buffer;
+        if (!buffer.coming.valid()) buffer.coming = std::async(std::launch::async, Synthesise, std::cref(recipe));
+        if (!waitsForSynthesis_ && buffer.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return nullptr;
+        }
+        const Samples samples = buffer.coming.get();
+        alGenBuffers(1, &buffer.name);
+        alBufferData(buffer.name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                     ALsizei(samples.values.size() * sizeof(int16_t)), kSampleRate);
+        buffer.seconds = float(samples.values.size() / samples.channels) * kSampleSeconds;
+        return &buffer;
+    }
+
+    void Start(const Sounding& sounding) {
+        if (sounding.gain <= 0 || sounding.paused || channels_.size() >= kMostChannels) return;
+        const Buffer* buffer = Fetch(*sounding.recipe);
+        const float from = sounding.seconds < kLateStart ? 0 : sounding.seconds;
+        if (!buffer || from >= buffer->seconds) return;
+
+        Channel& channel = channels_[sounding.id];
+        alGenSources(1, &channel.source);
+        alSourcei(channel.source, AL_BUFFER, ALint(buffer->name));
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(channel.source, AL_SEC_OFFSET, from);
+        Steer(channel, sounding);
+    }
+
+    static void Steer(Channel& channel, const Sounding& sounding) {
+        channel.framesUnwanted = 0;
+        // Stereo speakers stand about 30 degrees to each side.
+        const float angle = std::clamp(sounding.pan, -1.0f, 1.0f) * 0.5f;
+        alSource3f(channel.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+        alSourcef(channel.source, AL_GAIN, std::max(0.0f, sounding.gain));
+        alSourcef(channel.source, AL_PITCH, std::max(0.01f, sounding.pitch));
+        alSourcei(channel.source, AL_LOOPING, sounding.loop);
+        if (std::exchange(channel.paused, sounding.paused) == sounding.paused) return;
+
+        // Playing a source that has run out would start it over.
+        ALint state = 0;
+        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+        if (state != AL_STOPPED) (sounding.paused ? alSourcePause : alSourcePlay)(channel.source);
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    bool waitsForSynthesis_;
+    std::map<const Recipe*, Buffer> buffers_;
+    std::map<int, Channel> channels_;
+};
+
+std::unique_ptr<Device> device;
+
+bool Open(ALCdevice* handle, const ALCint* attributes, bool waitsForSynthesis) {
+    if (!handle) return false;
+    ALCcontext* context = alcCreateContext(handle, attributes);
+    if (!context) {
+        alcCloseDevice(handle);
+        return false;
+    }
+    device = std::make_unique<Device>(handle, context, waitsForSynthesis);
+    // Before the library and the recipes that a synthesis may be reading go away.
+    std::atexit(CloseDevice);
+    return true;
+}
+
+}  // namespace
+
+void OpenDevice() {
+    CloseDevice();
+    // The limiter keeps a pile of sounds from clipping.
+    constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (!Open(alcOpenDevice(nullptr), kAttributes, false)) Log::Info("There is no sound device; the game runs silent");
+}
+
+void OpenLoopback() {
+    CloseDevice();
+    constexpr ALCint kAttributes[] = {ALC_FREQUENCY,
+                                      kSampleRate,  //
+                                      ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,  //
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,  //
+                                      ALC_OUTPUT_LIMITER_SOFT,
+                                      ALC_FALSE,
+                                      0};
+    if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), kAttributes, true)) throw Fault("the loopback device does not open");
+}
+
+void CloseDevice() { device.reset(); }
+
+bool HasDevice() { return device != nullptr; }
+
+void SuspendDevice(bool suspended) {
+    if (device) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device->Handle());
+}
+
+std::vector<float> ReadLoopback(float seconds) {
+    std::vector<float> mix(2 * SampleCount(seconds));
+    if (device) alcRenderSamplesSOFT(device->Handle(), mix.data(), ALCsizei(mix.size() / 2));
+    return mix;
+}
+
+void Follow(std::span<const Sounding> soundings) {
+    if (device) device->Follow(soundings);
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+// The sound device, for the application and for tests. Without one the game runs silent and synthesises nothing.
+namespace engine::audio {
+
+struct Recipe;
+
+// Logs one line when the machine has no device.
+void OpenDevice();
+// Opens a device that plays into memory, for ReadLoopback. Frames then wait for synthesis, so runs repeat exactly.
+void OpenLoopback();
+void CloseDevice();
+bool HasDevice();
+// While the application is in the background.
+void SuspendDevice(bool suspended);
+
+// The next stretch of the loopback device's mix, left and right interleaved. Beyond -1 and 1 it would clip.
+std::vector<float> ReadLoopback(float seconds);
+
+// A sound whose samples come later than this is joined where the game's clock is, in place of at its start.
+constexpr float kLateStart = 0.3f;
+
+// What should be heard in this frame.
+struct Sounding {
+    int id = 0;
+    const Recipe* recipe = nullptr;
+    float seconds = 0;
+    float gain = 1;
+    float pitch = 1;
+    float pan = 0;
+    bool loop = false;
+    bool paused = false;
+};
+
+// Makes the device play these and nothing else.
+void Follow(std::span<const Sounding> soundings);
+
+}  // namespace engine::audio

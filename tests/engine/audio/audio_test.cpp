@@ -1,0 +1,176 @@
+#include "engine/audio/device.hpp"
+#include "tests/support/scene.hpp"
+
+namespace {
+
+struct Heard {
+    float left = 0, right = 0;  // peaks
+    float hertz = 0;
+
+    float Peak() const { return std::max(left, right); }
+};
+
+Heard Listen(float seconds) {
+    Heard heard;
+    float last = 0;
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        StepFrames();
+        const std::vector<float> mix = audio::ReadLoopback(1.0f / 60);
+        for (size_t i = 0; i < mix.size(); i += 2) {
+            heard.left = std::max(heard.left, std::abs(mix[i]));
+            heard.right = std::max(heard.right, std::abs(mix[i + 1]));
+            if (std::exchange(last, mix[i]) < 0 && mix[i] >= 0) heard.hertz += 1 / seconds;
+        }
+    }
+    return heard;
+}
+
+// After a change has had time to fade in or out.
+Heard ListenSettled() {
+    Listen(0.1f);
+    return Listen(0.25f);
+}
+
+// Holds an A4 of one second.
+Ref<AudioSource> MakeSource() {
+    LoadTestScene(R"(
+- {name: Ears, AudioListener: {}}
+- name: Speaker
+  AudioSource: {clip: {length: 1, loop: true, layers: [{length: 1}]}}
+)");
+    return ComponentOf<AudioSource>("Speaker");
+}
+
+TEST(AudioSource, PlaysByTheRealTimeClockWithoutADevice) {
+    const auto source = MakeSource();
+    Time::SetScale(0);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(source->IsPlaying());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->pitch = 2;
+    source->Play();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->PlayClip(source->clip, true);
+    StepSeconds(3);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(AudioSource, PausingKeepsThePlace) {
+    const auto source = MakeSource();
+    StepSeconds(0.5f);
+    source->Pause();
+    StepSeconds(2);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    AudioListener::SetPaused(true);
+    StepSeconds(2);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->PlayedSeconds(), 0.5f, 0.02f);
+
+    source->Play();
+    EXPECT_EQ(source->PlayedSeconds(), 0);
+}
+
+TEST(AudioSource, TheDeviceFollowsPitchVolumesAndPause) {
+    audio::OpenLoopback();
+    const auto source = MakeSource();
+    source->loop = true;
+    const Heard plain = ListenSettled();
+    EXPECT_NEAR(plain.hertz, 440, 6);
+
+    source->pitch = 1.5f;
+    source->volume = 0.5f;
+    Mixer::SetDecibels(AudioGroup::SFX, -6);
+    Mixer::SetDecibels(AudioGroup::Master, -6);
+    Mixer::SetDecibels(AudioGroup::Music, -80);
+    const Heard changed = ListenSettled();
+    EXPECT_NEAR(changed.hertz, 660, 6);
+    EXPECT_NEAR(changed.Peak() / plain.Peak(), 0.125f, 0.01f);
+
+    AudioListener::SetPaused(true);
+    EXPECT_LT(ListenSettled().Peak(), 1e-4f);
+    AudioListener::SetPaused(false);
+    EXPECT_GT(ListenSettled().Peak(), 0.01f);
+    Destroy(source);
+    EXPECT_LT(ListenSettled().Peak(), 1e-4f);
+}
+
+TEST(AudioSource, APlacedSoundComesFromItsSideAndFadesWithDistance) {
+    audio::OpenLoopback();
+    const auto source = MakeSource();
+    source->loop = true;
+    source->spatialBlend = 1;
+    source->transform->SetPosition({8, 0, 0});
+    const Heard near = ListenSettled();
+    EXPECT_GT(near.right, 2 * near.left);
+
+    FindObject("Ears")->transform->SetPose({-16, 0, 0}, Euler({0, 180, 0}));
+    const Heard far = ListenSettled();
+    EXPECT_GT(far.left, 2 * far.right);
+    EXPECT_LT(far.Peak(), 0.4f * near.Peak());
+}
+
+TEST(AudioClip, ATuneKeepsTimeAndFollowsItsChords) {
+    content::AddFile("Test/Tune.yaml", R"(
+AudioClip:
+  loop: true
+  tempo: 120
+  chords: A | Dm
+  tracks: [{instrument: {layers: [{}]}, low: A4, notes: "1 - . 5_"}]
+)");
+    const auto tune = Resources::Load<AudioClip>("Test/Tune");
+    EXPECT_FLOAT_EQ(tune->Length(), 4);
+
+    audio::OpenLoopback();
+    MakeSource()->PlayClip(tune, true);
+    for (float hertz : {440, 440, 0, 330, 587, 587, 0, 440, 440}) {
+        const Heard beat = ListenSettled();
+        EXPECT_NEAR(beat.Peak() > 0.01f ? beat.hertz : 0, hertz, 6);
+        Listen(0.15f);
+    }
+}
+
+TEST(AudioClip, MistakesAreNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tracks: [{instrument: Instruments/Bass, notes: 'C4 H4'}]", "'H4'"},
+        {"tracks: [{instrument: Instruments/Bass, notes: 'x | x x x x x x x'}]", "bar 2 has 7 steps"},
+        {"tracks: [{instrument: Instruments/Bass, notes: '1 5'}]", "no chords"},
+        {"chords: C Fx", "'Fx'"},
+        {"volume: 1", "layers or tracks"},
+    };
+    int count = 0;
+    for (const auto& [fields, complaint] : cases) {
+        const std::string path = fmt::format("Test/Bad{}", ++count);
+        content::AddFile(path + ".yaml", "AudioClip: {" + fields + "}");
+        try {
+            Resources::Load<AudioClip>(path);
+            ADD_FAILURE() << fields;
+        } catch (const Fault& fault) {
+            EXPECT_NE(std::string(fault.what()).find(complaint), std::string::npos) << fault.what();
+        }
+    }
+}
+
+TEST(SoundKit, NoSoundIsSilentOrClips) {
+    audio::OpenLoopback();
+    const auto source = MakeSource();
+    const List<std::string> paths = Resources::InFolder("Sounds");
+    ASSERT_GT(paths.Count(), 100);
+    for (const std::string& path : paths) {
+        source->Stop();
+        Listen(0.1f);
+        source->PlayClip(Resources::Load<AudioClip>(path));
+        const float peak = Listen(source->clip->Length() + 0.05f).Peak();
+        EXPECT_GT(peak, 0.04f) << path;
+        EXPECT_LT(peak, 0.95f) << path;
+    }
+}
+
+}  // namespace
