@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine::ui {
+
+// Those that are enabled, and so drawn with the scene.
+Roster<WorldText>& WorldTexts();
+
+}  // namespace engine::ui

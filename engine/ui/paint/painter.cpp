@@ -1,0 +1,107 @@
+#include "engine/ui/paint/painter.hpp"
+
+#include <algorithm>
+
+namespace engine::ui {
+namespace {
+
+// Above this many pixels, skipping the texture saves a software renderer more than another draw call costs it.
+constexpr float kLargeFill = 40'000;
+constexpr float kCornerDepth = 0.3f;  // how far a rounded corner stands in, as a share of its radius
+constexpr float kSolid = 1e6f;
+
+void Cut(std::vector<Vec2>& polygon, Vec3 line) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        float fromSide = glm::dot(line, Vec3(from, 1)), toSide = glm::dot(line, Vec3(to, 1));
+        if (fromSide >= 0) kept.push_back(from);
+        if ((fromSide >= 0) != (toSide >= 0)) kept.push_back(glm::mix(from, to, fromSide / (fromSide - toSide)));
+    }
+    polygon = std::move(kept);
+}
+
+Vec4 Channels(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+}  // namespace
+
+float Painter::Magnification() const {
+    float scale = std::max(glm::length(Vec3(state.matrix[0])), glm::length(Vec3(state.matrix[1])));
+    return std::max(scale * state.pixelsPerUnit, 1e-4f);
+}
+
+void Painter::Fill(const Brush& brush, std::span<const Vec3> cuts) {
+    const float fringe = (brush.soft + 1 / Magnification()) / 2;
+    const Area outer = brush.box.Grown(fringe);
+    const Area hole = brush.box.Grown(-brush.stroke - fringe - brush.round * kCornerDepth);
+    if (brush.stroke <= 0 || hole.Empty()) return Fill(brush, outer, cuts);
+
+    // A border leaves its middle out, as every pixel counts on a software renderer.
+    Fill(brush, {outer.min, {outer.max.x, hole.min.y}}, cuts);
+    Fill(brush, {{outer.min.x, hole.max.y}, outer.max}, cuts);
+    Fill(brush, {{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}}, cuts);
+    Fill(brush, {{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}}, cuts);
+}
+
+void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> cuts) {
+    if (brush.box.Empty() || part.Empty() || std::max(brush.top.a, brush.bottom.a) <= 0) return;
+
+    static std::vector<Vec2> polygon;
+    polygon = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
+    for (Vec3 line : cuts) Cut(polygon, line);
+    if (polygon.size() < 3) return;
+
+    Batch& batch = BatchFor(brush, part);
+    float ramp = brush.soft + 1 / Magnification();
+    Vertex first = MakeVertex(brush, polygon[0], ramp), previous = MakeVertex(brush, polygon[1], ramp);
+    for (size_t i = 2; i < polygon.size(); ++i) {
+        Vertex next = MakeVertex(brush, polygon[i], ramp);
+        list.vertices.insert(list.vertices.end(), {first, previous, next});
+        batch.count += 3;
+        previous = next;
+    }
+}
+
+Batch& Painter::BatchFor(const Brush& brush, const Area& part) {
+    Batch* last = list.batches.empty() ? nullptr : &list.batches.back();
+    if (last && last->scissor != state.scissor) last = nullptr;
+
+    Batch wanted{.scissor = state.scissor, .first = static_cast<int>(list.vertices.size())};
+    if (brush.picture) {
+        wanted.texture = brush.picture->texture;
+    } else {
+        Vec2 pixels = part.Size() * Magnification();
+        if (pixels.x * pixels.y > kLargeFill) {
+            wanted.shading = Shading::Plain;
+        } else if (last) {
+            return *last;
+        }
+    }
+    if (last && last->shading == wanted.shading && last->texture == wanted.texture) return *last;
+    return list.batches.emplace_back(wanted);
+}
+
+Vertex Painter::MakeVertex(const Brush& brush, Vec2 point, float ramp) const {
+    float height = std::clamp((point.y - brush.box.min.y) / brush.box.Size().y, 0.0f, 1.0f);
+    Vec4 color = glm::clamp(glm::mix(Channels(brush.bottom), Channels(brush.top), height), 0.0f, 1.0f);
+    Vec3 light(color);
+    if (state.grey) light = glm::mix(light, glm::dot(light, Vec3(0.3f, 0.55f, 0.15f)) * Vec3(0.92f, 0.9f, 1), 0.88f);
+    float alpha = color.a * state.opacity;
+    Vec4 bytes = Vec4(light * alpha, brush.additive ? 0 : alpha) * 255.0f + 0.5f;
+
+    Vec4 texel(0, 0, 0, 1);  // no gain and a full bias make any texel white
+    if (brush.picture) {
+        Vec2 uv = brush.picture->uv.At((point - brush.pictureBox.min) / brush.pictureBox.Size());
+        texel = {uv, brush.gain, brush.bias};
+    }
+
+    Vec2 half = brush.box.Size() * 0.5f;
+    float radius = std::min({brush.round, half.x, half.y});
+    return {Vec3(state.matrix * Vec4(point, 0, 1)),
+            {uint8_t(bytes.r), uint8_t(bytes.g), uint8_t(bytes.b), uint8_t(bytes.a)},
+            texel,
+            {point - brush.box.Center(), half - radius},
+            {radius, 1 / ramp, brush.stroke > 0 ? brush.stroke : kSolid}};
+}
+
+}  // namespace engine::ui

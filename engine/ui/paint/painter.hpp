@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/color.hpp"
+#include "engine/ui/paint/atlas.hpp"
+#include "engine/ui/paint/draw_list.hpp"
+
+namespace engine::ui {
+
+// A rounded rectangle and what fills it.
+struct Brush {
+    Area box;
+    float round = 0;
+    float soft = 0;    // blurs the edge over this distance
+    float stroke = 0;  // paints only this much inside the edge
+    Color top, bottom;
+    bool additive = false;
+
+    std::optional<Region> picture;
+    Area pictureBox;  // where the picture's edges lie
+    float gain = 1, bias = 0;
+};
+
+// What a painter inherits from the objects above the one it paints.
+struct PaintState {
+    Mat4 matrix{1};
+    float pixelsPerUnit = 1;  // of the space that the matrix leads to
+    float opacity = 1;
+    bool grey = false;
+    std::optional<Area> scissor;
+};
+
+// Turns brushes, given in an object's own space, into triangles.
+class Painter {
+public:
+    DrawList list;
+    PaintState state;
+
+    // How many pixels one of the object's units covers.
+    float Magnification() const;
+
+    // Each cut (a, b, c) keeps the side where a x + b y + c >= 0.
+    void Fill(const Brush& brush, std::span<const Vec3> cuts = {});
+    void Fill(const Brush& brush, const Area& part, std::span<const Vec3> cuts = {});
+
+private:
+    Batch& BatchFor(const Brush& brush, const Area& part);
+    Vertex MakeVertex(const Brush& brush, Vec2 point, float ramp) const;
+};
+
+}  // namespace engine::ui
