@@ -8,4 +8,7 @@ namespace engine::ui {
 // Those that are enabled, and so drawn with the scene.
 Roster<WorldText>& WorldTexts();
 
+// From canvas units to pixels from the bottom left.
+Area ToPixels(const Area& area);
+
 }  // namespace engine::ui

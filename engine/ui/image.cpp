@@ -1,7 +1,7 @@
 #include "engine/ui/image.hpp"
 
 #include "engine/core/time.hpp"
-#include "engine/render/render.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/paint/painter.hpp"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/model_view.hpp"
 #include "engine/ui/rect.hpp"
 #include "engine/ui/scrolling.hpp"
 #include "engine/ui/sticks.hpp"

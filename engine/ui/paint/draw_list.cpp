@@ -55,10 +55,17 @@ void SetScissor(const std::optional<Area>& pixels) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+void DrawGuest(const Batch& batch) {
+    const gl::SavedState saved;
+    const glm::ivec2 corner = glm::round(batch.viewport.min), size = glm::round(batch.viewport.Size());
+    glViewport(corner.x, corner.y, size.x, size.y);
+    batch.guest();
+}
+
 }  // namespace
 
 void Submit(const DrawList& list, const Mat4& projection, bool depthTest) {
-    if (list.vertices.empty()) return;
+    if (list.batches.empty()) return;
     static auto& geometry = *new gl::Geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                                                {4, GL_FLOAT, offsetof(Vertex, texel)},
@@ -68,11 +75,15 @@ void Submit(const DrawList& list, const Mat4& projection, bool depthTest) {
     gl::SetState(gl::Blend::Premultiplied, depthTest ? gl::Depth::Test : gl::Depth::Off);
 
     for (const Batch& batch : list.batches) {
+        SetScissor(batch.scissor);
+        if (batch.guest) {
+            DrawGuest(batch);
+            continue;
+        }
         gl::BindTexture(batch.texture ? batch.texture : atlas::Handle());
         const gl::Program& program = ProgramFor(batch.shading);
         program.Use();
         program.Set("projection", projection);
-        SetScissor(batch.scissor);
         geometry.Draw(batch.first, batch.count);
     }
     SetScissor({});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Batch {
     unsigned texture = 0;  // the atlas when 0
     std::optional<Area> scissor;  // in pixels
     int first = 0, count = 0;
+
+    std::function<void()> guest;  // draws in place of the vertices...
+    Area viewport;                // ...into these pixels
 };
 
 struct DrawList {

@@ -62,9 +62,13 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
     }
 }
 
+void Painter::Insert(const Area& pixels, std::function<void()> draw) {
+    list.batches.push_back({.scissor = state.scissor, .guest = std::move(draw), .viewport = pixels});
+}
+
 Batch& Painter::BatchFor(const Brush& brush, const Area& part) {
     Batch* last = list.batches.empty() ? nullptr : &list.batches.back();
-    if (last && last->scissor != state.scissor) last = nullptr;
+    if (last && (last->scissor != state.scissor || last->guest)) last = nullptr;
 
     Batch wanted{.scissor = state.scissor, .first = static_cast<int>(list.vertices.size())};
     if (brush.picture) {

@@ -43,6 +43,8 @@ public:
     // Each cut (a, b, c) keeps the side where a x + b y + c >= 0.
     void Fill(const Brush& brush, std::span<const Vec3> cuts = {});
     void Fill(const Brush& brush, const Area& part, std::span<const Vec3> cuts = {});
+    // Has something else draw at this point of the order, with its viewport on these pixels.
+    void Insert(const Area& pixels, std::function<void()> draw);
 
 private:
     Batch& BatchFor(const Brush& brush, const Area& part);
