@@ -18,5 +18,6 @@
 #include "engine/platform/platform.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/ui.hpp"
 
 using namespace engine;

@@ -24,7 +24,7 @@ Vec3 Divide(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Transform::Refresh() const {
-    world_ = Compose(position_, rotation_, scale_);
+    world_ = Compose(origin_ + position_, rotation_, scale_);
     worldRotation_ = rotation_;
     if (parent_) {
         world_ = parent_->World() * world_;
@@ -57,7 +57,7 @@ Vec3 Transform::WorldScale() const {
 }
 
 void Transform::SetPosition(Vec3 position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+    SetLocalPosition((parent_ ? parent_->InverseTransformPoint(position) : position) - origin_);
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -71,6 +71,10 @@ void Transform::SetPose(Vec3 position, Quat rotation) {
 
 void Transform::SetLocalPosition(Vec3 position) {
     if (std::exchange(position_, Finite(position, "position")) != position) MarkStale();
+}
+
+void Transform::SetOrigin(Vec3 origin) {
+    if (std::exchange(origin_, Finite(origin, "origin")) != origin) MarkStale();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
@@ -101,7 +105,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const { return World() * Vec4(local, 
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    return Divide(Inverse(rotation_) * (inParent - position_), scale_);
+    return Divide(Inverse(rotation_) * (inParent - origin_ - position_), scale_);
 }
 
 Ref<Transform> Transform::Root() { return parent_ ? parent_->Root() : this; }
@@ -116,7 +120,7 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
     if (keepWorldPose) {
         const Vec3 position = Position(), scale = WorldScale();
         const Quat rotation = Rotation();
-        position_ = parent ? parent->InverseTransformPoint(position) : position;
+        position_ = (parent ? parent->InverseTransformPoint(position) : position) - origin_;
         rotation_ = parent ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation;
         const glm::mat3 above = parent ? glm::mat3(parent->World()) : glm::mat3(1);
         const glm::mat3 axes = glm::mat3_cast(Inverse(rotation)) * above * glm::mat3_cast(rotation_);

@@ -27,6 +27,10 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
+    // The point of the parent's space from which the local position counts. UI rectangles put it on their anchor.
+    Vec3 Origin() const { return origin_; }
+    void SetOrigin(Vec3 origin);
+
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
@@ -74,6 +78,7 @@ private:
     void Refresh() const;
     void MarkStale();
 
+    Vec3 origin_;
     Vec3 position_;
     Quat rotation_;
     Vec3 scale_{1, 1, 1};
