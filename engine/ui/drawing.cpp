@@ -69,7 +69,7 @@ List<Sign> SignsBackToFront(const render::View& view) {
         add(canvas, rect ? rect->LocalArea() : Area(), canvas.billboard);
     });
     WorldTexts().ForEach([&](WorldText& text) { add(text, Area::Around({}, text.box), text.billboard); });
-    std::ranges::stable_sort(signs, std::greater(), &Sign::distance);
+    std::ranges::sort(signs, std::greater(), &Sign::distance);
     return signs;
 }
 

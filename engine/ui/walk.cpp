@@ -43,7 +43,7 @@ void WalkScreen(bool drawing, const Visitor& visitor) {
     Canvases().ForEach([&](Canvas& canvas) {
         if (!canvas.world) canvases.Add(&canvas);
     });
-    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
 
     const Area screen = Area::Around({}, Canvas::Size());
     for (Canvas* canvas : canvases) {

@@ -44,11 +44,11 @@ protected:
 };
 
 TEST_F(Ui, RectanglesFollowTheirAnchorsAndTheWindow) {
-    Show(R"(
+    Show(R"yaml(
     - {name: Corner, Rect: {anchor: top-left, at: [40, -40], size: [300, 100]}}
     - name: Foot
       Rect: {anchor: bottom, size: [fill, 120], inset: 20}
-      children: [{name: Half, Rect: {anchor: right, size: [50%, fill]}}])");
+      children: [{name: Half, Rect: {anchor: right, size: [50%, fill]}}])yaml");
     EXPECT_EQ(Where("Corner"), Vec2(-770, 450));
     EXPECT_EQ(ComponentOf<Rect>("Half")->Size(), Vec2(940, 120));
 
@@ -67,7 +67,7 @@ TEST_F(Ui, RectanglesFollowTheirAnchorsAndTheWindow) {
 }
 
 TEST_F(Ui, LayoutsFollowTheirChildren) {
-    Show(R"(
+    Show(R"yaml(
     - name: Line
       Rect: [1000, 100]
       Row: {gap: 20}
@@ -78,7 +78,7 @@ TEST_F(Ui, LayoutsFollowTheirChildren) {
     - name: Cells
       Rect: {anchor: top, size: [450, auto]}
       Grid: {cell: [200, 100], gap: 10}
-      children: [{name: "Cell${i}", repeat: 3, Rect: fill}])");
+      children: [{name: "Cell${i}", repeat: 3, Rect: fill}])yaml");
     EXPECT_EQ(Where("Fixed"), Vec2(-400, 0));
     const float rest = ComponentOf<Rect>("Rest")->Size().x;
     EXPECT_NEAR(rest + ComponentOf<Rect>("Word")->Size().x, 760, 0.01);
@@ -93,14 +93,14 @@ TEST_F(Ui, LayoutsFollowTheirChildren) {
 }
 
 TEST_F(Ui, TheTopmostHitTakesATouchOrAKey) {
-    Show(R"(
+    Show(R"yaml(
     - {name: Back, Rect: [600, 200], Button: {key: Escape}, children: [{Text: "<b>Go</b>"}]}
     - {name: Front, Rect: 100, Button: {}}
     - name: Popup
       active: false
       Canvas: {order: 1}
       Image: {blocks: true}
-      children: [{name: Close, Rect: {at: [0, 300], size: 100}, Button: {key: Escape}}])");
+      children: [{name: Close, Rect: {at: [0, 300], size: 100}, Button: {key: Escape}}])yaml");
     CountClicks();
     Time::SetScale(0);
     Tap({0, 0});
@@ -127,9 +127,9 @@ TEST_F(Ui, TheTopmostHitTakesATouchOrAKey) {
 }
 
 TEST_F(Ui, AButtonMayVanishUnderTheFinger) {
-    Show(R"(
+    Show(R"yaml(
     - {name: Doomed, Rect: 200, Button: {pressed: [".:Destroy"]}}
-    - {name: Shy, Rect: {at: [400, 0], size: 200}, Button: {pressed: [".:SetActive(false)"]}})");
+    - {name: Shy, Rect: {at: [400, 0], size: 200}, Button: {pressed: [".:SetActive(false)"]}})yaml");
     CountClicks();
     const auto shy = ComponentOf<Button>("Shy");
     Drag({0, 0}, {60, 0});
@@ -140,7 +140,7 @@ TEST_F(Ui, AButtonMayVanishUnderTheFinger) {
 }
 
 TEST_F(Ui, AListScrollsFromItsButtonsAndSpringsBack) {
-    Show(R"(
+    Show(R"yaml(
     - name: List
       Rect: [400, 400]
       ScrollView: {content: ./Content}
@@ -148,7 +148,7 @@ TEST_F(Ui, AListScrollsFromItsButtonsAndSpringsBack) {
         - name: Content
           Rect: {anchor: top, size: [fill, auto]}
           Column: {}
-          children: [{name: "Item${i}", repeat: 10, Rect: [fill, 200], Button: {}}])");
+          children: [{name: "Item${i}", repeat: 10, Rect: [fill, 200], Button: {}}])yaml");
     CountClicks();
     const auto list = ComponentOf<ScrollView>("List");
     Tap({0, -300});
@@ -170,10 +170,10 @@ TEST_F(Ui, AListScrollsFromItsButtonsAndSpringsBack) {
 }
 
 TEST_F(Ui, ACarouselSpinsRoundAndRestsOnAPanel) {
-    Show(R"(
+    Show(R"yaml(
     - name: Cards
       SnapScroll: {content: ./Content, spacing: 500}
-      children: [{name: Content, Rect: fill, children: [{name: "Card${i}", repeat: 5, Rect: 300}]}])");
+      children: [{name: Content, Rect: fill, children: [{name: "Card${i}", repeat: 5, Rect: 300}]}])yaml");
     const auto cards = ComponentOf<SnapScroll>("Cards");
     EXPECT_EQ(Where("Card4"), Vec2(-500, 0));
     cards->velocity.x -= 20000;
@@ -191,9 +191,9 @@ TEST_F(Ui, ACarouselSpinsRoundAndRestsOnAPanel) {
 }
 
 TEST_F(Ui, TheStickAndTheJumpButtonWorkTogether) {
-    Show(R"(
+    Show(R"yaml(
     - use: UI/Joystick
-    - use: UI/JumpButton)");
+    - use: UI/JumpButton)yaml");
     const auto stick = Find<Joystick>();
     int jumps = 0;
     Find<Button>()->pressed.Add([&] { ++jumps; });
@@ -212,10 +212,10 @@ TEST_F(Ui, TheStickAndTheJumpButtonWorkTogether) {
 }
 
 TEST_F(Ui, SlidersTogglesAndFieldsTakeInput) {
-    Show(R"(
+    Show(R"yaml(
     - {use: UI/Slider, Slider: {max: 10, wholeNumbers: true}}
     - {use: UI/Toggle, Rect: {at: [0, 200]}}
-    - {use: UI/TextField, with: {limit: 4}, Rect: {at: [0, -200]}})");
+    - {use: UI/TextField, with: {limit: 4}, Rect: {at: [0, -200]}})yaml");
     Drag({-200, 0}, {4, 0});
     EXPECT_EQ(Find<Slider>()->value, 5);
     Tap({0, 200});
