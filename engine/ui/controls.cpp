@@ -1,6 +1,5 @@
 #include "engine/ui/controls.hpp"
 
-#include "engine/audio/audio.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/walk.hpp"
 
@@ -11,7 +10,9 @@ Ref<TextField> focused;
 
 bool Continues(char byte) { return (byte & 0xC0) == 0x80; }
 
-int LetterCount(std::string_view text) { return static_cast<int>(text.size() - std::ranges::count_if(text, Continues)); }
+int LetterCount(std::string_view text) {
+    return static_cast<int>(text.size() - std::ranges::count_if(text, Continues));
+}
 
 void DropLastLetter(std::string& text) {
     while (!text.empty() && Continues(text.back())) text.pop_back();
@@ -30,7 +31,6 @@ void Button::Affect(ui::Visit& visit) {
 
 void Button::OnPointerDown(const Pointer&) {
     ++fingers_;
-    if (sound) Audio::Play(sound->path);
     pressed();
 }
 
@@ -106,7 +106,7 @@ void TextField::OnDisable() {
     if (focused.Pointer() == this) focused = nullptr;
 }
 
-COMPONENT(Button, Touchable, FIELDS(clicked, pressed, released, squash, greys, sound));
+COMPONENT(Button, Touchable, FIELDS(clicked, pressed, released, squash, greys));
 COMPONENT(Toggle, Button, FIELDS(isOn, whenOn, whenOff), ACTIONS(SetOn));
 COMPONENT(Slider, Touchable, FIELDS(value, min, max, wholeNumbers, fill, handle), ACTIONS(SetValue));
 COMPONENT(TextField, Touchable, FIELDS(text, limit, label, placeholder), ACTIONS(Focus));

@@ -61,7 +61,8 @@ List<Sign> SignsBackToFront(const render::View& view) {
     const Mat4 toClip = view.ViewProjection();
     const auto add = [&](Component& owner, const Area& area, bool billboard) {
         const float distance = (toClip * Vec4(owner.transform->Position(), 1)).w;
-        if (distance > 0 && view.Shows(*owner.object)) signs.Add({owner.transform.Pointer(), area, billboard, distance});
+        if (distance > 0 && view.Shows(*owner.object))
+            signs.Add({owner.transform.Pointer(), area, billboard, distance});
     };
     Canvases().ForEach([&](Canvas& canvas) {
         if (!canvas.world) return;

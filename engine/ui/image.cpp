@@ -81,8 +81,8 @@ private:
 
     ui::Brush LayerBrush(const Skin& skin, const SkinLayer& layer, const Area& area, float round) const {
         const Area inner = area.Inset(layer.inset);
-        const Color base = layer.color ? layer.color->WithAlpha(layer.color->a * image_.color.a)
-                                       : Times(skin.color, image_.color);
+        const Color base =
+            layer.color ? layer.color->WithAlpha(layer.color->a * image_.color.a) : Times(skin.color, image_.color);
         const auto tone = [&](int end) { return base.Shaded(layer.shade[end]).WithAlpha(base.a * layer.alpha[end]); };
         return {.box = {inner.At({0, layer.band.x}), inner.At({1, layer.band.y})},
                 .round = layer.round.value_or(std::max(round - layer.inset.left, 0.0f)),
@@ -131,11 +131,13 @@ private:
     }
 
     void Shine(ui::Brush brush) {
-        const float way = image_.shineEvery > 0 ? Wrap(Time::RealNow(), image_.shineEvery) / kShineSeconds : image_.shine;
+        const float way =
+            image_.shineEvery > 0 ? Wrap(Time::RealNow(), image_.shineEvery) / kShineSeconds : image_.shine;
         if (way <= 0 || way >= 1) return;
         const float height = brush.box.Size().y;
         const Vec2 at = brush.box.Grown(height / 2).At({way, 0.5f}), across(0.9f, -0.44f);
-        const Vec3 cuts[] = {Facing(at - across * height * 0.16f, across), Facing(at + across * height * 0.16f, -across)};
+        const Vec3 cuts[] = {Facing(at - across * height * 0.16f, across),
+                             Facing(at + across * height * 0.16f, -across)};
         brush.top = brush.bottom = Color::kWhite.WithAlpha(0.3f * image_.color.a);
         brush.additive = true;
         painter_.Fill(brush, cuts);

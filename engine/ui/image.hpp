@@ -66,8 +66,8 @@ public:
     float tile = 0;               // repeats the picture at this width...
     Vec2 drift{0};                // ...moving by so many units a real second
     bool additive = false;
-    bool blocks = false;  // stops touches, like a popup's dimmer
-    float shine = 0;      // a gleam crosses from left to right as this goes from 0 to 1...
+    bool blocks = false;   // stops touches, like a popup's dimmer
+    float shine = 0;       // a gleam crosses from left to right as this goes from 0 to 1...
     float shineEvery = 0;  // ...or by itself, every so many real seconds
 
     void Paint(ui::Painter& painter, const Area& area) override;

@@ -41,7 +41,8 @@ Layout::Plan Layout::DraftLine(const List<Rect*>& items, Vec2 room, int axis) co
     for (Vec2 size : sizes) {
         if (!plan.places.empty()) plan.size[axis] += gap[axis];
         const Vec2 slack = plan.size - size;
-        const Vec2 topLeft = axis == 0 ? Vec2(plan.size.x, slack.y * (align.y - 1)) : Vec2(slack.x * align.x, -plan.size.y);
+        const Vec2 topLeft =
+            axis == 0 ? Vec2(plan.size.x, slack.y * (align.y - 1)) : Vec2(slack.x * align.x, -plan.size.y);
         plan.places.Add({topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)});
         plan.size[axis] += size[axis];
     }

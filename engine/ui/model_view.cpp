@@ -28,9 +28,13 @@ void ModelView::Paint(ui::Painter& painter, const Area& area) {
 
     const float distance = height / 2 / std::tan(kFieldOfView / 2 * kDegToRad);
     const Quat rotation = Euler(angle);
-    const Mat4 view = render::ViewFrom(lookAt - rotation * kForward * distance, rotation) * glm::inverse(transform->World());
-    const Mat4 projection = render::Perspective(kFieldOfView, pixels.Size().x / pixels.Size().y, distance / 10, distance * 5);
-    painter.Insert(pixels, [=, this, opacity = painter.state.opacity] { render::DrawTree(*transform, view, projection, opacity); });
+    const Mat4 view =
+        render::ViewFrom(lookAt - rotation * kForward * distance, rotation) * glm::inverse(transform->World());
+    const Mat4 projection =
+        render::Perspective(kFieldOfView, pixels.Size().x / pixels.Size().y, distance / 10, distance * 5);
+    painter.Insert(pixels, [=, this, opacity = painter.state.opacity] {
+        render::DrawTree(*transform, view, projection, opacity);
+    });
 }
 
 COMPONENT(ModelView, Widget, FIELDS(height, lookAt, angle));

@@ -69,7 +69,8 @@ void Rect::UpdateLayout() {
 
 Vec2 Rect::Measure(Vec2 room) const {
     Vec2 measured;
-    for (int axis : {0, 1}) measured[axis] = size[axis].hugs ? kEndless : size[axis].units + size[axis].share * room[axis];
+    for (int axis : {0, 1})
+        measured[axis] = size[axis].hugs ? kEndless : size[axis].units + size[axis].share * room[axis];
     if (size.width.hugs || size.height.hugs) {
         const Vec2 needed = Needed(*this, {measured.x, size.height.hugs ? 0 : measured.y});
         for (int axis : {0, 1})

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kWheelSpeed = 6000;  // units a second for a whole turn of the axis
 constexpr float kRestingSpeed = 4;
-constexpr float kSpring = 12;  // how eagerly it returns or snaps, per second
+constexpr float kSpring = 12;         // how eagerly it returns or snaps, per second
 constexpr float kResistance = 0.35f;  // the share of a drag that it follows beyond its ends
 
 float Eased(float seconds) { return 1 - std::exp(-kSpring * seconds); }
@@ -100,7 +100,8 @@ void ScrollView::Settle(float seconds) {
     if (overshoot == Vec2(0)) return;
     for (int axis : {0, 1})
         if (overshoot[axis] != 0) velocity[axis] *= 1 - Eased(seconds * 2);
-    content->SetAnchoredPosition(content->AnchoredPosition() - overshoot * (Length(overshoot) < 0.5f ? 1 : Eased(seconds)));
+    content->SetAnchoredPosition(content->AnchoredPosition() -
+                                 overshoot * (Length(overshoot) < 0.5f ? 1 : Eased(seconds)));
 }
 
 void SnapScroll::OnStart() {

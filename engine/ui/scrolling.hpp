@@ -9,8 +9,8 @@ namespace engine {
 // in real time. One that is not interactable can still be moved by code.
 class Scroller : public Touchable {
 public:
-    Ref<Rect> content;     // a child
-    Vec2 velocity{0};      // of the content, in units a second
+    Ref<Rect> content;      // a child
+    Vec2 velocity{0};       // of the content, in units a second
     float coasting = 0.1f;  // the share of its speed that is left after a second
 
     void StopMovement() { velocity = {}; }
@@ -53,7 +53,8 @@ private:
     Vec2 Overshoot() const;
 };
 
-// Lays the content's children in a row as panels, and comes to rest with one in the middle. Add to `velocity` to spin it.
+// Lays the content's children in a row as panels, and comes to rest with one in the middle. Add to `velocity` to spin
+// it.
 class SnapScroll : public Scroller {
 public:
     float spacing = 700;

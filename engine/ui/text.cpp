@@ -29,8 +29,13 @@ void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, fl
     // Small letters would get a ramp too wide to reach 0 within the field.
     const float steepness = std::max(gain, 0.5f / edge);
     const float unused = std::max(ui::font::kFieldReach - grow - 1 / pixelsPerEm, 0.01f) * letter.size;
-    painter.Fill({.box = field, .top = color, .bottom = color, .picture = glyph.region, .pictureBox = field,
-                  .gain = steepness, .bias = 0.5f - edge * steepness},
+    painter.Fill({.box = field,
+                  .top = color,
+                  .bottom = color,
+                  .picture = glyph.region,
+                  .pictureBox = field,
+                  .gain = steepness,
+                  .bias = 0.5f - edge * steepness},
                  field.Grown(-unused));
 }
 

@@ -27,7 +27,8 @@ struct Contents {
 std::optional<glm::ivec2> Reserve(int width, int height) {
     height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     auto& shelves = contents.shelves;
-    auto shelf = std::ranges::find_if(shelves, [&](Shelf& one) { return one.height == height && one.used + width <= kSide; });
+    auto shelf =
+        std::ranges::find_if(shelves, [&](Shelf& one) { return one.height == height && one.used + width <= kSide; });
     if (shelf == shelves.end()) {
         const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
         if (top + height > kSide) return std::nullopt;
@@ -55,7 +56,8 @@ Region Store(const Bitmap& bitmap) {
     gl::BindTexture(Handle());
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
     const Vec2 topLeft = *corner + 1;
-    return {.uv = {(topLeft + Vec2(0, bitmap.height)) / float(kSide), (topLeft + Vec2(bitmap.width, 0)) / float(kSide)}};
+    return {
+        .uv = {(topLeft + Vec2(0, bitmap.height)) / float(kSide), (topLeft + Vec2(bitmap.width, 0)) / float(kSide)}};
 }
 
 }  // namespace

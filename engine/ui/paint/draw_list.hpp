@@ -23,7 +23,7 @@ enum class Shading { Picture, Plain };
 
 struct Batch {
     Shading shading = Shading::Picture;
-    unsigned texture = 0;  // the atlas when 0
+    unsigned texture = 0;         // the atlas when 0
     std::optional<Area> scissor;  // in pixels
     int first = 0, count = 0;
 

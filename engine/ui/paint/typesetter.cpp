@@ -159,7 +159,8 @@ SetText Typeset(std::string_view text, const TextFrame& frame) {
     for (const Line& line : lines) {
         float size = line.size * set.scale;
         if (&line != &lines.front()) top -= size * (frame.lineHeight - 1);
-        set.end = {(frame.box.x - line.width * set.scale) * frame.align.x, top - size * (1 + font::CapitalHeight()) / 2};
+        set.end = {(frame.box.x - line.width * set.scale) * frame.align.x,
+                   top - size * (1 + font::CapitalHeight()) / 2};
         for (Letter letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
             letter.size *= set.scale;
             letter.pen = set.end;
