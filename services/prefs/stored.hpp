@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// One value of the preference store, with the default seen until it is first written. Nothing is cached.
+//
+//     inline constexpr Stored<int> Wins{"Wins", 0};
+//     Wins.Add(1);
+//     if (Wins.Get() > 3) ...
+//
+// T is int, float, std::string or bool (stored as 1 or 0; only 1 reads as true). The key's text must outlive the
+// object, so use a key that is built at run time within one expression: Stored<int>{"Level" + episode, 1}.Get().
+template <class T>
+struct Stored {
+    using View = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
+
+    std::string_view key;
+    View fallback{};
+
+    [[nodiscard]] T Get() const;
+    void Set(View value) const;
+    [[nodiscard]] bool Exists() const;
+
+    // Numbers only. Stops at the type's limits.
+    void Add(View amount) const
+        requires(std::is_same_v<T, int> || std::is_same_v<T, float>);
+};
