@@ -91,7 +91,7 @@ private:
     void Start(const Sounding& sounding) {
         if (sounding.gain <= 0 || sounding.paused || channels_.size() >= kMostChannels) return;
         const Buffer* buffer = Fetch(*sounding.recipe);
-        const float from = sounding.seconds < kLateStart ? 0 : sounding.seconds;
+        const float from = sounding.loop || sounding.seconds < kLateStart ? 0 : sounding.seconds;
         if (!buffer || from >= buffer->seconds) return;
 
         Channel& channel = channels_[sounding.id];

@@ -20,7 +20,7 @@ void SuspendDevice(bool suspended);
 // The next stretch of the loopback device's mix, left and right interleaved. Beyond -1 and 1 it would clip.
 std::vector<float> ReadLoopback(float seconds);
 
-// A sound whose samples come later than this is joined where the game's clock is, in place of at its start.
+// Unless it loops, a sound whose samples come later than this is joined where the game's clock is.
 constexpr float kLateStart = 0.3f;
 
 // What should be heard in this frame.

@@ -1,6 +1,7 @@
 #include "engine/audio/listener.hpp"
 
 #include "engine/content/declare.hpp"
+#include "engine/render/camera.hpp"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ bool AudioListener::IsPaused() { return allPaused; }
 
 Ref<Transform> AudioListener::Ears() {
     if (!listeners.empty()) return listeners.back()->transform;
-    const Ref<GameObject> camera = FindWithTag("MainCamera");
+    const Ref<Camera> camera = Camera::Main();
     return camera ? camera->transform : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/device.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/host/this_machine.hpp"
@@ -46,6 +47,7 @@ void PlayInWindow(RunOptions options, bool fullscreen, const std::string& firstS
                   fullscreen ? Window::Kind::Fullscreen : Window::Kind::Windowed);
     Device::Describe(DescribeThisMachine());
     outside::surroundings.real = true;
+    audio::OpenDevice();
 
     firstScene.empty() ? Scenes::Load(0) : Scenes::Load(firstScene);
     for (FrameClock clock; !runtime.HasQuit();) {

@@ -1,4 +1,5 @@
 #include "engine/platform/host/runtime.hpp"
+#include "engine/audio/device.hpp"
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -70,6 +71,7 @@ void Runtime::SetFocused(bool focused) {
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     World::NotifyPause(paused);
+    audio::SuspendDevice(paused);
     PreferenceStore::Shared().Commit();
 }
 
