@@ -10,7 +10,7 @@ struct ControllerHit {
     Ref<Rigidbody> body;  // the collider's, if it has one
     Vec3 point;
     Vec3 normal;         // away from the collider
-    Vec3 moveDirection;  // length 1
+    Vec3 moveDirection;  // the part of the move that met it: down for a floor, up for a ceiling, else level
 };
 
 // An upright capsule that walks: it slides along walls, climbs steps and slopes, keeps to the ground going down, and

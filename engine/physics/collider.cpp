@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/space.hpp"
 #include "engine/physics/touches.hpp"
+#include "engine/render/model.hpp"
 
 namespace engine {
 
@@ -83,6 +84,10 @@ COMPONENT(CylinderCollider, Collider, FIELDS(radius, height));
 
 Shape MeshCollider::MakeShape(Vec3 scale) const {
     std::vector<Vec3> corners = points;
+    if (const auto model = Get<Model>(); model && points.empty()) {
+        const Triangles triangles = model->Shape().ToTriangles();
+        for (const int index : triangles.indices) corners.push_back(triangles.vertices[index]);
+    }
     if (corners.size() < 3) throw Fault("a MeshCollider needs points, or a Model on its object");
     for (Vec3& corner : corners) corner = (corner + center) * scale;
     return convex || !points.empty() ? Shape::Hull(corners) : Shape::Mesh(corners);

@@ -2,6 +2,7 @@
 
 #include "engine/content/declare.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
 
 namespace engine {
 namespace {
@@ -11,7 +12,13 @@ constexpr float kGroundGrip = 2;  // metres a second, downwards
 constexpr float kFastestFall = 40;
 constexpr float kShortDrop = 0.15f;  // seconds in the air that do not look like a fall
 
-float CameraYaw() { return 0; }
+float CameraYaw() {
+    const auto camera = Camera::Main();
+    if (!camera) return 0;
+    // The camera's right side still shows its heading when it looks straight down.
+    const Vec3 right = camera->transform->Right();
+    return std::atan2(-right.z, right.x) * kRadToDeg;
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ constexpr int kPushes = 6;
 }  // namespace
 
 Walk::Walk(const CharacterController& walker, Vec3 motion, bool wasGrounded)
-    : direction_(Normalized(motion)),
+    : heading_(Normalized(WithY(motion, 0))),
       stepHeight_(walker.stepHeight),
       flatEnough_(std::cos(std::min(walker.slopeLimit, 80.0f) * kDegToRad)),
       wasGrounded_(wasGrounded) {
@@ -67,6 +67,7 @@ void Walk::KeepToGround() {
 void Walk::PushOut(const Proxy& solid, const Gap& gap, Vec3 stretch) {
     const float depth = -gap.distance;
     const Vec3 sideways = WithY(gap.normal, 0);
+    Vec3 direction = kDown;
     if (gap.normal.y >= flatEnough_) {
         // Straight up, so that nobody slides down a slope they can stand on.
         centre_.y += depth / gap.normal.y;
@@ -79,13 +80,15 @@ void Walk::PushOut(const Proxy& solid, const Gap& gap, Vec3 stretch) {
     } else if (gap.normal.y > -flatEnough_) {
         // Level, so that nobody climbs a steep slope or is wedged into the floor by an overhang.
         centre_ += sideways * (depth / SqrLength(sideways));
+        direction = heading_;
     } else {
         centre_ += gap.normal * depth;
         hitCeiling = true;
+        direction = kUp;
     }
     const auto isSame = [&](const ControllerHit& hit) { return hit.collider.Pointer() == &solid.collider; };
     if (std::ranges::none_of(hits, isSame))
-        hits.push_back({solid.collider, solid.body, gap.point, gap.normal, direction_});
+        hits.push_back({solid.collider, solid.body, gap.point, gap.normal, direction});
 }
 
 // The height of the tread just behind the edge that was run into, if it can be stepped onto.

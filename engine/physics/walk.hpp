@@ -24,7 +24,7 @@ private:
     std::optional<float> StepTop(const Proxy& solid, const Gap& gap, Vec3 stretch) const;
 
     const btCollisionShape* capsule_;
-    Vec3 start_, centre_, direction_;
+    Vec3 start_, centre_, heading_;
     float radius_, halfHeight_, stepHeight_;
     float flatEnough_;  // the least height of a floor's normal
     bool wasGrounded_;

@@ -174,6 +174,16 @@ TEST(Queries, RaysHitTheNearestWantedSurfaceWhereItIsNow) {
     EXPECT_LT(Distance(around[1]->ClosestPoint({4, 5, 0}), {0.5f, 5, 0}), 0.01f);
 }
 
+TEST(Queries, AMeshColliderTakesTheShapeOfItsModel) {
+    LoadTestScene(R"(
+- {name: Ring, scale: 2, Model: [{torus: [2, 0.5]}], MeshCollider: {}}
+- {name: Ball, at: [4, 3, 0], BoxCollider: {}, Rigidbody: {freezeRotation: All}})");
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, kDown));
+    EXPECT_NEAR(Physics::Raycast({0, 5, 4}, kDown).value().point.y, 1, 0.1f);
+    StepSeconds(2);
+    EXPECT_NEAR(PlaceOf("Ball")->Position().y, 1.5f, 0.1f);
+}
+
 TEST(Bodies, SurviveBadInput) {
     LoadOnFloor("- {name: Ball, at: [0, 2, 0], SphereCollider: {}, Rigidbody: {mass: 0}}");
     const auto ball = ComponentOf<Rigidbody>("Ball");

@@ -59,6 +59,20 @@ TEST_F(Walking, ClimbsLowStepsAndGentleSlopesOnly) {
     }
 }
 
+TEST_F(Walking, GoesWhereTheCameraLooksAndSlidesAlongWalls) {
+    Load(R"(
+- {name: Camera, tag: MainCamera, rotate: [40, 90, 0], Camera: {}}
+- {name: Wall, at: [3, 0, 0], BoxCollider: {size: [1, 9, 50]}})");
+    Sprint({0, 1});
+    StepSeconds(0.2f);
+    EXPECT_LT(Distance(controller->Velocity(), kRight * 5.4f), 0.05f);
+    Sprint(Normalized(Vec2(-1, 1)));
+    StepSeconds(2);
+    EXPECT_NEAR(Place().x, 2.15f, 0.01f);
+    EXPECT_GT(Place().z, 7);
+    EXPECT_NEAR(input->transform->EulerAngles().y, 45, 1);
+}
+
 TEST_F(Walking, JumpsOnceToItsHeightUnlessACeilingIsInTheWay) {
     for (const auto& [ceiling, expected] : {std::pair{9.0f, 1.3f}, {2.3f, 0.5f}}) {
         Load(fmt::format("- {{name: Roof, at: [0, {}, 0], BoxCollider: {{size: [9, 1, 9]}}}}", ceiling + 0.5f));
@@ -105,6 +119,28 @@ TEST_F(Walking, RidesAMovingFloorUntilTeleported) {
     raft->Translate({0.5f, 0, 0});
     StepFrames();
     EXPECT_EQ(Place().x, 30);
+}
+
+class DoorPusher : public Component {
+    void OnControllerHit(const ControllerHit& hit) override {
+        if (hit.body && hit.moveDirection.y > -0.3f) hit.body->velocity = hit.moveDirection * 2.0f;
+    }
+};
+
+TEST_F(Walking, PushesThroughADoor) {
+    Load(R"(
+- {name: Wall, at: [-5.9, 1, 2], BoxCollider: {size: [10, 2, 0.3]}, repeat: {count: 2, step: [11.8, 0, 0]}}
+- name: Door
+  at: [-0.8, 0, 2]
+  BoxCollider: {size: [1.5, 2.4, 0.15], center: [0.85, 1.3, 0]}
+  Rigidbody: {mass: 2, useGravity: false, angularDrag: 12}
+  HingeJoint: {limits: [-100, 100], spring: 30})");
+    input->object->Add<DoorPusher>();
+    input->move = {0, 1};
+    StepSeconds(2.5f);
+    EXPECT_GT(Place().z, 4.5f);
+    StepSeconds(4);
+    EXPECT_LT(Angle(PlaceOf("Door")->Rotation(), Quat()), 5);
 }
 
 TEST_F(Walking, IsPushedByAMovingWallAndKnockedBackAsABody) {
