@@ -2,6 +2,7 @@
 
 // Everything that game code uses every day.
 
+#include "engine/animation/animation.hpp"
 #include "engine/audio/audio.hpp"
 
 #include "engine/content/content.hpp"

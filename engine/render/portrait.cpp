@@ -1,5 +1,6 @@
 #include "engine/render/portrait.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/scene_pass.hpp"
@@ -37,6 +38,9 @@ unsigned Portrait::Handle() {
     render::SmoothTarget target;  // its own, since one picture may show another
     const int scale = target.Begin(int(size.x), int(size.y), Quality::Best);
 
+    const auto animators = of->GetAllInChildren<Animator>(Inactive::Include);
+    for (const auto& animator : animators) animator->Advance(phase * animator->StateLength());
+
     const Bounds bounds = BoundsOfTree(*of->transform);
     const Vec3 extent = bounds.Size(), middle = at.value_or(bounds.Center());
     const float radius = 0.6f * std::max(extent.y, std::max(extent.x, extent.z) * size.y / size.x);
@@ -50,10 +54,11 @@ unsigned Portrait::Handle() {
                        &*of->transform},
                       {environment.Pointer(), bool(environment), Quality::Best});
     Receive(target.Finish());
+    for (const auto& animator : animators) animator->Rest();
     return RenderTexture::Handle();
 }
 
 ASSET(RenderTexture, Texture, FIELDS(size));
-ASSET(Portrait, RenderTexture, FIELDS(of, from, at, fieldOfView));
+ASSET(Portrait, RenderTexture, FIELDS(of, from, at, fieldOfView, phase));
 
 }  // namespace engine

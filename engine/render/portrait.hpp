@@ -34,6 +34,7 @@ public:
     std::optional<Vec3> from;  // by default from the front, far enough away to show everything
     std::optional<Vec3> at;    // by default the middle
     float fieldOfView = 25;
+    float phase = 0;  // how far, from 0 to 1, its animators are through their first state
 
     unsigned Handle() override;
 

@@ -1,0 +1,3 @@
+#include "party/characters/model_info.hpp"
+
+COMPONENT(ModelInfo, Component, FIELDS(isAdult, characterName));
