@@ -89,13 +89,6 @@ ENGINE_BUILT_IN_CODEC(LayerMask);
 ENGINE_BUILT_IN_CODEC(Node);  // kept as written, to be read later; free to copy
 #undef ENGINE_BUILT_IN_CODEC
 
-template <>
-struct Codec<Actions> {
-    static void Read(const Node& node, Actions& actions, const Reader& reader);
-    // A copy also forgets the listeners added by code.
-    static void Remap(Actions& actions, const CloneMap& map);
-};
-
 int ReadEnum(const Node& node, const EnumInfo& info);
 
 template <DeclaredEnum E>
@@ -123,6 +116,20 @@ struct Codec<Ref<T>> {
     static void Remap(Ref<T>& value, const CloneMap& map) {
         const auto copy = map.find(value.template As<Object>().Pointer());
         if (copy != map.end()) value = Ref<Object>(copy->second).As<T>();
+    }
+};
+
+std::vector<detail::Wire> ReadWires(const Node& node, const Reader& reader, const std::type_info* carried = nullptr);
+
+template <class... Value>
+struct Codec<ActionsOf<Value...>> {
+    static void Read(const Node& node, ActionsOf<Value...>& actions, const Reader& reader) {
+        actions.wired = ReadWires(node, reader, &typeid(Value)...);
+    }
+    // A copy also forgets the listeners added by code.
+    static void Remap(ActionsOf<Value...>& actions, const CloneMap& map) {
+        actions.Clear();
+        for (detail::Wire& wire : actions.wired) content::Remap(wire.target, map);
     }
 };
 

@@ -36,7 +36,9 @@
 #define ENGINE_FIELD(member)                                                                                   \
     {#member, [](void* holder) -> void* { return &static_cast<Self*>(static_cast<Holder*>(holder))->member; }, \
      &::engine::content::kValueType<decltype(Self::member)>},
-#define ENGINE_ACTION(method) {#method, ::engine::content::CallAction<Self, &Self::method>},
+#define ENGINE_ACTION(method)                                                  \
+    {#method, &typeid(decltype(::engine::content::ArgumentOf(&Self::method))), \
+     ::engine::content::CallAction<Self, &Self::method>},
 
 #define ENGINE_JOIN(a, b) a##b
 #define ENGINE_EACH(macro, ...) __VA_OPT__(ENGINE_SCAN(ENGINE_EACH_STEP(macro, __VA_ARGS__)))
@@ -72,7 +74,8 @@ template <class R, class A>
 std::decay_t<A> ArgumentOf(R (*)(A));
 
 template <class T, auto method>
-void CallAction(Object* target, const Node& argument, [[maybe_unused]] const Reader& reader) {
+void CallAction(Object* target, [[maybe_unused]] const void* value, const Node& argument,
+                [[maybe_unused]] const Reader& reader) {
     const auto call = [target](auto... values) {
         if (!target) return;
         if constexpr (std::is_member_function_pointer_v<decltype(method)>)
@@ -85,7 +88,7 @@ void CallAction(Object* target, const Node& argument, [[maybe_unused]] const Rea
         if (!argument.IsNull()) argument.Fail("this action takes no argument");
         call();
     } else {
-        call(ReadAs<Argument>(argument, reader));
+        call(value ? *static_cast<const Argument*>(value) : ReadAs<Argument>(argument, reader));
     }
 }
 

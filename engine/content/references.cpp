@@ -63,36 +63,45 @@ bool IsA(const Component& component, const TypeInfo& wanted) {
     return type != nullptr;
 }
 
-using Call = std::function<void(Object&)>;
+using Call = decltype(detail::Wire::call);
 
 Call ObjectAction(std::string_view name, const Node& argument, const Node& where) {
-    if (name == "Destroy") return [](Object& target) { Destroy(target); };
+    if (name == "Destroy") return [](Object& target, const void*) { Destroy(target); };
     if (name != "SetActive") where.FailUnknown("action of an object", name, {"SetActive", "Destroy"});
-    return [active = ReadAs<bool>(argument)](Object& target) { static_cast<GameObject&>(target).SetActive(active); };
+    return [active = ReadAs<bool>(argument)](Object& target, const void*) {
+        static_cast<GameObject&>(target).SetActive(active);
+    };
 }
 
 // A path given as the argument begins at the action's target.
-Call ComponentAction(Component& component, std::string_view name, const Node& argument, const Reader& reader) {
+Call ComponentAction(Component& component, std::string_view name, const Node& argument, const Reader& reader,
+                     const std::type_info* carried) {
     const auto readerAt = [](Object& target) { return Reader{static_cast<Component&>(target).object.Pointer()}; };
     const TypeInfo& type = *FindType(typeid(component));
     const Reader checking{component.object.Pointer(), reader.roots};
     if (const Action* action = type.FindAction(name)) {
-        action->call(nullptr, argument, checking);
-        return [=](Object& target) { action->call(&target, argument, readerAt(target)); };
+        if (carried && *carried == *action->takes && argument.IsNull())
+            return [=](Object& target, const void* value) { action->call(&target, value, {}, {}); };
+        action->call(nullptr, nullptr, argument, checking);
+        return [=](Object& target, const void*) { action->call(&target, nullptr, argument, readerAt(target)); };
     }
     if (name == "enabled")
-        return [on = ReadAs<bool>(argument)](Object& target) { static_cast<Component&>(target).SetEnabled(on); };
+        return [on = ReadAs<bool>(argument)](Object& target, const void*) {
+            static_cast<Component&>(target).SetEnabled(on);
+        };
     if (const auto field = std::ranges::find(type.fields, name, &Field::name); field != type.fields.end()) {
         const std::unique_ptr<Object> scratch(type.create());
         field->type->read(argument, field->address(scratch.get()), checking);
-        return [=](Object& target) { field->type->read(argument, field->address(&target), readerAt(target)); };
+        return [=](Object& target, const void*) {
+            field->type->read(argument, field->address(&target), readerAt(target));
+        };
     }
     std::vector<std::string> known;
     for (const Action& action : type.actions) known.emplace_back(action.name);
     argument.FailUnknown("action of " + type.name, name, known);
 }
 
-Actions::Wire ReadWire(const Node& node, const Reader& reader) {
+detail::Wire ReadWire(const Node& node, const Reader& reader, const std::type_info* carried) {
     const std::string_view text = node.AsText();
     const auto colon = text.find(':'), open = text.find('(', colon);
     if (colon == text.npos || (open != text.npos && !text.ends_with(')'))) node.FailExpected("PATH:Class.Action");
@@ -107,7 +116,7 @@ Actions::Wire ReadWire(const Node& node, const Reader& reader) {
     if (!type) node.FailUnknown("component", member.substr(0, dot), TypeNames());
     for (const auto& component : object.Components())
         if (IsA(*component, *type))
-            return {*component, ComponentAction(*component, member.substr(dot + 1), argument, reader)};
+            return {*component, ComponentAction(*component, member.substr(dot + 1), argument, reader, carried)};
     node.Fail(fmt::format("{} has no {}", object.Path(), type->name));
 }
 
@@ -151,15 +160,11 @@ std::vector<Node> ExpandWildcards(const Node& node, const Reader& reader) {
     return items;
 }
 
-void Codec<Actions>::Read(const Node& node, Actions& actions, const Reader& reader) {
-    actions.wired.clear();
+std::vector<detail::Wire> ReadWires(const Node& node, const Reader& reader, const std::type_info* carried) {
+    std::vector<detail::Wire> wires;
     for (const Node& item : node.IsScalar() ? std::vector{node} : node.Items())
-        actions.wired.push_back(ReadWire(item, reader));
-}
-
-void Codec<Actions>::Remap(Actions& actions, const CloneMap& map) {
-    actions.Clear();
-    for (Actions::Wire& wire : actions.wired) content::Remap(wire.target, map);
+        wires.push_back(ReadWire(item, reader, carried));
+    return wires;
 }
 
 }  // namespace engine::content

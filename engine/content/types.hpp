@@ -7,8 +7,9 @@ namespace engine::content {
 
 struct Action {
     std::string_view name;
-    // `argument` is null when none was written. Without a target it is only checked.
-    void (*call)(Object* target, const Node& argument, const Reader& reader);
+    const std::type_info* takes;  // void for none
+    // Passes `value` if there is one, else the written `argument`. Without a target the latter is only checked.
+    void (*call)(Object* target, const void* value, const Node& argument, const Reader& reader);
 };
 
 struct TypeInfo {

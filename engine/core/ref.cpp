@@ -44,10 +44,9 @@ void detail::FailIndex(int index, int count) {
     throw Fault(fmt::format("index {} is outside a list of {}", index, count));
 }
 
-void Actions::operator()() const {
-    for (const Wire& wire : std::vector(wired))
-        if (wire.target) Guard(wire.target.Pointer(), [&] { wire.call(*wire.target); });
-    Event::operator()();
+void detail::CallWires(std::vector<Wire> wires, const void* value) {
+    for (const Wire& wire : wires)
+        if (wire.target) Guard(wire.target.Pointer(), [&] { wire.call(*wire.target, value); });
 }
 
 }  // namespace engine
