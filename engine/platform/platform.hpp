@@ -8,5 +8,5 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 
-// Few files need the rest, so they include it themselves: `video_player.hpp`, and in `outside/` the adverts, consent,
-// remote values and sign-in. The callbacks of all outside services arrive on the main thread in a later frame.
+// Few files need adverts, consent, remote values or sign-in, so they include those from `outside/` themselves. The
+// callbacks of all outside services arrive on the main thread in a later frame.

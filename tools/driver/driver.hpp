@@ -7,6 +7,7 @@
 #include "engine/game.hpp"
 #include "engine/platform/host/runtime.hpp"
 #include "engine/platform/outside/local.hpp"
+#include "engine/ui/queries.hpp"
 #include "tools/driver/frame_stats.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
@@ -55,10 +56,13 @@ public:
     [[nodiscard]] bool StepUntilSeen(std::string_view text, float limit = kPatienceSeconds);
     double Elapsed() const { return static_cast<double>(frames_) / kFramesPerSecond; }
 
+    // Whether a visible text contains this, in any case. For all that is on screen, see `ui::Texts` and `ui::Controls`.
     bool Sees(std::string_view text) const;
 
     // A control is named by its path, by an end of it ("Close", "Shop/Close"), or by its text in any case. Naming
     // several is an error.
+    std::optional<ui::Control> FindControl(std::string_view name) const;
+    bool CanTap(std::string_view name) const { return FindControl(name).has_value(); }
     // A real touch, over a few frames. An error if the control is hidden, disabled or covered.
     void Tap(std::string_view name);
     // Waits until the control can be pressed and has come to rest, then taps it.

@@ -18,11 +18,24 @@ void TouchAt(Driver& game, Words words, Answer&) {
     feed(words.Count() > 3 ? words.Whole(3) : 0, {words.Number(1), words.Number(2)});
 }
 
+void DragBetween(Driver& game, Words words, Answer&) {
+    game.Drag({words.Number(0), words.Number(1)}, {words.Number(2), words.Number(3)}, words.Duration(4));
+}
+
 void MoveKey(Driver& game, Words words, Answer&) {
     const std::optional<Key> key = input::KeyNamed(words[0]);
     if (!key) throw DriverError(fmt::format("there is no key '{}'", words[0]));
     game.Boot();
     words[1] == "down" ? input::KeyDown(*key) : input::KeyUp(*key);
+}
+
+void WaitFor(Driver& game, Words words, Answer& answer) {
+    const std::string wanted = words.Rest(1);
+    const bool came = words[0] == "scene"  ? game.StepUntilScene(wanted)
+                      : words[0] == "text" ? game.StepUntilSeen(wanted)
+                                           : game.StepUntil([&] { return game.CanTap(wanted); });
+    if (!came) throw DriverError(fmt::format("no {} '{}' came", words[0], wanted));
+    answer["seconds"] = game.Elapsed();
 }
 
 void Spawn(Driver& game, Words words, Answer& answer) {
@@ -64,10 +77,13 @@ void ResizeTo(Driver& game, Words words, Answer&) {
 
 const Command kCommands[] = {
     {"step S", [](Driver& game, Words words, Answer&) { game.Step(words.Duration(0)); }},
+    {"wait scene|text|control NAME...", WaitFor},
     {"load SCENE", [](Driver& game, Words words, Answer&) { game.Load(words[0]); }},
     {"open SCENE", [](Driver& game, Words words, Answer&) { game.Open(words[0]); }},
     {"spawn TEMPLATE [PARENT]", Spawn},
+    {"tap PATH...", [](Driver& game, Words words, Answer&) { game.Tap(words.Rest()); }},
     {"touch down|move|up X Y [FINGER]", TouchAt},
+    {"drag X Y X Y S", DragBetween},
     {"key NAME down|up", MoveKey},
     {"type TEXT...", [](Driver&, Words words, Answer&) { input::Type(words.Rest()); }},
     {"world advert reward|abandon|fail|none", SteerAdverts},

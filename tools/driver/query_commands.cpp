@@ -21,6 +21,17 @@ void State(Driver& game, Words, Answer& answer) {
     if (game.HasQuit()) answer["quit"] = true;
 }
 
+void Ui(Driver& game, Words, Answer& answer) {
+    game.Boot();
+    answer["controls"] = Answer::array();
+    for (const ui::Control& control : ui::Controls()) {
+        Answer rect;
+        for (int i = 0; i < 4; ++i) rect.push_back(RoundToInt(control.rect[i]));
+        answer["controls"].push_back({{"path", control.object->Path()}, {"text", control.text}, {"rect", rect}});
+    }
+    answer["texts"] = std::vector<std::string>(ui::Texts());
+}
+
 bool IsA(const Component& component, const content::TypeInfo& wanted) {
     const content::TypeInfo* type = content::FindType(typeid(component));
     while (type && type != &wanted) type = type->base ? content::FindType(*type->base) : nullptr;
@@ -102,6 +113,7 @@ void Stats(Driver& game, Words, Answer& answer) {
 
 const Command kCommands[] = {
     {"state", State},
+    {"ui", Ui},
     {"find TYPE", FindByType},
     {"get PATH...", Inspect},
     {"pref KEY", ReadPreference},

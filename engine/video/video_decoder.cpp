@@ -1,4 +1,4 @@
-#include "engine/platform/host/video_decoder.hpp"
+#include "engine/video/video_decoder.hpp"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-namespace engine::platform {
+namespace engine::video {
 namespace {
 
 constexpr int kLargestSide = 4096;
@@ -137,4 +137,4 @@ std::span<const std::uint8_t> VideoDecoder::Pixels() const {
     return std::span(state_->pixels).first(state_->pixels.size() - kScalerOverrun);
 }
 
-}  // namespace engine::platform
+}  // namespace engine::video

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace engine::platform {
+namespace engine::video {
 
 // Reads the pictures of an mp4 file.
 class VideoDecoder {
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace engine::platform
+}  // namespace engine::video
