@@ -21,4 +21,10 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui.hpp"
 
+#include "engine/camera/virtual_camera.hpp"
+
+#include "engine/effects/particles.hpp"
+
+#include "engine/timeline/timeline.hpp"
+
 using namespace engine;
