@@ -24,7 +24,7 @@ void Cue::Call(GameObject& object) const {
         const content::Action* action = type ? type->FindAction(action_) : nullptr;
         if (!action) return;
         heard = true;
-        action->call(&component, argument_, {.owner = &object});
+        action->call(&component, nullptr, argument_, {.owner = &object});
     });
     if (!heard && !optional_)
         Faults::Report(fmt::format("nothing here has the animation's action '{}'", action_), &object);
