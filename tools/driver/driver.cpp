@@ -58,6 +58,7 @@ void Driver::Open(std::string_view scene) {
     }
     Scenes::Load(scene);
     RunFrame();
+    if (ToLower(Scenes::ActiveName()) != ToLower(scene)) throw DriverError(fmt::format("{} did not load", scene));
     RunFrame();
 }
 

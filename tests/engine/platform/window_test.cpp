@@ -68,6 +68,12 @@ COMPONENT(Hands, Component, ACTIONS(Pressed));
 
 constexpr const char* kScene = R"(
 - {name: Player, Hands: {}}
+- {name: Light, Environment: {}}
+- {name: Camera, at: [0, 4, -9], Camera: {lookAt: [0, 1, 0]}}
+- name: Stage
+  Model:
+    - {cylinder: [7, 0.5], round: 0.2, color: mint}
+    - {sphere: 1, at: [5, 1.25, 0], mirror: x, color: red}
 - use: UI/Popup
   with: {title: Hello, closable: false}
   children:
