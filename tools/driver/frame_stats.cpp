@@ -9,5 +9,5 @@ FrameStats::Spread FrameStats::SpreadOf(std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
     const size_t count = milliseconds.size();
     const double sum = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
-    return {sum / static_cast<double>(count), milliseconds[(count - 1) * 99 / 100], milliseconds.back()};
+    return {sum / static_cast<double>(count), milliseconds[count - 1 - count / 100], milliseconds.back()};
 }
