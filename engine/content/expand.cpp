@@ -110,8 +110,14 @@ Node Placed(Node item, const Copy& copy) {
 
 bool Holds(const Node& condition, const Scope& scope) { return IsTrue(Expand(condition, scope)); }
 
+// A map whose `if` fails, and that has no `then`, is left out of the list or map that holds it.
+bool IsLeftOut(const Node& node, const Scope& scope) {
+    const Node* condition = node.Find("if");
+    return condition && !node.Find("then") && !Holds(*condition, scope);
+}
+
 void AppendCopy(const Node& item, const Scope& scope, const Copy& copy, std::vector<Node>& items) {
-    if (const Node* condition = item.Find("if"); condition && !item.Find("then") && !Holds(*condition, scope)) return;
+    if (IsLeftOut(item, scope)) return;
     const Node value = Expand(item, scope);
     if (value.IsList() && item.Find("use"))
         for (const Node& part : value.Items()) items.push_back(Placed(part, copy));
@@ -217,6 +223,7 @@ Node ExpandMap(const Node& node, const Scope& outer) {
     std::vector<Node::Entry> entries;
     for (const auto& [key, value] : node.Entries()) {
         if (key == "use" || key == "with" || key == "params" || key == "let" || key == "if") continue;
+        if (IsLeftOut(value, scope)) continue;
         const bool computed = key.find('$') != key.npos;
         entries.push_back(
             {computed ? Expand(Node::Text(key).At(value.Where()), scope).AsText() : key, Expand(value, scope)});
