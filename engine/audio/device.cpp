@@ -21,6 +21,21 @@ namespace {
 constexpr int kFadeFrames = 4;
 constexpr size_t kMostChannels = 64;
 
+struct Buffer {
+    ALuint name = 0;
+    float seconds = 0;
+};
+
+// Runs on a thread of its own: even copying a tune's samples takes longer than a frame can spare.
+Buffer MakeBuffer(const Recipe& recipe) {
+    const Samples samples = Synthesise(recipe);
+    Buffer buffer{.seconds = float(samples.values.size() / samples.channels) * kSampleSeconds};
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                 ALsizei(samples.values.size() * sizeof(int16_t)), kSampleRate);
+    return buffer;
+}
+
 class Device {
 public:
     Device(ALCdevice* device, ALCcontext* context, bool waitsForSynthesis)
@@ -32,7 +47,7 @@ public:
 
     ~Device() {
         for (const auto& [id, channel] : channels_) alDeleteSources(1, &channel.source);
-        for (const auto& [recipe, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+        for (const auto& [recipe, buffer] : buffers_) alDeleteBuffers(1, &buffer.get().name);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -60,12 +75,6 @@ public:
     }
 
 private:
-    struct Buffer {
-        std::future<Samples> coming;
-        ALuint name = 0;
-        float seconds = 0;
-    };
-
     struct Channel {
         ALuint source = 0;
         bool paused = true;
@@ -74,18 +83,10 @@ private:
 
     // Null until the samples are there.
     const Buffer* Fetch(const Recipe& recipe) {
-        Buffer& buffer = buffers_[&recipe];
-        if (buffer.name != 0) return &buffer;
-        if (!buffer.coming.valid()) buffer.coming = std::async(std::launch::async, Synthesise, std::cref(recipe));
-        if (!waitsForSynthesis_ && buffer.coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            return nullptr;
-        }
-        const Samples samples = buffer.coming.get();
-        alGenBuffers(1, &buffer.name);
-        alBufferData(buffer.name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                     ALsizei(samples.values.size() * sizeof(int16_t)), kSampleRate);
-        buffer.seconds = float(samples.values.size() / samples.channels) * kSampleSeconds;
-        return &buffer;
+        std::shared_future<Buffer>& buffer = buffers_[&recipe];
+        if (!buffer.valid()) buffer = std::async(std::launch::async, MakeBuffer, std::cref(recipe));
+        const bool isReady = buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return isReady || waitsForSynthesis_ ? &buffer.get() : nullptr;
     }
 
     void Start(const Sounding& sounding) {
@@ -121,7 +122,7 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     bool waitsForSynthesis_;
-    std::map<const Recipe*, Buffer> buffers_;
+    std::map<const Recipe*, std::shared_future<Buffer>> buffers_;
     std::map<int, Channel> channels_;
 };
 
