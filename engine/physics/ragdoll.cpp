@@ -1,5 +1,6 @@
 #include "engine/physics/ragdoll.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/joint.hpp"
@@ -34,6 +35,7 @@ const std::array<Limb, 11> kLimbs{{
 constexpr float kSharedImpact = 0.25f;
 constexpr float kRestSpeed = 0.35f;
 constexpr float kLongestFall = 4;  // seconds, after which it gets up even if it still rolls
+constexpr float kGetUpFade = 0.25f;
 
 int LimbOf(Bone bone) {
     const auto found = std::ranges::find(kLimbs, bone, &Limb::bone);
@@ -72,7 +74,6 @@ Ref<RagdollBone> MakeBone(const Limb& limb, Ref<Transform> bone, Ref<Transform> 
     standIn->body = object->Add<Rigidbody>();
     standIn->body->mass = limb.mass;
     standIn->body->drag = 0.3f;
-    standIn->body->angularDrag = 5;
     standIn->body->kinematic = true;
     return standIn;
 }
@@ -86,6 +87,7 @@ void RagdollBone::OnCollisionEnter(const Collision& collision) {
 void Ragdoll::AddImpact(RagdollBone& bone, Vec3 velocity, float duration) {
     if (!IsFinite(velocity)) throw Fault("an impact is not finite");
     const int steps = std::max(RoundToInt(duration / Time::FixedDelta()), 1);
+    limpTime_ = lyingTime_ = 0;
     impacts_.Add({bone.body, velocity / float(steps), steps});
 }
 
@@ -101,8 +103,7 @@ void Ragdoll::OnFixedUpdate() {
     SetLimp(mode == RagdollMode::Falling || mode == RagdollMode::Sleep);
     for (Impact& impact : impacts_) {
         for (const auto& bone : bones_)
-            bone->body->AddForce(impact.eachStep * (bone->body == impact.body ? 1 : kSharedImpact),
-                                 ForceMode::VelocityChange);
+            bone->body->AddForce(impact.eachStep * (bone->body == impact.body ? 1 : kSharedImpact), ForceMode::VelocityChange);
     }
     std::erase_if(impacts_, [](Impact& impact) { return --impact.stepsLeft == 0; });
 }
@@ -114,7 +115,17 @@ void Ragdoll::OnLateUpdate() {
     for (const auto& bone : bones_) bone->object->layer = object->layer;
     if (!limp_) return FollowAnimation();
     PoseFromBodies();
-    if (mode == RagdollMode::Falling && HasSettled()) GetUp();
+    const bool settled = HasSettled();
+    // Joints at their limits make a lying body writhe and creep, so it grows stiff, and asleep it is pinned. It is left
+    // free to drop, in case its floor goes.
+    const float stiffness = Lerp(2, 40, InverseLerp(0.1f, 0.8f, lyingTime_));
+    const bool pinned = mode == RagdollMode::Sleep && stillTime_ > lieTime;
+    for (const auto& bone : bones_) {
+        bone->body->angularDrag = stiffness;
+        bone->body->freezePosition = pinned ? Axes::XZ : Axes::None;
+        bone->body->freezeRotation = pinned ? Axes::All : Axes::None;
+    }
+    if (mode == RagdollMode::Falling && settled) GetUp();
 }
 
 void Ragdoll::OnDisable() { Dismantle(); }
@@ -153,7 +164,7 @@ void Ragdoll::Dismantle() {
 void Ragdoll::SetLimp(bool limp) {
     if (std::exchange(limp_, limp) == limp) return;
     for (const auto& bone : bones_) bone->body->kinematic = !limp;
-    limpTime_ = stillTime_ = 0;
+    limpTime_ = lyingTime_ = stillTime_ = 0;
     CancelInvoke();
 }
 
@@ -175,22 +186,28 @@ bool Ragdoll::HasSettled() {
     const bool still = Length(bones_[0]->body->velocity) < kRestSpeed && impacts_.empty() &&
                        Length(BoneOf(Bone::Head)->body->velocity) < kRestSpeed;
     limpTime_ += Time::Delta();
+    if (BoneOf(Bone::Chest)->transform->Up().y < 0.45f) lyingTime_ += Time::Delta();
     stillTime_ = still ? stillTime_ + Time::Delta() : 0;
     return stillTime_ >= lieTime || limpTime_ > kLongestFall + lieTime;
 }
 
 void Ragdoll::GetUp() {
+    const auto animator = bones_[0]->bone->GetInParent<Animator>();
     const Transform& hips = *bones_[0]->transform;
     const bool onBack = hips.Forward().y > 0;
     float ground = hips.Position().y;
-    for (const auto& bone : bones_) ground = std::min(ground, bone->Get<Collider>()->WorldBounds().min.y);
+    for (const Bone ball : {Bone::Root, Bone::Chest, Bone::Head})
+        ground = std::min(ground, BoneOf(ball)->Get<Collider>()->WorldBounds().min.y);
     // From its back it rises towards its feet, from its front towards its head.
-    const auto mover = base ? base : transform;
+    const auto mover = base ? base : animator ? animator->transform : transform;
     mover->SetPose(WithY(hips.Position(), ground), LookRotation(WithY(onBack ? -hips.Up() : hips.Up(), 0)));
     PoseFromBodies();
     mode = RagdollMode::Standing;
     SetLimp(false);
-    Invoke(&Ragdoll::ReportGotUp, 0);
+    const std::string_view state = onBack ? "GetUp" : "GetUpFront";
+    const bool animated = animator && animator->HasState(state);
+    if (animated) animator->CrossFade(state, kGetUpFade);
+    Invoke(&Ragdoll::ReportGotUp, animated ? animator->StateLength() : 0);
 }
 
 void Ragdoll::ReportGotUp() { gotUp(); }

@@ -69,6 +69,7 @@ private:
     List<Impact> impacts_;
     bool limp_ = false;
     float limpTime_ = 0;
+    float lyingTime_ = 0;
     float stillTime_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/third_person.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
@@ -94,6 +95,13 @@ void ThirdPersonController::Animate(float dt) {
         stride_ = 0;
         stepped();
     }
+    if (!animator_) animator_ = GetInChildren<Animator>();
+    if (!animator_) return;
+    const bool falling = rise_ < 0 && airTime_ > kShortDrop;
+    animator_->SetFloat("Speed", shownSpeed_);
+    animator_->SetBool("Grounded", !jumping_ && !falling);
+    animator_->SetBool("Jump", jumping_);
+    animator_->SetBool("FreeFall", falling);
 }
 
 void ThirdPersonController::OnLateUpdate() {

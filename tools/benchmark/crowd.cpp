@@ -11,6 +11,7 @@ private:
     void OnUpdate() override {
         if (!Physics::Raycast(transform->Position() + kUp, kDown, 3)) throw Fault("walked off the floor");
         if (!agent_->HasPath()) agent_->SetDestination({Random::Range(-range, range), 0, Random::Range(-range, range)});
+        Get<Animator>()->SetFloat("Speed", Length(agent_->Velocity()));
     }
 
     Ref<NavAgent> agent_;

@@ -105,6 +105,23 @@ TEST_F(Walking, ForgivesAJumpThatIsALittleLateOrEarly) {
     EXPECT_GT(Place().y, 1);
 }
 
+TEST_F(Walking, TellsItsAnimatorWhatItDoes) {
+    Load("");
+    const auto animator = Instantiate(Resources::Load("Cast/Pippa"), input->transform)->Get<Animator>();
+    animator->controller = Resources::Load<AnimatorController>("Animators/Player");
+    Sprint({1, 0});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(animator->GetFloat("Speed"), 5.4f, 0.01f);
+    input->Jump();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(animator->GetBool("Jump") && !animator->GetBool("Grounded") && !animator->GetBool("FreeFall"));
+    EXPECT_NE(animator->StateName(), "Move");
+    StepSeconds(0.3f);
+    EXPECT_TRUE(animator->GetBool("FreeFall"));
+    StepSeconds(1);
+    EXPECT_EQ(animator->StateName(), "Move");
+}
+
 TEST_F(Walking, RidesAMovingFloorUntilTeleported) {
     Load("- {name: Raft, at: [1, -0.5, 0], BoxCollider: {size: [4, 1, 4]}}", false);
     const auto raft = PlaceOf("Raft");
