@@ -68,7 +68,7 @@ void Body::Rebuild(btDynamicsWorld& world, std::vector<Piece> found) {
     }
     btVector3 inertia;
     shape->calculateLocalInertia(mass_, inertia);
-    rigid = std::make_shared<btRigidBody>(mass_, nullptr, shape, inertia);
+    rigid = std::make_shared<btRigidBody>(mass_, nullptr, shape, inertia * inertiaScale);
     rigid->setUserPointer(static_cast<Simulated*>(this));
     rigid->setActivationState(DISABLE_DEACTIVATION);
     rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);

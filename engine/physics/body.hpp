@@ -44,6 +44,7 @@ struct Body : Simulated {
     Rigidbody& owner;
     bool dynamic = false;                             // in this step
     btTransform centre = btTransform::getIdentity();  // of mass, in the object's unscaled space
+    float inertiaScale = 1;
     Vec3 acceleration;
     List<std::pair<Vec3, Vec3>> offCentreImpulses;  // impulse and point
 

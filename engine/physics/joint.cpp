@@ -11,6 +11,9 @@ namespace engine {
 namespace physics {
 namespace {
 
+// The share of an overshoot that is taken back in a step. Bullet's own 0.3 makes a lying ragdoll twitch.
+constexpr btScalar kLimitCorrection = 0.08;
+
 btTransform PoseOf(const Component& component) {
     return ToBullet(component.transform->Position(), component.transform->Rotation());
 }
@@ -57,7 +60,8 @@ void Link::Rebuild(btDynamicsWorld& world, const Body& own, const Body* other) {
     } else {
         const auto& ball = dynamic_cast<const BallJoint&>(owner);
         auto constraint = std::make_unique<btConeTwistConstraint>(*own_, far, ownFrame, farFrame);
-        constraint->setLimit(ball.swing * kDegToRad, ball.swing * kDegToRad, ball.twist * kDegToRad);
+        constraint->setLimit(ball.swing * kDegToRad, ball.swing * kDegToRad, ball.twist * kDegToRad, 1,
+                             kLimitCorrection);
         constraint_ = std::move(constraint);
     }
     world.addConstraint(constraint_.get(), other != nullptr);

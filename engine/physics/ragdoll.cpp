@@ -3,8 +3,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/joint.hpp"
-#include "engine/physics/space.hpp"
 
 namespace engine {
 namespace {
@@ -75,6 +75,7 @@ Ref<RagdollBone> MakeBone(const Limb& limb, Ref<Transform> bone, Ref<Transform> 
     standIn->body->mass = limb.mass;
     standIn->body->drag = 0.3f;
     standIn->body->kinematic = true;
+    standIn->body->Internals().inertiaScale = 3;  // thin limbs are too easily spun for the joints to settle
     return standIn;
 }
 
@@ -103,7 +104,8 @@ void Ragdoll::OnFixedUpdate() {
     SetLimp(mode == RagdollMode::Falling || mode == RagdollMode::Sleep);
     for (Impact& impact : impacts_) {
         for (const auto& bone : bones_)
-            bone->body->AddForce(impact.eachStep * (bone->body == impact.body ? 1 : kSharedImpact), ForceMode::VelocityChange);
+            bone->body->AddForce(impact.eachStep * (bone->body == impact.body ? 1 : kSharedImpact),
+                                 ForceMode::VelocityChange);
     }
     std::erase_if(impacts_, [](Impact& impact) { return --impact.stepsLeft == 0; });
 }
