@@ -19,7 +19,7 @@ Roster<Text>& MeasuredTexts() {
 }
 
 // `grow` fattens the letter, in ems.
-void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, float grow, Color color) {
+void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, float grow, Color color, float shade = 0) {
     const auto& glyph = ui::atlas::Glyph(letter.glyph);
     const Vec2 pen = origin + letter.pen;
     const Area field{pen + glyph.area.min * letter.size, pen + glyph.area.max * letter.size};
@@ -30,8 +30,7 @@ void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, fl
     const float steepness = std::max(gain, 0.5f / edge);
     const float unused = std::max(ui::font::kFieldReach - grow - 1 / pixelsPerEm, 0.01f) * letter.size;
     painter.Fill({.box = field,
-                  .top = color,
-                  .bottom = color,
+ .top = ui::Toned(color, -shade * 2), .bottom = ui::Toned(color, shade),
                   .picture = glyph.region,
                   .pictureBox = field,
                   .gain = steepness,
@@ -87,7 +86,7 @@ void Text::Paint(ui::Painter& painter, const Area& area) {
     }
     for (const ui::Letter& letter : set.letters) {
         const Color face = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-        PaintLetter(painter, letter, area.min, 0, face);
+        PaintLetter(painter, letter, area.min, 0, face, shade);
     }
     if (caret && Wrap(Time::RealNow(), 1) < 0.6f) {
         const Area bar = Area{Vec2(0.03f, -0.12f) * size * set.scale, Vec2(0.11f, 0.8f) * size * set.scale};
@@ -98,7 +97,7 @@ void Text::Paint(ui::Painter& painter, const Area& area) {
 void WorldText::OnEnable() { ui::WorldTexts().Add(*this); }
 void WorldText::OnDisable() { ui::WorldTexts().Remove(*this); }
 
-COMPONENT(Text, Graphic, FIELDS(text, size, align, outline, outlineColor, shadow, lineHeight, wrap, fit, rich));
+COMPONENT(Text, Graphic, FIELDS(text, size, align, outline, outlineColor, shadow, shade, lineHeight, wrap, fit, rich));
 COMPONENT(WorldText, Text, FIELDS(text, billboard, box));
 
 }  // namespace engine

@@ -25,6 +25,12 @@ Vec4 Channels(const Color& color) { return {color.r, color.g, color.b, color.a};
 
 }  // namespace
 
+Color Toned(Color color, float shade) {
+    if (shade >= 0) return color.Shaded(shade);
+    const Color richer{color.r * color.r, color.g * color.g, color.b * color.b, color.a};
+    return Lerp(color, richer, -2.5f * shade).Shaded(shade * 0.6f);
+}
+
 float Painter::Magnification() const {
     float scale = std::max(glm::length(Vec3(state.matrix[0])), glm::length(Vec3(state.matrix[1])));
     return std::max(scale * state.pixelsPerUnit, 1e-4f);
@@ -48,6 +54,8 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
 
     static std::vector<Vec2> polygon;
     polygon = {part.min, {part.max.x, part.min.y}, part.max, {part.min.x, part.max.y}};
+    if (brush.band.x > 0) Cut(polygon, {0, 1, -brush.box.At(Vec2(brush.band.x)).y});
+    if (brush.band.y < 1) Cut(polygon, {0, -1, brush.box.At(Vec2(brush.band.y)).y});
     for (Vec3 line : cuts) Cut(polygon, line);
     if (polygon.size() < 3) return;
 
@@ -86,7 +94,7 @@ Batch& Painter::BatchFor(const Brush& brush, const Area& part) {
 }
 
 Vertex Painter::MakeVertex(const Brush& brush, Vec2 point, float ramp) const {
-    float height = std::clamp((point.y - brush.box.min.y) / brush.box.Size().y, 0.0f, 1.0f);
+    float height = InverseLerp(brush.band.x, brush.band.y, (point.y - brush.box.min.y) / brush.box.Size().y);
     Vec4 color = glm::clamp(glm::mix(Channels(brush.bottom), Channels(brush.top), height), 0.0f, 1.0f);
     Vec3 light(color);
     if (state.grey) light = glm::mix(light, glm::dot(light, Vec3(0.3f, 0.55f, 0.15f)) * Vec3(0.92f, 0.9f, 1), 0.88f);

@@ -14,13 +14,17 @@ struct Brush {
     float round = 0;
     float soft = 0;    // blurs the edge over this distance
     float stroke = 0;  // paints only this much inside the edge
-    Color top, bottom;
+    Vec2 band{0, 1};  // the part of the height that is painted, from the bottom
+    Color top, bottom;  // at the band's ends
     bool additive = false;
 
     std::optional<Region> picture;
     Area pictureBox;  // where the picture's edges lie
     float gain = 1, bias = 0;
 };
+
+// Like Color::Shaded, but darker tones also grow richer, so that the shade of gold is amber and not olive.
+Color Toned(Color color, float shade);
 
 // What a painter inherits from the objects above the one it paints.
 struct PaintState {
