@@ -1,5 +1,6 @@
 #include "engine/ui/controls.hpp"
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/walk.hpp"
 
@@ -31,6 +32,7 @@ void Button::Affect(ui::Visit& visit) {
 
 void Button::OnPointerDown(const Pointer&) {
     ++fingers_;
+    if (sound) Audio::Play(sound->path);
     pressed();
 }
 
@@ -106,7 +108,7 @@ void TextField::OnDisable() {
     if (focused.Pointer() == this) focused = nullptr;
 }
 
-COMPONENT(Button, Touchable, FIELDS(clicked, pressed, released, squash, greys));
+COMPONENT(Button, Touchable, FIELDS(clicked, pressed, released, squash, greys, sound));
 COMPONENT(Toggle, Button, FIELDS(isOn, whenOn, whenOff), ACTIONS(SetOn));
 COMPONENT(Slider, Touchable, FIELDS(value, min, max, wholeNumbers, fill, handle), ACTIONS(SetValue));
 COMPONENT(TextField, Touchable, FIELDS(text, limit, label, placeholder), ACTIONS(Focus));

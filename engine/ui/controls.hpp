@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class AudioClip;
+
 //     Button: ~Menu:MainMenu.Play            play->clicked.Add(this, &MainMenu::Play);
 // `clicked.Clear()` spares what content wired. Not being interactable greys it; being disabled does not.
 class Button : public Touchable {
@@ -15,6 +17,7 @@ public:
     Actions pressed, released;
     float squash = 0.08f;  // how much smaller it is drawn while held
     bool greys = true;
+    Ref<AudioClip> sound;  // as it goes down
 
     bool IsHeld() const { return fingers_ > 0 && IsLive(); }
 

@@ -82,11 +82,14 @@ private:
     ui::Brush LayerBrush(const Skin& skin, const SkinLayer& layer, const Area& area, float round) const {
         const Color base =
             layer.color ? layer.color->WithAlpha(layer.color->a * image_.color.a) : Times(skin.color, image_.color);
-        const auto tone = [&](int end) { return ui::Toned(base, layer.shade[end]).WithAlpha(base.a * layer.alpha[end]); };
+        const auto tone = [&](int end) {
+            return ui::Toned(base, layer.shade[end]).WithAlpha(base.a * layer.alpha[end]);
+        };
         return {.box = area.Inset(layer.inset),
                 .round = layer.round.value_or(std::max(round - layer.inset.left, 0.0f)),
                 .soft = layer.soft,
-                .stroke = layer.stroke, .band = layer.band,
+                .stroke = layer.stroke,
+                .band = layer.band,
                 .top = tone(0),
                 .bottom = tone(1)};
     }

@@ -19,7 +19,8 @@ Roster<Text>& MeasuredTexts() {
 }
 
 // `grow` fattens the letter, in ems.
-void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, float grow, Color color, float shade = 0) {
+void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, float grow, Color color,
+                 float shade = 0) {
     const auto& glyph = ui::atlas::Glyph(letter.glyph);
     const Vec2 pen = origin + letter.pen;
     const Area field{pen + glyph.area.min * letter.size, pen + glyph.area.max * letter.size};
@@ -30,7 +31,8 @@ void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, fl
     const float steepness = std::max(gain, 0.5f / edge);
     const float unused = std::max(ui::font::kFieldReach - grow - 1 / pixelsPerEm, 0.01f) * letter.size;
     painter.Fill({.box = field,
- .top = ui::Toned(color, -shade * 2), .bottom = ui::Toned(color, shade),
+                  .top = color,
+                  .bottom = ui::Toned(color, shade),
                   .picture = glyph.region,
                   .pictureBox = field,
                   .gain = steepness,

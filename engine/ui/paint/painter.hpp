@@ -12,9 +12,9 @@ namespace engine::ui {
 struct Brush {
     Area box;
     float round = 0;
-    float soft = 0;    // blurs the edge over this distance
-    float stroke = 0;  // paints only this much inside the edge
-    Vec2 band{0, 1};  // the part of the height that is painted, from the bottom
+    float soft = 0;     // blurs the edge over this distance
+    float stroke = 0;   // paints only this much inside the edge
+    Vec2 band{0, 1};    // the part of the height that is painted, from the bottom
     Color top, bottom;  // at the band's ends
     bool additive = false;
 
