@@ -34,6 +34,7 @@ void Draw(const std::function<void(Painter&)>& paint, const Mat4& projection, bo
 
 void PaintScreen(Painter& painter) {
     const Area screen = Area::Around({}, Canvas::Size());
+    painter.screen = screen;
     painter.state.pixelsPerUnit = Canvas::PixelsPerUnit();
     WalkScreen(true, [&](Widget& widget, const Visit& visit) {
         if (visit.area.Grown(kOverhang).Transformed(visit.matrix).Overlap(visit.clip).Empty()) return;

@@ -18,9 +18,15 @@ Roster<Text>& MeasuredTexts() {
     return texts;
 }
 
+// Richer and hardly darker: yellow turns orange, and white stays white.
+Color Deepened(Color color, float amount) {
+    const Vec3 deep = glm::pow(Vec3(color.r, color.g, color.b), Vec3(1 + 6 * amount));
+    return {deep.r, deep.g, deep.b, color.a};
+}
+
 // `grow` fattens the letter, in ems.
 void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, float grow, Color color,
-                 float shade = 0) {
+                 float deepen = 0) {
     const auto& glyph = ui::atlas::Glyph(letter.glyph);
     const Vec2 pen = origin + letter.pen;
     const Area field{pen + glyph.area.min * letter.size, pen + glyph.area.max * letter.size};
@@ -32,7 +38,7 @@ void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, fl
     const float unused = std::max(ui::font::kFieldReach - grow - 1 / pixelsPerEm, 0.01f) * letter.size;
     painter.Fill({.box = field,
                   .top = color,
-                  .bottom = ui::Toned(color, shade),
+                  .bottom = Deepened(color, deepen),
                   .picture = glyph.region,
                   .pictureBox = field,
                   .gain = steepness,
@@ -88,7 +94,7 @@ void Text::Paint(ui::Painter& painter, const Area& area) {
     }
     for (const ui::Letter& letter : set.letters) {
         const Color face = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-        PaintLetter(painter, letter, area.min, 0, face, shade);
+        PaintLetter(painter, letter, area.min, 0, face, deepen);
     }
     if (caret && Wrap(Time::RealNow(), 1) < 0.6f) {
         const Area bar = Area{Vec2(0.03f, -0.12f) * size * set.scale, Vec2(0.11f, 0.8f) * size * set.scale};
@@ -99,7 +105,7 @@ void Text::Paint(ui::Painter& painter, const Area& area) {
 void WorldText::OnEnable() { ui::WorldTexts().Add(*this); }
 void WorldText::OnDisable() { ui::WorldTexts().Remove(*this); }
 
-COMPONENT(Text, Graphic, FIELDS(text, size, align, outline, outlineColor, shadow, shade, lineHeight, wrap, fit, rich));
+COMPONENT(Text, Graphic, FIELDS(text, size, align, outline, outlineColor, shadow, deepen, lineHeight, wrap, fit, rich));
 COMPONENT(WorldText, Text, FIELDS(text, billboard, box));
 
 }  // namespace engine

@@ -57,6 +57,7 @@ void SetScissor(const std::optional<Area>& pixels) {
 
 void DrawGuest(const Batch& batch) {
     const gl::SavedState saved;
+    saved.RestoreScissor();
     const glm::ivec2 corner = glm::round(batch.viewport.min), size = glm::round(batch.viewport.Size());
     glViewport(corner.x, corner.y, size.x, size.y);
     batch.guest();

@@ -59,6 +59,7 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
     for (Vec3 line : cuts) Cut(polygon, line);
     if (polygon.size() < 3) return;
 
+    if (cuts.empty() && HidesScreen(brush)) list = {};
     Batch& batch = BatchFor(brush, part);
     float ramp = brush.soft + 1 / Magnification();
     Vertex first = MakeVertex(brush, polygon[0], ramp), previous = MakeVertex(brush, polygon[1], ramp);
@@ -72,6 +73,14 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
 
 void Painter::Insert(const Area& pixels, std::function<void()> draw) {
     list.batches.push_back({.scissor = state.scissor, .guest = std::move(draw), .viewport = pixels});
+}
+
+bool Painter::HidesScreen(const Brush& brush) const {
+    const bool opaque = std::min({brush.top.a, brush.bottom.a, state.opacity}) >= 1 && !brush.additive && !brush.picture;
+    const bool square = brush.round + brush.soft + brush.stroke == 0 && brush.band == Vec2(0, 1);
+    const bool upright = state.matrix[0].y == 0 && state.matrix[1].x == 0;
+    return screen && opaque && square && upright && !state.scissor &&
+           brush.box.Transformed(state.matrix).Grown(0.1f).Overlap(*screen) == *screen;
 }
 
 Batch& Painter::BatchFor(const Brush& brush, const Area& part) {

@@ -40,6 +40,7 @@ class Painter {
 public:
     DrawList list;
     PaintState state;
+    std::optional<Area> screen;  // when set, whatever an opaque fill of all of it hides is dropped
 
     // How many pixels one of the object's units covers.
     float Magnification() const;
@@ -51,6 +52,7 @@ public:
     void Insert(const Area& pixels, std::function<void()> draw);
 
 private:
+    bool HidesScreen(const Brush& brush) const;
     Batch& BatchFor(const Brush& brush, const Area& part);
     Vertex MakeVertex(const Brush& brush, Vec2 point, float ramp) const;
 };
