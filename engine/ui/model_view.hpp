@@ -8,8 +8,8 @@ namespace engine {
 // are placed in metres, as anywhere else; the defaults frame a character that stands at the origin, from the front.
 class ModelView : public Widget {
 public:
-    float height = 2.4f;  // how many metres the rectangle's height takes in
-    Vec3 lookAt{0, 0.95f, 0};
+    float height = 2.7f;  // how many metres the rectangle's height takes in
+    Vec3 lookAt{0, 1.15f, 0};
     Vec3 angle{8, 180, 0};  // of the line of sight
 
     void Paint(ui::Painter& painter, const Area& area) override;

@@ -17,7 +17,7 @@ public:
     float outline = 0.1f;  // a share of the size, up to 0.18
     Color outlineColor{0.169f, 0.102f, 0.29f};
     std::optional<float> shadow;  // a share of the size; goes with the outline unless set
-    float deepen = 0;  // enriches the colour towards the letters' feet, up to 1
+    float deepen = 0;             // enriches the colour towards the letters' feet, up to 1
     float lineHeight = 1.12f;
     bool wrap = true;
     bool fit = true;

@@ -76,7 +76,8 @@ void Painter::Insert(const Area& pixels, std::function<void()> draw) {
 }
 
 bool Painter::HidesScreen(const Brush& brush) const {
-    const bool opaque = std::min({brush.top.a, brush.bottom.a, state.opacity}) >= 1 && !brush.additive && !brush.picture;
+    const bool opaque =
+        std::min({brush.top.a, brush.bottom.a, state.opacity}) >= 1 && !brush.additive && !brush.picture;
     const bool square = brush.round + brush.soft + brush.stroke == 0 && brush.band == Vec2(0, 1);
     const bool upright = state.matrix[0].y == 0 && state.matrix[1].x == 0;
     return screen && opaque && square && upright && !state.scissor &&
