@@ -19,6 +19,13 @@ int Layers::Named(std::string_view name) {
     throw Fault(fmt::format("unknown layer '{}'", name));
 }
 
+std::string Layers::NameOf(int layer) {
+    const content::Node names = content::LoadNode("Settings/Layers");
+    for (const auto& [name, number] : names.Entries())
+        if (ParseInt(number.AsText()) == layer) return name;
+    return {};
+}
+
 LayerMask LayerMask::Of(std::string_view name) { return Of(Layers::Named(name)); }
 
 }  // namespace engine

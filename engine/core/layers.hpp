@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +24,7 @@ struct LayerMask {
 namespace Layers {
 std::optional<int> Find(std::string_view nameOrNumber);
 int Named(std::string_view name);  // a fault when unknown
+std::string NameOf(int layer);     // empty when it has no name
 }  // namespace Layers
 
 }  // namespace engine
