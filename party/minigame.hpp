@@ -8,6 +8,7 @@
 #include "party/shell/frame/custom_control.hpp"
 #include "party/shell/frame/game_manager.hpp"
 #include "party/shell/frame/participants.hpp"
+#include "party/shell/frame/scene_audio.hpp"
 #include "party/shell/frame/state_machine.hpp"
 #include "party/shell/popups/popups_manager.hpp"
 #include "party/shell/sound/sound_manager.hpp"

@@ -15,7 +15,7 @@ void CountDownPanel::PlayIntoGameplay() {
 
 Routine CountDownPanel::Count(Callback<> finished) {
     MiniGame::SoundManager::InvokePlaySound("CountDown");
-    for (const Ref<Transform>& number : List(transform->Children())) {
+    for (const Ref<Transform>& number : List<Ref<Transform>>(transform->Children())) {
         co_yield Tween::Scale(number, 2, secondsEach).Ease(Ease::OutBack).Done();
         number->SetLocalScale(0);
     }

@@ -42,6 +42,8 @@ void TournamentUI::ShowExtraLifePopup() {
 
 void TournamentUI::Pause() { PopupsManager::Instance->ShowPause(); }
 
+void TournamentUI::LeaveToMenu() { PopupsManager::Instance->LoadScene(EnumName(SceneNames::MainMenu)); }
+
 void TournamentUI::ConfirmQuit() {
     MiniGame::SoundManager::PlayButtonClickSfx();
     TournamentEvents::InvokeFreezePlayerControls(true);
@@ -59,4 +61,4 @@ void TournamentUI::ShowLater(PopupName popup, float delay) {
 COMPONENT(TournamentUI, Component,
           FIELDS(simpleGameplayHud, tournamentHud, TournamentLive, homeTournamentButton, qualifiedPlayers, roundTypeText,
                  PlayerReviveStatue, extraLifeOffer),
-          ACTIONS(ShowExtraLifePopup, Pause));
+          ACTIONS(ShowExtraLifePopup, Pause, LeaveToMenu));

@@ -17,6 +17,7 @@ public:
     void ShowExtraLifePopup();
     // Stops time and shows the pause popup.
     void Pause();
+    void LeaveToMenu();
 
     // An override calls this first.
     void OnCreate() override;

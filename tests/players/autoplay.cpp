@@ -1,0 +1,155 @@
+#include "tests/players/autoplay.hpp"
+
+#include "party/characters/catalogue/characters_data.hpp"
+#include "tests/players/monkey.hpp"
+#include "tools/driver/command.hpp"
+
+namespace {
+
+constexpr int kFramesBetweenLooks = 20;
+
+bool singleRound = false;
+
+bool InTournament() { return PreferenceHandler::IsTournamentMode.Get(); }
+
+Outcome CurrentOutcome() {
+    const auto decided = [](bool won) { return won ? Outcome::Win : Outcome::Lose; };
+    if (!InTournament())
+        return MiniGame::GameManager::IsDecided() ? decided(MiniGame::GameManager::State() == MiniGameState::Win)
+                                                  : Outcome::None;
+    const TournamentManager& tournament = *TournamentManager::instance;
+    if (singleRound) return tournament.IsRoundDecided() ? decided(!tournament.IsPlayerLost()) : Outcome::None;
+    for (const auto& root : Scenes::Roots())
+        if (root->Name().starts_with(EnumName(PopupName::TournamentRewardPanel))) return decided(tournament.isLastRound);
+    return Outcome::None;
+}
+
+// Whatever stands between the player and play is passed by a button of one of these names.
+void PressOnward(Hands& hands) {
+    for (const char* control : {"StartPanel/PlayButton", "Onward"})
+        if (hands.TryTap(control)) return;
+}
+
+void FixDraw(const List<GameName>& draw) {
+    auto& rounds = TournamentManager::instance->roundsSO->totalRounds;
+    static const List<RoundsData> kShipped = rounds;
+    rounds = kShipped;
+    for (int i = 0; i < draw.Count(); ++i) rounds[i].sceneToLoad = {draw[i]};
+}
+
+GameName GameNamed(const std::string& word) {
+    const auto name = ParseEnum<GameName>(word);
+    if (!name || !Scenes::Exists(word)) throw DriverError(fmt::format("there is no mini-game '{}'", word));
+    return *name;
+}
+
+const Command kPractice{"practice GAME",
+                        [](Driver& game, const Arguments& words, Answer&) { OpenPractice(game, GameNamed(words[0])); }};
+
+const Command kTournament{"tournament [GAME GAME GAME]", [](Driver& game, const Arguments& words, Answer&) {
+                              List<GameName> draw;
+                              for (int i = 0; i < words.Count(); ++i) draw.Add(GameNamed(words[i]));
+                              EnterTournament(game, draw);
+                          }};
+
+const Command kRound{"round 1|2|3 GAME", [](Driver& game, const Arguments& words, Answer&) {
+                         OpenRound(game, words.Whole(0), GameNamed(words[1]));
+                     }};
+
+const Command kAutoplay{"autoplay win|idle|monkey S", [](Driver& game, const Arguments& words, Answer& answer) {
+                            const auto style = content::ReadAs<Style>(content::Node::Text(words[0]));
+                            const Played played = Autoplay(game, style, words.Duration(1));
+                            answer["outcome"] = ToLower(EnumName(played.outcome));
+                            answer["seconds"] = played.seconds;
+                            answer["games"] = Answer::array();
+                            for (GameName name : played.games) answer["games"].push_back(EnumName(name));
+                        }};
+
+}  // namespace
+
+PlayerMakers& GamePlayers() {
+    static PlayerMakers makers;
+    return makers;
+}
+
+void OpenMenu(Driver& game) {
+    singleRound = false;
+    PreferenceHandler::ClearTutorialPrefs();
+    PreferenceHandler::isIntroPlayedOnce.Set(1);
+    game.StartUp();
+    if (Scenes::ActiveName() != "MainMenu") game.Open("MainMenu");
+}
+
+void OpenPractice(Driver& game, GameName name) {
+    OpenMenu(game);
+    TournamentManager::instance->ResetTornamentData();
+    Utilities::currentGameName = name;
+    game.Open(EnumName(name));
+}
+
+void EnterTournament(Driver& game, const List<GameName>& draw) {
+    OpenMenu(game);
+    FixDraw(draw);
+    // The menu may open an offer or a reward first.
+    for (int tries = 0; tries < 30 && !game.StepUntil([&] { return game.CanTap("TournamentButton"); }, 1); ++tries)
+        game.Press(Key::Escape);
+    game.Tap("TournamentButton");
+    if (!game.StepUntilScene("MatchMaking")) throw DriverError("the tournament button led nowhere");
+}
+
+void OpenRound(Driver& game, int round, GameName name) {
+    OpenMenu(game);
+    game.StepFrames();
+    singleRound = true;
+    FixDraw({name, name, name});
+    PreferenceHandler::IsTournamentMode.Set(true);
+    TournamentManager& tournament = *TournamentManager::instance;
+    tournament.StartTournament();
+    const auto characters = Resources::Load<CharactersData>("Party/Characters");
+    while (tournament.roundNo < round) {
+        tournament.currentRoundPlayersList.clear();
+        for (int i = 0; i < tournament.currentRoundQualifyingLimit; ++i) {
+            const int character = (characters->CurrentCharacter->Value + i) % characters->GetCharactersCount();
+            tournament.currentRoundPlayersList.Add({i == 0, characters->GetCharacterName(character), true});
+        }
+        tournament.SetTournamentData();
+    }
+    Utilities::currentGameName = name;
+    game.Open(EnumName(name));
+}
+
+Played Autoplay(Driver& game, Style style, float limit) {
+    game.Boot();
+    Played played;
+    Hands hands(game);
+    Monkey monkey;
+    std::unique_ptr<GamePlayer> player;
+    Ref<MiniGame::GameManager> manager;
+    std::string scene;
+    const double began = game.Elapsed();
+    for (int frame = 0; game.Elapsed() - began < limit && !game.HasQuit(); ++frame) {
+        if (scene != Scenes::ActiveName() || (player && !manager)) {
+            scene = Scenes::ActiveName();
+            manager = Find<MiniGame::GameManager>();
+            const auto maker = GamePlayers().find(ParseEnum<GameName>(scene).value_or(GameName::None));
+            player = maker == GamePlayers().end() ? nullptr : maker->second();
+            if (player) played.games.Add(maker->first);
+            hands.LetGo();
+        }
+        const bool over = MiniGame::GameManager::IsDecided() || (InTournament() && TournamentManager::instance->IsRoundDecided());
+        if (style == Style::Monkey) {
+            monkey.Play(hands);
+        } else if (played.outcome = CurrentOutcome(); played.outcome != Outcome::None) {
+            break;
+        } else if (player && !over) {
+            player->Prompt(hands);
+            if (style == Style::Win && MiniGame::GameManager::IsGameplay()) player->Play(hands);
+        } else {
+            hands.LetGo();
+        }
+        if (style != Style::Monkey && frame % kFramesBetweenLooks == 0) PressOnward(hands);
+        game.StepFrames();
+    }
+    played.seconds = game.Elapsed() - began;
+    return played;
+}

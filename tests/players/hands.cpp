@@ -1,0 +1,54 @@
+#include "tests/players/hands.hpp"
+
+#include "engine/input/feed.hpp"
+
+namespace {
+Vec2 ShareOfScreen(float x, float y) { return {x * Screen::Width(), y * Screen::Height()}; }
+}  // namespace
+
+void Hands::Finger::MoveTo(Vec2 point) {
+    if (!at)
+        input::FingerDown(id, point);
+    else if (*at != point)
+        input::FingerMove(id, point);
+    at = point;
+}
+
+void Hands::Finger::Lift() {
+    if (at) input::FingerUp(id, *at);
+    at.reset();
+}
+
+void Hands::Hold(Vec2 point) { free_.MoveTo(point); }
+void Hands::Release() { free_.Lift(); }
+void Hands::SetHolding(bool holding) { holding ? Hold(ShareOfScreen(0.6f, 0.55f)) : Release(); }
+
+void Hands::PushStick(Vec2 value) {
+    const Ref<Joystick> stick = Find<Joystick>();
+    if (!stick || (thumb_.at && !stick->IsTouched())) return thumb_.Lift();
+    // The stick's base jumps under the thumb, so it first lands at rest.
+    if (!thumb_.at) return thumb_.MoveTo(stickCenter_ = ShareOfScreen(0.2f, 0.72f));
+    const float pixelsPerUnit = 1 / Distance(stick->ToLocal({0, 0}), stick->ToLocal({1, 0}));
+    thumb_.MoveTo(stickCenter_ + Vec2(value.x, -value.y) * stick->radius * pixelsPerUnit);
+}
+
+void Hands::Steer(Vec3 direction) {
+    const Vec3 seen = Euler(0, -Camera::Main()->transform->EulerAngles().y, 0) * ClampLength(WithY(direction, 0), 1);
+    PushStick({seen.x, seen.z});
+}
+
+bool Hands::TryTap(std::string_view control) {
+    if (!game.CanTap(control)) return false;
+    game.Tap(control);
+    return true;
+}
+
+void Hands::LetGo() {
+    free_.Lift();
+    thumb_.Lift();
+}
+
+Vec2 Hands::OnScreen(Vec3 point) {
+    const Vec2 pixels = Camera::Main()->WorldToScreen(point);
+    return {pixels.x, Screen::Height() - pixels.y};
+}
