@@ -20,7 +20,8 @@ Outcome CurrentOutcome() {
     const TournamentManager& tournament = *TournamentManager::instance;
     if (singleRound) return tournament.IsRoundDecided() ? decided(!tournament.IsPlayerLost()) : Outcome::None;
     for (const auto& root : Scenes::Roots())
-        if (root->Name().starts_with(EnumName(PopupName::TournamentRewardPanel))) return decided(tournament.isLastRound);
+        if (root->Name().starts_with(EnumName(PopupName::TournamentRewardPanel)))
+            return decided(tournament.isLastRound);
     return Outcome::None;
 }
 
@@ -136,7 +137,8 @@ Played Autoplay(Driver& game, Style style, float limit) {
             if (player) played.games.Add(maker->first);
             hands.LetGo();
         }
-        const bool over = MiniGame::GameManager::IsDecided() || (InTournament() && TournamentManager::instance->IsRoundDecided());
+        const bool over =
+            MiniGame::GameManager::IsDecided() || (InTournament() && TournamentManager::instance->IsRoundDecided());
         if (style == Style::Monkey) {
             monkey.Play(hands);
         } else if (played.outcome = CurrentOutcome(); played.outcome != Outcome::None) {

@@ -2,7 +2,8 @@
 
 #include "tools/driver/driver.hpp"
 
-// A scripted player's fingers. What they hold stays held from frame to frame. Points are window pixels from the top left.
+// A scripted player's fingers. What they hold stays held from frame to frame. Points are window pixels from the top
+// left.
 class Hands {
 public:
     explicit Hands(Driver& driver) : game(driver) {}

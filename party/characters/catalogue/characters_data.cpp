@@ -101,7 +101,8 @@ void CurrentCharacter::OnLoad() {
     using Container = Ref<Transform>;
     using Controller = Ref<AnimatorController>;
     Value = PreferenceHandler::CurrentCharacter.Get();
-    MainMenuEvents::SpawnCurrentCharacter.Add([this](Container stand, Controller moves) { Place(Value, stand, moves); });
+    MainMenuEvents::SpawnCurrentCharacter.Add(
+        [this](Container stand, Controller moves) { Place(Value, stand, moves); });
     MainMenuEvents::SpawnUnlockedCharacterSpinWheel.Add(
         [this](Container stand, Controller moves, int index) { Place(index, stand, moves); });
     MainMenuEvents::SpawnCurrentCharacterXpReward.Add([this](Container stand, Controller moves, std::string character) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "party/characters/catalogue/unlocks.hpp"
-#include "party/shell/wallet/currency.hpp"
+#include "party/shell/currency/currency.hpp"
 
 struct CharacterInfo : IUnlockableItem {
     std::string CharacterName;  // also names its model and pictures

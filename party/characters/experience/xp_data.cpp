@@ -20,7 +20,9 @@ Sprite XpSystemData::GetPrizeImage(RewardType type) const {
 }
 
 int PlayerXpData::GetPlayerCurrentXp() const { return std::max(PreferenceHandler::CurrentPlayerXp.Get(), 0); }
-int PlayerXpData::GetPlayerLastXp() const { return Clamp(PreferenceHandler::lastPlayerXp.Get(), 0, GetPlayerCurrentXp()); }
+int PlayerXpData::GetPlayerLastXp() const {
+    return Clamp(PreferenceHandler::lastPlayerXp.Get(), 0, GetPlayerCurrentXp());
+}
 int PlayerXpData::GetLastRank() const { return PreferenceHandler::LastPlayerRank.Get(); }
 void PlayerXpData::EqualizeXP() { PreferenceHandler::lastPlayerXp.Set(GetPlayerCurrentXp()); }
 void PlayerXpData::EqualizeRank() { PreferenceHandler::LastPlayerRank.Set(GetCurrentRank()); }
@@ -34,7 +36,8 @@ void PlayerXpData::IncreaseXp(int value) {
 
 int PlayerXpData::CalculateCurrentRank() const {
     int rank = 1;
-    while (rank < xpData->GetRewardsLength() && xpData->rewardData[rank - 1].targetPoints < GetPlayerCurrentXp()) ++rank;
+    while (rank < xpData->GetRewardsLength() && xpData->rewardData[rank - 1].targetPoints < GetPlayerCurrentXp())
+        ++rank;
     return rank;
 }
 

@@ -72,7 +72,8 @@ private:
     Vec2 lastPointerPosition;
     float lastDragTime = 0, moveX = 0, moveY = 0;
 };
-COMPONENT(CustomTouchPad, Touchable, FIELDS(xSensitivity, ySensitivity, dragEndDelay, multiplier, touchZoneOutputEvent));
+COMPONENT(CustomTouchPad, Touchable,
+          FIELDS(xSensitivity, ySensitivity, dragEndDelay, multiplier, touchZoneOutputEvent));
 
 class MoveCamera : public Component {
 public:

@@ -6,7 +6,7 @@
 namespace TournamentEvents {
 
 inline Event<bool> FreezePlayerControls;
-inline Event<int> QualifiedTournament, EliminatedTournament;  // seconds until the toast
+inline Event<int> QualifiedTournament, EliminatedTournament;               // seconds until the toast
 inline Event<int, int> SetQualifiedPlayersText, SetEliminatedPlayersText;  // the count and its limit
 inline Event<std::string> SetRoundTypeText;
 inline Event<> DisableTournamentUI, DecreaseTournamentLives;

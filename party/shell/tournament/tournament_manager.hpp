@@ -13,8 +13,8 @@ public:
     float roundEndDelay = 4;
     int tournamentLives = 3;
 
-    int roundNo = 0;      // from 1
-    int lastRoundNo = 0;  // rounds won
+    int roundNo = 0;           // from 1
+    int lastRoundNo = 0;       // rounds won
     bool isLastRound = false;  // the player has won the final
     GameName currentRoundToLoad = GameName::None;
     List<GameName> tournamentCurrentGames;

@@ -59,6 +59,6 @@ void TournamentUI::ShowLater(PopupName popup, float delay) {
 }
 
 COMPONENT(TournamentUI, Component,
-          FIELDS(simpleGameplayHud, tournamentHud, TournamentLive, homeTournamentButton, qualifiedPlayers, roundTypeText,
-                 PlayerReviveStatue, extraLifeOffer),
+          FIELDS(simpleGameplayHud, tournamentHud, TournamentLive, homeTournamentButton, qualifiedPlayers,
+                 roundTypeText, PlayerReviveStatue, extraLifeOffer),
           ACTIONS(ShowExtraLifePopup, Pause, LeaveToMenu));

@@ -1,7 +1,7 @@
-#include "party/shell/wallet/currency.hpp"
+#include "party/shell/currency/currency.hpp"
 
 #include "party/characters/store/gems_animation_manager.hpp"
-#include "party/shell/wallet/coins_animation_manger.hpp"
+#include "party/shell/currency/counter_animation.hpp"
 #include "services/services.hpp"
 
 namespace {
