@@ -9,6 +9,7 @@ namespace engine::render {
 namespace {
 
 constexpr size_t kTriangleBudget = 90'000;  // leaves the rest of a frame's 100,000 to the UI and the effects
+constexpr float kFigureDetail = 1.6f;       // characters are what the eye is on
 constexpr int kMostCoarsenings = 8;
 
 struct Candidate {
@@ -104,7 +105,9 @@ DrawList ChooseDetail(const std::vector<Candidate>& candidates, float pixels, fl
             if (std::ranges::any_of(mesh->sections, [](const Section& s) { return !(s.features & kBlended); }))
                 list.casters.push_back({mesh, item.pose, &renderer->State().shadowLease, {}});
         }
-        if (seen) list.items.emplace_back(item).mesh = MeshFor(*renderer, metres, eye);
+        if (seen)
+            list.items.emplace_back(item).mesh =
+                MeshFor(*renderer, metres / (renderer->State().skinned ? kFigureDetail : 1), eye);
     }
     return list;
 }

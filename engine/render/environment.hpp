@@ -18,12 +18,12 @@ public:
 class Environment : public Component {
 public:
     Ref<Sky> sky;
-    Vec2 sunAngles{52, -35};  // the pitch and heading at which the light travels
+    Vec2 sunAngles{52, -45};  // the pitch and heading at which the light travels
     Color sunColor{1, 0.96f, 0.84f};
     float sunIntensity = 1;
     float shadowStrength = 1;
-    Color ambientSky{0.74f, 0.76f, 0.88f};
-    Color ambientEquator{0.74f, 0.71f, 0.79f};
+    Color ambientSky{0.76f, 0.75f, 0.87f};
+    Color ambientEquator{0.77f, 0.74f, 0.82f};
     Color ambientGround{0.64f, 0.57f, 0.64f};
     Color rimColor{0.85f, 0.92f, 1};
     bool fog = true;

@@ -92,7 +92,7 @@ private:
         if (batch.texture) defines += "#define TEXTURE\n";
         if (hasLamps_) defines += "#define POINT_LIGHTS\n";
         if (shadows_.pixels)
-            defines += fmt::format("#define SHADOW_TAPS {}\n", setting_.quality == Quality::Best ? 8 : 3);
+            defines += fmt::format("#define SHADOW_TAPS {}\n", setting_.quality == Quality::Best ? 8 : 4);
         const gl::Program& program = SurfaceProgram(defines);
         if (std::exchange(program_, &program) != &program) Use(program);
 
@@ -123,7 +123,7 @@ private:
         program.Set("fogLine", setting_.environment && light.fog ? Vec2(1, -light.fogStart) / depth : Vec2(0));
         program.Set("fogColor", ToVec3(light.fogColor.value_or(SkyOf(light).horizon)));
 
-        const float blur = setting_.quality == Quality::Best ? 2.2f : 1.4f;  // texels
+        const float blur = setting_.quality == Quality::Best ? 2.2f : 1.6f;  // texels
         program.Set("shadowMap", 1);
         program.Set("toShadow", Compose({0.5f, 0.5f, 0.4998f}, {}, Vec3(0.5f)) * shadows_.viewProjection);
         program.Set("shadowLift", shadows_.texel * blur);

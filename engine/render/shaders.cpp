@@ -99,7 +99,7 @@ float Sunlight() {
 #if SHADOW_TAPS > 4
         float angle = float(i) * 2.39996, reach = sqrt((float(i) + 0.5) / float(SHADOW_TAPS));
 #else
-        float angle = 0.46 + float(i) * 6.28318 / float(SHADOW_TAPS), reach = 0.55;
+        float angle = 0.46 + float(i) * 6.28318 / float(SHADOW_TAPS), reach = 0.6;
 #endif
         lit += texture(shadowMap, vec3(vShadow.xy + vec2(cos(angle), sin(angle)) * reach * shadowBlur, vShadow.z));
     }
@@ -138,7 +138,7 @@ void main() {
 #endif
     // Shade deepens a colour instead of greying it.
     vec3 hue = albedo / (max(max(albedo.r, albedo.g), albedo.b) + 0.01);
-    vec3 color = albedo * sqrt(light) * mix(vec3(1.0), hue, 0.22 * (1.0 - sun));
+    vec3 color = albedo * sqrt(light) * mix(vec3(1.0), hue, 0.34 * (1.0 - sun));
 
     float edge = 1.0 - facing;
     color += rimColor * (albedo * 0.6 + 0.4) * (edge * edge * edge * gloss * (1.0 - normal.y * normal.y));
@@ -199,7 +199,7 @@ uniform vec2 texel;
 in vec2 uv;
 out vec4 pixel;
 void main() {
-    const vec3 weights = vec3(0.35, 0.5, 0.15);
+    const vec3 weights = vec3(0.2, 0.65, 0.15);
     float a = dot(texture(image, uv + texel * vec2(-0.5, -0.5)).rgb, weights);
     float b = dot(texture(image, uv + texel * vec2(0.5, -0.5)).rgb, weights);
     float c = dot(texture(image, uv + texel * vec2(-0.5, 0.5)).rgb, weights);

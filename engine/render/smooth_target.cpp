@@ -9,7 +9,7 @@ int SmoothTarget::Begin(int width, int height, Quality quality, Vec4 clearColor)
     height_ = std::max(height, 1);
     quality_ = quality;
     scale_ = quality == Quality::Best ? 2 : 1;
-    // Multisampling is nearly free on a GPU, but triples the time of a frame drawn by the processor.
+    // Multisampling is nearly free on a GPU, but nearly doubles the time of a frame drawn by the processor.
     const bool multisample = quality == Quality::Default && !gl::IsSoftwareRenderer();
     (quality == Quality::Low ? result_ : multisample ? multisampled_ : plain_).Bind(width_ * scale_, height_ * scale_);
     glDisable(GL_SCISSOR_TEST);

@@ -1,0 +1,131 @@
+#include "engine/render/frame.hpp"
+#include "tests/support/scene.hpp"
+#include "tools/driver/driver.hpp"
+
+namespace {
+
+class Drawing : public testing::Test {
+protected:
+    // Adds a camera 10 m in front of the origin, with a black background.
+    void Show(const std::string& objects) {
+        content::AddFile("Shown.scene.yaml",
+                         "- {name: Camera, at: [0, 0, -10], Camera: {clearMode: SolidColor, background: '#000', "
+                         "layers: {except: [Bot]}}}" +
+                             objects);
+        game.Resize(320, 180);
+        game.Open("Shown");
+        game.DrawEveryFrame(true);
+    }
+
+    // Draws a frame and reads the pixel where the main camera shows that point.
+    glm::ivec3 ColorAt(Vec3 point) {
+        game.StepFrames();
+        const Bitmap picture = render::ReadPixels();
+        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+        const auto* rgba = &picture.rgba.at(4 * ((picture.height - 1 - int(pixel.y)) * picture.width + int(pixel.x)));
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+
+    const glm::ivec3 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    Driver game;
+};
+
+TEST_F(Drawing, ThePictureFollowsEveryChangeToARenderer) {
+    Show("\n- {name: Box, at: [3, 2, 0], Model: [{box: 1, glow: 1}]}");
+    const auto box = ComponentOf<Model>("Box");
+    box->tint = {1, 0, 0};
+    EXPECT_EQ(ColorAt({3, 2, 0}), red);
+
+    box->transform->SetPosition({-3, -2, 0});
+    EXPECT_EQ(ColorAt({3, 2, 0}), black);
+    box->opacity = 0.5f;
+    EXPECT_NEAR(ColorAt({-3, -2, 0}).r, 128, 2);
+
+    box->opacity = 1;
+    box->tint = {};
+    box->material = Resources::Create<Material>();
+    box->material->unlit = true;
+    box->material->color = {0, 1, 0};
+    box->transform->SetLocalScale({-1, 1, 1});
+    box->parts = Triangles{{{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, {0, 1, 2}};
+    EXPECT_EQ(ColorAt({-3, -2, 0}), green);
+
+    box->object->layer = Layers::Named("Bot");
+    EXPECT_EQ(ColorAt({-3, -2, 0}), black);
+    box->object->layer = 0;
+    box->SetEnabled(false);
+    EXPECT_EQ(ColorAt({-3, -2, 0}), black);
+}
+
+TEST_F(Drawing, AMeshRebuiltEveryFrameDoesNotDisplaceOthers) {
+    Show("\n- {name: Still, Model: [{box: 1, glow: 1, color: '#f00'}]}\n- {name: Growing, at: [4, 0, 0], Model: {}}");
+    Triangles growing{{kZero, kUp, kRight}, {0, 1, 2}};
+    for (int frame = 0; frame < 8; ++frame) {
+        growing.vertices.resize(growing.vertices.size() + 40'000);
+        ComponentOf<Model>("Growing")->parts = growing;
+        EXPECT_EQ(ColorAt(kZero), red);
+    }
+}
+
+TEST_F(Drawing, TheSunCastsAShadowAndLowQualityABlob) {
+    Show(R"(
+- {name: Sun, Environment: {sunAngles: [90, 0]}}
+- {name: Floor, at: [0, -4, 0], Model: [{plane: 30, color: gray}]}
+- {name: Figure, at: [3, -1, 0], Model: [{box: 2, bone: Body}], children: [{name: Body}]})");
+    for (Quality quality : EnumValues<Quality>()) {
+        Graphics::settings.quality = quality;
+        EXPECT_LT(ColorAt({3, -4, 0}).r, ColorAt({-3, -4, 0}).r - 25) << EnumName(quality);
+    }
+}
+
+TEST_F(Drawing, PicturesOfTemplatesAndOfCamerasAreUprightOnAClearGround) {
+    content::AddFile("Test/Pole.yaml",
+                     "Model: [{box: 1, at: [0, 0.5, 0], color: '#f00', glow: 1}, "
+                     "{box: 1, at: [0, -0.5, 0], color: '#0f0', glow: 1}]");
+    content::AddFile("Test/Monitor.yaml", "RenderTexture: {size: 64}");
+    Show(R"(
+- {name: Portrait, at: [-4, 0, 0], SpriteRenderer: {sprite: {Portrait: {of: Test/Pole}}, height: 6}}
+- {name: Screen, at: [4, 0, 0], SpriteRenderer: {sprite: Test/Monitor, height: 6}}
+- {use: Test/Pole, layer: Bot}
+- {name: Spy, at: [0, 0, -3], Camera: {target: Test/Monitor, layers: Bot, clearMode: SolidColor, background: '#00f'}})");
+    for (float x : {-4, 4}) {
+        EXPECT_EQ(ColorAt({x, 1, 0}), red);
+        EXPECT_EQ(ColorAt({x, -1, 0}), green);
+    }
+    EXPECT_EQ(ColorAt({-6.7f, 0, 0}), black);
+    EXPECT_EQ(ColorAt({6.5f, 0, 0}), blue);
+}
+
+TEST_F(Drawing, ADeeperCameraDrawsOverTheOtherInsideItsViewport) {
+    Show(R"(
+- {name: Inset, at: [0, 50, 0], Camera: {depth: 1, viewport: [0.5, 0.5, 0.5, 0.5], clearMode: SolidColor, background: '#00f'}}
+- {name: Aim, LineRenderer: {points: [[-8, 3, 0], [8, 3, 0]], width: 1, color: '#f00'}})");
+    EXPECT_EQ(ColorAt({-4, 3, 0}), red);
+    EXPECT_EQ(ColorAt({4, 3, 0}), blue);
+    EXPECT_EQ(ColorAt({4, -3, 0}), black);
+
+    const auto inset = ComponentOf<Camera>("Inset");
+    const Vec3 point{1, 52, 7};
+    const Ray ray = inset->ScreenToRay(inset->WorldToScreen(point));
+    EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 0.001f);
+}
+
+TEST_F(Drawing, DressedStagesAndAFieldOfMovingTilesStayWithinTheBudget) {
+    content::AddFile("Tiles.scene.yaml", R"(
+- {use: Gallery/course, with: {stage: Stages/Clouds, drop: 2}}
+- {name: Tile, repeat: {count: [30, 1, 30], step: 1, center: true}, Model: [{box: [0.9, 0.3, 0.9], round: 0.08, hop: 0.2}]})");
+    for (const char* scene : {"Tiles", "StageMeadow", "StageLagoon", "StageSunsetSea", "StageClouds", "StageCircus",
+                              "StageNightFair", "StageCandy", "StageDesert", "StageSnow"}) {
+        game.Open(scene);
+        game.TakeStats();
+        game.DrawEveryFrame(true);
+        game.StepFrames();
+        game.DrawEveryFrame(false);
+        const FrameStats stats = game.TakeStats();
+        EXPECT_GT(stats.triangles, 20'000) << scene;
+        EXPECT_LE(stats.triangles, 100'000) << scene;
+        EXPECT_LE(stats.drawCalls, 150) << scene;
+    }
+}
+
+}  // namespace
