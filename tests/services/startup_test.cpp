@@ -6,7 +6,7 @@
 #include "services/ads/ads_manager.hpp"
 #include "services/consent/gdpr_handler.hpp"
 #include "services/services.hpp"
-#include "tools/driver/driver.hpp"
+#include "tests/support/earlier_run.hpp"
 
 using outside::ConsentBehaviour;
 using outside::surroundings;
@@ -15,7 +15,7 @@ namespace {
 
 bool NetworkHasConsent() { return Adverts::HasConsent("local"); }
 
-// Starts up with the main menu replaced by a scene that shows nothing of its own.
+// Starts up, then leaves the menu for a scene with no controls of its own.
 void StartBare(Driver& game, std::string_view scene = "- name: Nothing") {
     content::AddFile("Bare.scene.yaml", scene);
     game.Load("Bare");
@@ -41,8 +41,9 @@ TEST(StartUp, WaitsForTheConsentFormAndOnlyThenTellsTheNetworks) {
 }
 
 TEST(StartUp, ARefusalOfAnEarlierRunIsNotAskedAgainNorPassedOnAsConsent) {
-    Driver game;
-    outside::AnswerConsent(false);
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) { game.TapWhenReady("Decline"); });
+    Driver game({.dataFolder = data.Path()});
     EXPECT_TRUE(game.StepUntilScene("MainMenu", 3));
     EXPECT_FALSE(NetworkHasConsent());
 }
