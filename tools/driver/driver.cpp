@@ -40,7 +40,7 @@ void Driver::Boot() {
 }
 
 void Driver::StartUp() {
-    if (HasBegun() || !Scenes::Exists(kMenuScene)) return;
+    if (HasBegun()) return;
     if (!outside::IsConsentAnswered()) outside::AnswerConsent(true);
     if (!StepUntilScene(kMenuScene, kStartUpLimitSeconds)) {
         throw DriverError("the start-up got no further than " + Scenes::ActiveName());
