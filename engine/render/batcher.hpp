@@ -29,8 +29,8 @@ class Batcher {
 public:
     static Batcher& Shared();
 
-    // Solid batches come first, nearest items first; then the blended ones, farthest first. They hold until the next
-    // call.
+    // Solid batches come first, the untextured leading and nearest items first; then the blended ones, farthest first.
+    // They hold until the next call.
     std::vector<Batch> Prepare(std::span<const Item> items);
     void Draw(const Batch& batch) const { geometry_.DrawIndexed(batch.firstIndex, batch.indexCount); }
 

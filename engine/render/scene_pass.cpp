@@ -42,11 +42,12 @@ public:
         const DrawList list = ListItems(view_, shadows_, setting_.quality);
         if (shadows_.pixels) DrawShadows(list.casters);
         const std::vector<Batch> batches = Batcher::Shared().Prepare(list.items);
-        for (const Batch& batch : batches)
-            if (!(batch.features & kBlended)) DrawBatch(batch);
+        // The sky fills what is still empty, before anything that it could show through.
+        const auto clear = std::ranges::find_if(
+            batches, [](const Batch& batch) { return batch.features & kBlended || batch.texture; });
+        for (const Batch& batch : std::span(batches.begin(), clear)) DrawBatch(batch);
         if (setting_.sky) DrawSky();
-        for (const Batch& batch : batches)
-            if (batch.features & kBlended) DrawBatch(batch);
+        for (const Batch& batch : std::span(clear, batches.end())) DrawBatch(batch);
         gl::BindTexture(0, 1);
         gl::SetState(gl::Blend::Premultiplied, gl::Depth::Test);
         RunHooks(Stage::World, view_);

@@ -122,7 +122,8 @@ void main() {
 #endif
 #ifdef TEXTURE
     vec4 texel = texture(image, vUv);
-    albedo *= texel.rgb / max(texel.a, 0.004);
+    if (texel.a < 0.02) discard;
+    albedo *= texel.rgb / texel.a;
     alpha *= texel.a;
 #endif
     vec3 normal = normalize(vNormal.xyz), toEye = normalize(vToEye.xyz);
