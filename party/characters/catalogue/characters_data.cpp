@@ -1,5 +1,6 @@
 #include "party/characters/catalogue/characters_data.hpp"
 
+#include "party/characters/catalogue/emoji_data.hpp"
 #include "party/shell/menu/main_menu_events.hpp"
 #include "services/prefs/preference_handler.hpp"
 
@@ -32,17 +33,8 @@ void CharactersData::LoadCharacters() {
     const auto saved = FromJson<SavedCharactersData>(Stored<std::string>{saveKey}.Get());
     Records stored = saved ? saved->AllCharacterProgress : Records();
     if (saveKey == PreferenceHandler::CharactersUnlockData.key) stored = TakeOldSave().value_or(stored);
-
-    // In the catalogue's order, with the records of characters that it no longer has kept at the end.
-    Records& records = charactersSavedData.AllCharacterProgress;
-    for (const CharacterInfo& entry : AllCharacterList.AllCharacters) {
-        records.Add({entry.CharacterName, entry.unlockStatus});
-        const auto known = std::ranges::find(stored, entry.CharacterName, &CharactersUnlockData::CharacterName);
-        if (known == stored.end()) continue;
-        records.back().UnlockStatus = Clamp(known->UnlockStatus, kLocked, kOwned);
-        stored.erase(known);
-    }
-    records.insert(records.end(), stored.begin(), stored.end());
+    charactersSavedData.AllCharacterProgress =
+        MatchRecords(AllCharacterList.AllCharacters, stored, &CharactersUnlockData::CharacterName);
     SaveCharacters();
 }
 
@@ -79,6 +71,15 @@ int CharactersData::UnlockCharacterandReturnIndexByName(const std::string& name)
     return GetCharacterIndexWithName(name);
 }
 
+void CharactersData::StartTrial(const std::string& name) {
+    const std::string former = PreferenceHandler::Trialcharacter.Get();
+    LockCharacter(former);
+    if (former == GetCurrentPlayerName()) CurrentCharacter->SetValue(0);
+    UnlockCharacterByNameForRAD(name);
+    PreferenceHandler::Trialcharacter.Set(name);
+    PreferenceHandler::GetSessionLevelforTrial.Set(PreferenceHandler::CurrentLevel.Get());
+}
+
 // What is owned stays owned.
 void CharactersData::SetStatus(const std::string& name, int status) {
     for (CharactersUnlockData& record : charactersSavedData.AllCharacterProgress) {
@@ -103,6 +104,12 @@ void CurrentCharacter::OnLoad() {
     Value = PreferenceHandler::CurrentCharacter.Get();
     MainMenuEvents::SpawnCurrentCharacter.Add(
         [this](Container stand, Controller moves) { Place(Value, stand, moves); });
+    MainMenuEvents::SpawnCurrentCharacterWithEmoji.Add(
+        [this](Container stand, Controller moves, Container overhead, int emoji) {
+            const float blend = static_cast<float>(EmojiData->GetEmojiInfoWithIndex(emoji).animationIndex);
+            Place(Value, stand, moves)->GetInChildren<Animator>(Inactive::Include)->SetFloat("Blend", blend);
+            EmojiData->SpawnLastingEmoji(emoji, overhead);
+        });
     MainMenuEvents::SpawnUnlockedCharacterSpinWheel.Add(
         [this](Container stand, Controller moves, int index) { Place(index, stand, moves); });
     MainMenuEvents::SpawnCurrentCharacterXpReward.Add([this](Container stand, Controller moves, std::string character) {
@@ -126,4 +133,4 @@ Ref<GameObject> CurrentCharacter::Place(int index, Ref<Transform> container, Ref
 }
 
 ASSET(CharactersData, Asset, FIELDS(AllCharacterList, CurrentCharacter, resourcesPath, resourcesRagdollPath, saveKey));
-ASSET(CurrentCharacter, Asset, FIELDS(charactersData));
+ASSET(CurrentCharacter, Asset, FIELDS(charactersData, EmojiData));

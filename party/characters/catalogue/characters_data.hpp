@@ -37,12 +37,14 @@ struct SavedCharactersData {
 RECORD(SavedCharactersData, AllCharacterProgress);
 
 class CharactersData;
+class EmojiDataSO;
 
 // The chosen character (Party/CurrentCharacter). It also stands characters in the menus' containers.
 class CurrentCharacter : public Asset {
 public:
     int Value = 0;
     Ref<CharactersData> charactersData;
+    Ref<EmojiDataSO> EmojiData;
 
     int GetValue() const { return Value; }
     void SetValue(int value);
@@ -81,6 +83,8 @@ public:
     int UnlockCharacterandReturnIndexByName(const std::string& name);
     void UnlockCharacterByNameForRAD(const std::string& name) { SetStatus(name, kOnTrial); }
     void LockCharacter(const std::string& name) { SetStatus(name, kLocked); }
+    // Lends a character until the next level, in place of the one that was on trial.
+    void StartTrial(const std::string& name);
 
     // Each makes a new model.
     Ref<GameObject> SpawnCharacter(int index) const { return GetCharacterPrefabWithName(GetCharacterName(index)); }

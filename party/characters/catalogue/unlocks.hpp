@@ -17,3 +17,19 @@ public:
     virtual CharacterCategory Category() const = 0;
     virtual int UnlockStatus() const = 0;  // the one it starts with, not the saved one
 };
+
+// One record for each entry of a catalogue, in its order, with the status that was stored under its name. The records
+// of entries that the catalogue no longer has are kept at the end.
+template <class Entry, class Record>
+List<Record> MatchRecords(const List<Entry>& catalogue, List<Record> stored, std::string Record::* name) {
+    List<Record> records;
+    for (const Entry& entry : catalogue) {
+        records.Add({entry.Name(), entry.UnlockStatus()});
+        const auto known = std::ranges::find(stored, entry.Name(), name);
+        if (known == stored.end()) continue;
+        records.back().UnlockStatus = Clamp(known->UnlockStatus, kLocked, kOwned);
+        stored.erase(known);
+    }
+    records.insert(records.end(), stored.begin(), stored.end());
+    return records;
+}
