@@ -21,11 +21,12 @@ const FrameHook kHook{Phase::Effects, Particles::UpdateAll};
 
 float Factor(const Curve& curve, float share) { return curve.keys.empty() ? 1 : curve.Evaluate(share); }
 
-// Evenly over the part of the sphere, or of the circle, between two angles from +Y.
-Vec3 Heading(RandomStream& random, float from, float to, bool flat) {
-    const float around = random.Range(0.0f, 2 * kPi);
+// Over the part of the sphere, or of the circle, between two angles from +Y. Particles that follow each other go round
+// by the golden ratio, since pure chance leaves a small burst lopsided.
+Vec3 Heading(std::uint64_t seed, RandomStream& random, float from, float to, bool flat) {
+    const float round = static_cast<float>(seed * 0x9e3779b97f4a7c15 >> 40) / (1 << 24), around = 2 * kPi * round;
     if (flat) {
-        const float angle = random.Range(from, to) * kDegToRad * Sign(around - kPi);
+        const float angle = Lerp(from, to, std::abs(2 * round - 1)) * kDegToRad * Sign(round - 0.5f);
         return {std::sin(angle), std::cos(angle), 0};
     }
     const float up = Lerp(std::cos(from * kDegToRad), std::cos(to * kDegToRad), random.Value());
@@ -168,7 +169,7 @@ std::optional<Particles::Particle> Particles::BornAt(double birth, std::uint64_t
     }
     const float scale = std::abs(transform->WorldScale().y);
 
-    const Vec3 heading = Heading(random, hollow, spread, flat_), launch = heading * within(speed);
+    const Vec3 heading = Heading(seed, random, hollow, spread, flat_), launch = heading * within(speed);
     const Vec3 cradle = area * Vec3{either(0.5f), either(0.5f), either(0.5f)} + heading * radius;
     const float slowed = std::exp(-drag * age);
     const float coasted = drag > 0.01f ? (1 - slowed) / drag : age;

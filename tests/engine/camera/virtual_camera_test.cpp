@@ -50,4 +50,19 @@ TEST(VirtualCamera, FollowsWithLagAndStaysWhenItsTargetIsGone) {
     EXPECT_LT(Distance(FindObject("Chase")->transform->Position(), {5, 2, 0}), 0.01f);
 }
 
+TEST(VirtualCamera, StaysInFrontOfWallsButNotOfTriggers) {
+    LoadTestScene(R"(
+- {name: Main, Camera: {}, CameraBrain: {}}
+- {name: Player}
+- {name: Zone, at: [0, 0, -1], BoxCollider: {size: [9, 9, 0.2], trigger: true}}
+- {name: Wall, at: [0, 0, -3.5], BoxCollider: {size: [9, 9, 1]}}
+- {name: Orbit, VirtualCamera: {follow: /Player, space: Target, offset: [0, 0, -6], avoid: Default}}
+)");
+    StepFrames();
+    EXPECT_NEAR(Eye().z, -2.65f, 0.05f);
+    FindObject("Wall")->SetActive(false);
+    StepSeconds(2);
+    EXPECT_NEAR(Eye().z, -6, 0.05f);
+}
+
 }  // namespace
