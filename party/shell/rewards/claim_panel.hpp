@@ -1,8 +1,8 @@
 #pragma once
 
 #include "party/characters/experience/xp_data.hpp"
+#include "party/shell/currency/currency.hpp"
 #include "services/ads/mediation_handler.hpp"
-#include "party/shell/wallet/currency.hpp"
 
 // What the two reward panels share: a prize that is paid once, plain or doubled for an advert.
 class ClaimPanel : public Component {

@@ -64,7 +64,8 @@ void LevelProgressPopup::CheckIfAdCanShow() {
     MiniGame::SoundManager::PlayButtonClickSfx();
     const bool shown = ShowAdvertOrNotice(RewardedPlacement::CharacterUnlockProgression,
                                           {this, [this] { Run(OnEquip()); }}, noAdsText);
-    GAHandler::LogDesignEvent(shown ? "CharacterRewardPopup:CharacterUnlockOnRad" : "CharacterRewardPopup:NoAdAvailable");
+    GAHandler::LogDesignEvent(shown ? "CharacterRewardPopup:CharacterUnlockOnRad"
+                                    : "CharacterRewardPopup:NoAdAvailable");
 }
 
 Routine LevelProgressPopup::OnEquip() {

@@ -2,7 +2,8 @@
 
 #include "party/characters/catalogue/characters_data.hpp"
 
-// Between a practice game and its reward: a bar that fills game by game, and when full offers a character for an advert.
+// Between a practice game and its reward: a bar that fills game by game, and when full offers a character for an
+// advert.
 class LevelProgressPopup : public Component {
 public:
     static constexpr int LevelsToUnlock = 5;
