@@ -7,6 +7,7 @@
 #include "party/shell/frame/count_down_panel.hpp"
 #include "party/shell/frame/custom_control.hpp"
 #include "party/shell/frame/game_manager.hpp"
+#include "party/shell/frame/mini_game_ui.hpp"
 #include "party/shell/frame/participants.hpp"
 #include "party/shell/frame/scene_audio.hpp"
 #include "party/shell/frame/state_machine.hpp"
