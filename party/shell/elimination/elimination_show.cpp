@@ -47,6 +47,7 @@ public:
     Ref<QualifyingTile> tilesToSpawn;
     int columns = 5;
     int columDistance = 3, rowDistance = 3;
+    float rowRise = 0;  // so that no row hides the one behind it
     float waitBeforeFall = 0, danceAnimationPlayTime = 0, nextGameDelay = 0;
     Ref<Text> remainingText, winnerText;
     Actions dancing;
@@ -79,7 +80,8 @@ private:
         Vec3 sum{0};
         for (int i = 0; i < count; ++i) {
             const Ref<QualifyingTile> tile = Instantiate(tilesToSpawn, transform);
-            tile->transform->SetLocalPosition(Vec3(i % columns * -columDistance, 0, i / columns * rowDistance));
+            const int column = i % columns, row = i / columns;
+            tile->transform->SetLocalPosition(Vec3(column * -columDistance, row * rowRise, row * rowDistance));
             spawnedTiles.Add(tile);
             sum += tile->transform->Position();
         }
@@ -119,5 +121,5 @@ private:
     Tiles spawnedTiles;
 };
 COMPONENT(QualifyingTileSpawner, Component,
-          FIELDS(tilesToSpawn, columns, columDistance, rowDistance, waitBeforeFall, danceAnimationPlayTime,
+          FIELDS(tilesToSpawn, columns, columDistance, rowDistance, rowRise, waitBeforeFall, danceAnimationPlayTime,
                  nextGameDelay, remainingText, winnerText, dancing));

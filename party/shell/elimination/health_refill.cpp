@@ -26,7 +26,8 @@ private:
         Tween::LocalPositionX(refillPanel, START_ANCHOR, MOVE_DURATION);
         ShowLives();
         MediationHandler::Instance->LoadRewardedVideo();
-        timer = Tween::Fill(barFill, 0, refillTimer).Ease(Ease::Linear).OnComplete(this, &TournamentHealthRefill::Later);
+        timer =
+            Tween::Fill(barFill, 0, refillTimer).Ease(Ease::Linear).OnComplete(this, &TournamentHealthRefill::Later);
         later->clicked.Add(this, [this] {
             GAHandler::LogDesignEvent("Elimination:LivesRefill:Later");
             Later();
