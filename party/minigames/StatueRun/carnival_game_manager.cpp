@@ -70,6 +70,8 @@ void CarnivalGameManager::enableTopDOwnCam() {
 void CarnivalGameManager::SetShootingCamera(bool status) {
     SetBlend(2);
     shootingCam->SetActive(status);
+    // It looks back up the track, and a blend from there would hide the doll from a revived player.
+    if (cachedCinemachineBrain && !status) cachedCinemachineBrain->Cut();
 }
 
 void CarnivalGameManager::ShowTopDown(bool shown) {
