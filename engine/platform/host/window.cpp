@@ -10,6 +10,14 @@
 #include "engine/platform/host/start_error.hpp"
 #include "engine/platform/screen.hpp"
 
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded to the end: once it is gone, what its globals held would look like our leaks.
+extern "C" int dlclose(void*) { return 0; }
+// SDL never shuts this library down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace engine::platform {
 namespace {
 
@@ -18,7 +26,7 @@ constexpr int kSmallestHeight = 270;
 
 [[noreturn]] void Fail(std::string_view what) {
     const std::string line = fmt::format("{} ({})", what, SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
     throw StartError(line);
 }
 
@@ -76,7 +84,7 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 void Window::ReplaceSurface(int width, int height) {

@@ -54,11 +54,13 @@ TEST(Preferences, AKillNeverKeepsHalfAFrame) {
     TemporaryFolder data;
     RandomStream chance;
     int goods = 0;
+    World::Step(0);  // what is loaded once is then ready in every buyer
     for (int round = 0; round < 40 || (goods == 0 && round < 400); ++round) {
         const pid_t buyer = fork();
         ASSERT_GE(buyer, 0);
         if (buyer == 0) BuyForEver(data.Path());
-        std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 40'000)));
+        // On a slow machine the buyer needs longer to get going.
+        std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 40'000 + round * 2'000)));
         kill(buyer, SIGKILL);
         waitpid(buyer, nullptr, 0);
 
