@@ -101,6 +101,7 @@ void EnterTournament(Driver& game, const List<GameName>& draw) {
 void OpenRound(Driver& game, int round, GameName name) {
     OpenMenu(game);
     game.StepFrames();
+    TournamentManager::instance->ResetTornamentData();
     singleRound = true;
     FixDraw({name, name, name});
     PreferenceHandler::IsTournamentMode.Set(true);
