@@ -34,8 +34,7 @@ TEST_F(StatueRun, MovingInSightLosesAndARestartCanBeWon) {
     game.Step(4);
     EXPECT_EQ(Hub::State(), MiniGameState::Lose);
     EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), 0);
-    game.TapWhenReady("Onward");
-    game.TapWhenReady("Retry");
+    for (const char* control : {"Onward", "Claim", "Retry"}) game.TapWhenReady(control);
     game.Step(2);
     EXPECT_EQ(Autoplay(game, Style::Win, 120).outcome, Outcome::Win);
     EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), 1);
