@@ -86,6 +86,8 @@ public:
     void QuitToMainMenu() {
         GAHandler::LogDesignEvent("Gameplay:HomeTap:Quit{}:Home", Utilities::currentGameName);
         Sounds::PlayButtonClickSfx();
+        // Now and not in the menu: a round that has just ended would load its show over the menu's load.
+        TournamentManager::instance->ResetTornamentData();
         AbandonGame();
     }
 };
