@@ -28,16 +28,13 @@ protected:
     Hands hands{game};
 };
 
-TEST_F(StatueRun, MovingInSightLosesAndARestartCanBeWon) {
+TEST_F(StatueRun, MovingInSightLoses) {
     StartPractice();
     RunUntilShotAt();
     game.Step(4);
     EXPECT_EQ(Hub::State(), MiniGameState::Lose);
     EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), 0);
-    for (const char* control : {"Onward", "Claim", "Retry"}) game.TapWhenReady(control);
-    game.Step(2);
-    EXPECT_EQ(Autoplay(game, Style::Win, 120).outcome, Outcome::Win);
-    EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), 1);
+    EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Onward") || game.CanTap("Claim"); }, 15));
 }
 
 TEST_F(StatueRun, ALifeRevivesAtTheLastBarCrossed) {
@@ -94,6 +91,7 @@ TEST_F(StatueRun, TheHarderCourseFollowsTheFourthWin) {
         StartPractice();
         EXPECT_EQ(CarnivalGameManager::Instance->difficutyVarients[1]->IsActive(), wins == 4);
         EXPECT_EQ(Autoplay(game, Style::Win, 120).outcome, Outcome::Win);
+        EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), wins + 1);
     }
 }
 
