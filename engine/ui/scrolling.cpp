@@ -124,6 +124,12 @@ void SnapScroll::GoToPanel(int index) {
     StopMovement();
 }
 
+void SnapScroll::AimAt(int index, float seconds) {
+    const float panelsPerSpeed = (1 - std::pow(coasting, seconds)) / std::log(coasting) / spacing;
+    const float landing = position_ + velocity.x * panelsPerSpeed;
+    velocity.x += Nearest(float(index) - landing) / panelsPerSpeed;
+}
+
 void SnapScroll::OnPointerDown(const Pointer& pointer) {
     Scroller::OnPointerDown(pointer);
     goal_.reset();

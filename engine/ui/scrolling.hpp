@@ -67,6 +67,8 @@ public:
     int CenteredPanel() const;
     // Glides there by the shorter way.
     void GoToPanel(int index);
+    // Changes the speed of a spin as little as it takes to coast onto that panel in so many seconds.
+    void AimAt(int index, float seconds);
 
     void OnPointerDown(const Pointer& pointer) override;
 
