@@ -1,0 +1,44 @@
+#include "party/minigames/RainbowTiles/finish.hpp"
+#include "party/minigames/RainbowTiles/tile_cycle.hpp"
+#include "tests/players/game_player.hpp"
+
+namespace {
+
+// Runs up the course, and at each announcement picks the farthest safe ground that it can reach in time.
+class RainbowTilesPlayer : public GamePlayer {
+    static constexpr float kReaction = 0.4f, kSpareSeconds = 0.6f;
+
+    void Play(Hands& hands) override {
+        const Vec3 here = WithY(player_->transform->Position(), 0);
+        if (!tiles_->tilesFlickering) {
+            warned_ = 0;
+            refuge_.reset();
+        } else if ((warned_ += Time::Delta()) > kReaction && !refuge_) {
+            refuge_ = BestRefuge(here);
+        }
+        const Vec3 way = refuge_ ? *refuge_ - here : kForward;
+        hands.Steer(Length(way) > 0.3f ? Normalized(way) : kZero);
+    }
+
+    Vec3 BestRefuge(Vec3 here) const {
+        List<Vec3> places;
+        for (const auto& tile : tiles_->activeTilesTransform) places.Add(tile->Position());
+        for (const auto& floor : FindAll<BoxCollider>())
+            if (floor->HasTag("Bridge")) places.Add(WithX(floor->transform->Position(), here.x));
+        const float reach = player_->sprintSpeed * (tiles_->timer->flickerTime - kReaction - kSpareSeconds);
+        const Vec3 finish = WithX(Find<RainBowTiles_LevelComplete>()->transform->Position(), here.x);
+        if (Distance(here, finish) < reach) return finish + kForward * 5.0f;
+        return *std::ranges::max_element(places, {}, [&](Vec3 place) {
+            return Distance(here, place) < reach ? place.z : -1000 - Distance(here, place);
+        });
+    }
+
+    Ref<ThirdPersonController> player_ = Find<ThirdPersonController>();
+    Ref<TileManager> tiles_ = Find<TileManager>();
+    float warned_ = 0;
+    std::optional<Vec3> refuge_;
+};
+
+const PlayerOf<RainbowTilesPlayer> kPlayer{GameName::RainbowTiles};
+
+}  // namespace
