@@ -6,26 +6,28 @@ namespace {
 
 // Runs up the course, and at each announcement picks the farthest safe ground that it can reach in time.
 class RainbowTilesPlayer : public GamePlayer {
-    static constexpr float kReaction = 0.4f, kSpareSeconds = 0.6f;
+    static constexpr float kReaction = 0.4f, kOneStep = 1;
 
     void Play(Hands& hands) override {
         const Vec3 here = WithY(player_->transform->Position(), 0);
         if (!tiles_->tilesFlickering) {
             warned_ = 0;
             refuge_.reset();
-        } else if ((warned_ += Time::Delta()) > kReaction && !refuge_) {
+        } else if (!refuge_ && ((warned_ += Time::Delta()) > kReaction || Clock() < tiles_->timer->flickerTime)) {
             refuge_ = BestRefuge(here);
         }
         const Vec3 way = refuge_ ? *refuge_ - here : kForward;
-        hands.Steer(Length(way) > 0.3f ? Normalized(way) : kZero);
+        hands.Steer(Length(way) > 0.3f && !(refuge_ && Clock() == 0) ? Normalized(way) : kZero);
     }
+
+    int Clock() const { return tiles_->timer->timerText->text.back() - '0'; }
 
     Vec3 BestRefuge(Vec3 here) const {
         List<Vec3> places;
         for (const auto& tile : tiles_->activeTilesTransform) places.Add(tile->Position());
         for (const auto& floor : FindAll<BoxCollider>())
             if (floor->HasTag("Bridge")) places.Add(WithX(floor->transform->Position(), here.x));
-        const float reach = player_->sprintSpeed * (tiles_->timer->flickerTime - kReaction - kSpareSeconds);
+        const float reach = std::max(player_->sprintSpeed * (Clock() - 1), kOneStep);
         const Vec3 finish = WithX(Find<RainBowTiles_LevelComplete>()->transform->Position(), here.x);
         if (Distance(here, finish) < reach) return finish + kForward * 5.0f;
         return *std::ranges::max_element(places, {}, [&](Vec3 place) {

@@ -133,7 +133,8 @@ Vec3 Competitor_FallState::RespawnPoint() const {
     const Vec3 reach = bot_.respawnBridge->LocalScale() / 2.0f - kBridgeMargin;
     Vec3 point;
     for (int attempt = 0; attempt < kRespawnTries; ++attempt) {
-        point = bot_.respawnBridge->Position() + Vec3{Random::Range(-reach.x, reach.x), 0, Random::Range(-reach.z, reach.z)};
+        point = bot_.respawnBridge->Position() +
+                Vec3{Random::Range(-reach.x, reach.x), 0, Random::Range(-reach.z, reach.z)};
         const auto isBot = [](Ref<Collider> found) { return found->HasTag("Bot"); };
         if (std::ranges::none_of(Physics::OverlapSphere(point, 0.5f), isBot)) break;
     }

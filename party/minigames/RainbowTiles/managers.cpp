@@ -26,73 +26,39 @@ private:
 };
 COMPONENT(GameManager_RainbowTiles, MiniGame::GameManager, FIELDS(timerEnabler, _playableDirector), ACTIONS(TapToPlay));
 
-class UIManager_RainbowTiles : public TournamentUI {
+class UIManager_RainbowTiles : public MiniGameUI {
 public:
-    Ref<GameObject> mainMenu, gameplay, pauseBtn;
     Ref<Text> levelNo;
-    float levelCompleteDelay = 0, levelFailDelay = 1;
 
     void PauseBtnClick() { Pause(); }
     void ReloadScene() { Scenes::Load("RainBowTiles"); }
 
 private:
-    static constexpr float kCelebration = 4.5f;
+    // The manager starts play, and the clock's "RUN" stands in for the count-down.
+    void TapToPlay() override {}
 
-    void OnCreate() override {
-        TournamentUI::OnCreate();
-        MiniGame::GameManager::onMainMenu.Add(this, &UIManager_RainbowTiles::MainMenu);
-        MiniGame::GameManager::onGameplay.Add(this, &UIManager_RainbowTiles::Gameplay);
-        MiniGame::GameManager::onWin.Add(this, &UIManager_RainbowTiles::OnLevelWin);
-        MiniGame::GameManager::onLose.Add(this, &UIManager_RainbowTiles::OnLevelFail);
-        MiniGame::GameManager::onReviveEnter.Add(this, &UIManager_RainbowTiles::ReviveEnter);
-    }
-
-    void ActivePanel(bool gameplayP, bool home) {
-        gameplay->SetActive(gameplayP);
-        mainMenu->SetActive(home);
-    }
-
-    void MainMenu() {
-        ActivePanel(true, true);
-        pauseBtn->SetActive(false);
-    }
-
-    void Gameplay() {
-        ActivePanel(true, false);
-        pauseBtn->SetActive(true);
+    void Gameplay() override {
+        MiniGameUI::Gameplay();
         levelNo->text = fmt::format("Level {}", PreferenceHandler::CurrentLevel.Get());
     }
 
-    void OnLevelWin() {
-        EndPlay();
+    void OnLevelWin() override {
+        StopSounds();
         MiniGame::SoundManager::InvokePlaySound("PlayerWin");
-        ShowPracticeResult(PopupName::LevelComplete, kCelebration + levelCompleteDelay);
+        MiniGameUI::OnLevelWin();
     }
 
-    void OnLevelFail() {
-        EndPlay();
-        ShowPracticeResult(PopupName::LevelFail, FailDelay());
+    void OnLevelFail() override {
+        StopSounds();
+        MiniGameUI::OnLevelFail();
     }
 
-    void ReviveEnter() {
-        ActivePanel(false, false);
-        Invoke([] { PopupsManager::Instance->ShowPopup(PopupName::LevelFail); }, FailDelay());
-    }
-
-    void EndPlay() {
+    static void StopSounds() {
         MiniGame::SoundManager::InvokeStopSound("RainbowTilesBGMusic");
         MiniGame::SoundManager::InvokeStopSound("TileBlink");
-        if (!PreferenceHandler::IsTournamentMode.Get()) ActivePanel(false, false);
-    }
-
-    float FailDelay() {
-        if (!PreferenceHandler::IsRevivePlayer.Get()) levelFailDelay = 0.2f;
-        return levelFailDelay;
     }
 };
-COMPONENT(UIManager_RainbowTiles, TournamentUI,
-          FIELDS(mainMenu, gameplay, pauseBtn, levelNo, levelCompleteDelay, levelFailDelay),
-          ACTIONS(PauseBtnClick, ReloadScene));
+COMPONENT(UIManager_RainbowTiles, MiniGameUI, FIELDS(levelNo), ACTIONS(PauseBtnClick, ReloadScene));
 
 // The scene's own clips. Apart from the background, the scene's actions play them.
 class RainbowTiles_SoundManager : public SceneAudio {
