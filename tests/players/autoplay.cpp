@@ -120,7 +120,7 @@ void OpenRound(Driver& game, int round, GameName name) {
     game.Open(EnumName(name));
 }
 
-Played Autoplay(Driver& game, Style style, float limit) {
+Played Autoplay(Driver& game, Style style, float limit, const std::function<bool()>& stop) {
     game.Boot();
     Played played;
     Hands hands(game);
@@ -129,7 +129,7 @@ Played Autoplay(Driver& game, Style style, float limit) {
     Ref<MiniGame::GameManager> manager;
     std::string scene;
     const double began = game.Elapsed();
-    for (int frame = 0; game.Elapsed() - began < limit && !game.HasQuit(); ++frame) {
+    for (int frame = 0; game.Elapsed() - began < limit && !game.HasQuit() && !(stop && stop()); ++frame) {
         if (scene != Scenes::ActiveName() || (player && !manager)) {
             scene = Scenes::ActiveName();
             manager = Find<MiniGame::GameManager>();

@@ -20,5 +20,5 @@ void EnterTournament(Driver& game, const List<GameName>& draw = {});
 void OpenRound(Driver& game, int round, GameName name);
 
 // Plays until the practice game or the single round is decided, or the tournament's reward panel is up. The monkey
-// plays on to the limit.
-Played Autoplay(Driver& game, Style style, float limit = 600);
+// plays on to the limit. `stop` ends any of them sooner.
+Played Autoplay(Driver& game, Style style, float limit = 600, const std::function<bool()>& stop = {});
