@@ -7,7 +7,7 @@
 // Whole tournaments, from the menu and back, by touch alone.
 namespace {
 
-constexpr int kRounds = 3, kAttempts = 20;
+constexpr int kRounds = 3, kAttempts = 40;
 constexpr float kLongestTournament = 600;
 const List<GameName> kDraw(kRounds, GameName::StatueRun);
 constexpr int kFee = 100;
