@@ -132,5 +132,11 @@ Ref<GameObject> CurrentCharacter::Place(int index, Ref<Transform> container, Ref
     return model;
 }
 
+Ref<GameObject> CurrentCharacter::Present(int index, Ref<Transform> container, Ref<AnimatorController> controller) const {
+    const Ref<GameObject> model = Place(index, container, controller);
+    model->GetInChildren<Animator>(Inactive::Include)->SetFloat("Selection", Random::Pick<float>({0, 0.5f, 1}));
+    return model;
+}
+
 ASSET(CharactersData, Asset, FIELDS(AllCharacterList, CurrentCharacter, resourcesPath, resourcesRagdollPath, saveKey));
 ASSET(CurrentCharacter, Asset, FIELDS(charactersData, EmojiData));

@@ -50,6 +50,8 @@ public:
     void SetValue(int value);
     // Empties the container and stands the character of that index in it.
     Ref<GameObject> Place(int index, Ref<Transform> container, Ref<AnimatorController> controller) const;
+    // The same, in one of the three standing poses at random.
+    Ref<GameObject> Present(int index, Ref<Transform> container, Ref<AnimatorController> controller) const;
 
 private:
     void OnLoad() override;

@@ -12,6 +12,13 @@ struct TournamentCharacter {
     bool isOut = false;  // seen to drop out of this round
 };
 
+// For a bot's controller, so that the bot stops showing emotes once it is out.
+class IContestant {
+public:
+    virtual ~IContestant() = default;
+    virtual bool IsStillInGame() const = 0;
+};
+
 // The part of a player or bot that wears a character. It belongs on the object with the tag and the collider.
 class TournamentCharactersData : public Component {
 public:
