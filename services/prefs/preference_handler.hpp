@@ -55,6 +55,7 @@ inline constexpr Stored<int> GetSessionLevelforTrial{"GetSessionLevelforTrial", 
 
 // First-run steps: 1 when done.
 inline constexpr Stored<int> BuyCharacterTutorial{"TutorialCompleted", 0};
+inline constexpr Stored<int> CarnivalCharacterPanel{"CarnivalCharacterPanel", 0};
 inline constexpr Stored<int> TournamentTutorial{"TournamentTutorialCompleted", 0};
 inline constexpr Stored<int> StatueRunGamePlayTutorial{"GamplayTournamentTutorial", 0};
 inline constexpr Stored<int> DailyRewardTutorialShown{"DailyRewardTutorialShown", 0};

@@ -106,8 +106,8 @@ void CurrentCharacter::OnLoad() {
         [this](Container stand, Controller moves) { Place(Value, stand, moves); });
     MainMenuEvents::SpawnCurrentCharacterWithEmoji.Add(
         [this](Container stand, Controller moves, Container overhead, int emoji) {
-            const float blend = static_cast<float>(EmojiData->GetEmojiInfoWithIndex(emoji).animationIndex);
-            Place(Value, stand, moves)->GetInChildren<Animator>(Inactive::Include)->SetFloat("Blend", blend);
+            const int blend = EmojiData->GetEmojiInfoWithIndex(emoji).animationIndex;
+            Place(Value, stand, moves)->GetInChildren<Animator>(Inactive::Include)->SetInteger("Blend", blend);
             EmojiData->SpawnLastingEmoji(emoji, overhead);
         });
     MainMenuEvents::SpawnUnlockedCharacterSpinWheel.Add(
@@ -132,7 +132,8 @@ Ref<GameObject> CurrentCharacter::Place(int index, Ref<Transform> container, Ref
     return model;
 }
 
-Ref<GameObject> CurrentCharacter::Present(int index, Ref<Transform> container, Ref<AnimatorController> controller) const {
+Ref<GameObject> CurrentCharacter::Present(int index, Ref<Transform> container,
+                                          Ref<AnimatorController> controller) const {
     const Ref<GameObject> model = Place(index, container, controller);
     model->GetInChildren<Animator>(Inactive::Include)->SetFloat("Selection", Random::Pick<float>({0, 0.5f, 1}));
     return model;

@@ -59,7 +59,8 @@ void UnlcokCharacterVGP::CantPlayGameText(const std::string& message) {
                       .Then(Tween::LocalPositionX(NoAdsText->transform, kOffScreen, 0.5f));
 }
 
-COMPONENT(UnlcokCharacterVGP, Component, FIELDS(CharactersData, CurrentCharacter, PanelAnimation, NoAdsText, NoThanksBtn));
+COMPONENT(UnlcokCharacterVGP, Component,
+          FIELDS(CharactersData, CurrentCharacter, PanelAnimation, NoAdsText, NoThanksBtn));
 
 class SingleCharacterVGPs : public UnlcokCharacterVGP {
 public:
@@ -118,7 +119,7 @@ void CarnivalCharacterVGP::OnCreate() {
 
 void CarnivalCharacterVGP::NoThanksButtonPressed() {
     GAHandler::LogDesignEvent("CarnivalCharacterVGP:Close");
-    CarnivalCharacterPanel.Set(1);
+    PreferenceHandler::CarnivalCharacterPanel.Set(1);
     PanelAnimation->OnClickBackBtn();
     if (mainTutorialManager) MainMenuEvents::TournamentTutorial();
 }

@@ -36,7 +36,9 @@ private:
         Offer(buy, ItemAt(index).status == kLocked, {this, &AnimationSelection::PointToStore});
     }
 
-    void PointToStore() { _characterSelection->CantPlayGameText("Spin for it in the Store!", CharacterSelection::kOverBuy); }
+    void PointToStore() {
+        _characterSelection->CantPlayGameText("Spin for it in the Store!", CharacterSelection::kOverBuy);
+    }
 
     void SetCurrentAnimation(int index) {
         if (ItemAt(index).status == kLocked) return;

@@ -59,7 +59,9 @@ void CharacterCustomization::UpdateUI(int index) {
         const Item item = ItemAt(other);
         const bool looked = other == index;
         const ButtonState whenLocked = looked ? selectedLocked : locked, whenOwned = looked ? clickedUnlock : unlocked;
-        panel.CharactersButtons[other]->ChangeState(item.status == kLocked ? whenLocked : item.equipped ? selected : whenOwned);
+        panel.CharactersButtons[other]->ChangeState(item.status == kLocked ? whenLocked
+                                                    : item.equipped        ? selected
+                                                                           : whenOwned);
         panel.CharactersButtons[other]->ButtonSelect(looked);
     }
 

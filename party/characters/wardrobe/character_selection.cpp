@@ -35,7 +35,7 @@ void CharacterSelection::OnStart() {
 
 void CharacterSelection::SetupCategrotyForCarnivalGameVGP() {
     Invoke(&CharacterSelection::CarnivalGameVGP, 0.2f);
-    CarnivalCharacterPanel.Set(1);
+    PreferenceHandler::CarnivalCharacterPanel.Set(1);
 }
 
 void CharacterSelection::CarnivalGameVGP() {
@@ -45,7 +45,7 @@ void CharacterSelection::CarnivalGameVGP() {
 }
 
 void CharacterSelection::OnCloseButtonPress() {
-    if (CarnivalCharacterPanel.Get() == 1) MainMenuEvents::TournamentTutorial();
+    if (PreferenceHandler::CarnivalCharacterPanel.Get() == 1) MainMenuEvents::TournamentTutorial();
 }
 
 List<std::pair<Ref<Button>, CharacterCategory>> CharacterSelection::CategoryButtons() const {
@@ -102,7 +102,7 @@ void CharacterSelection::UpdateDisplayCharacter(int index) {
 
 void CharacterSelection::PlayOnPreview(Ref<AnimatorController> controller, int blend) {
     PreviewAnimator()->controller = controller;
-    PreviewAnimator()->SetFloat("Blend", static_cast<float>(blend));
+    PreviewAnimator()->SetInteger("Blend", blend);
 }
 
 COMPONENT(CharacterSelection, Component,

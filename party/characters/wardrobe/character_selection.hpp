@@ -2,10 +2,8 @@
 
 #include "party/characters/catalogue/characters_data.hpp"
 #include "party/characters/wardrobe/tiles.hpp"
-#include "services/prefs/stored.hpp"
 
 class SkinSelection;
-inline constexpr Stored<int> CarnivalCharacterPanel{"CarnivalCharacterPanel", 0};
 
 // The price on the Buy button.
 class BuyButtonDataSet : public Component {

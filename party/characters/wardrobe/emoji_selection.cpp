@@ -32,7 +32,8 @@ public:
 private:
     void OnStart() override {
         for (int slot = 0; slot < replaceEmojiButtons.Count(); ++slot)
-            replaceEmojiButtons[slot]->clicked.Add(this, [this, slot] { Run(UpdateCurrentEmojiData(slot, lookedAt_)); });
+            replaceEmojiButtons[slot]->clicked.Add(this,
+                                                   [this, slot] { Run(UpdateCurrentEmojiData(slot, lookedAt_)); });
     }
 
     int ItemCount() const override { return emojiData->GetTotalEmojiCount(); }

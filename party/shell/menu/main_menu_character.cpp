@@ -1,3 +1,4 @@
+#include "party/characters/catalogue/animation_data.hpp"
 #include "party/characters/catalogue/characters_data.hpp"
 #include "party/shell/menu/main_menu_events.hpp"
 #include "services/prefs/preference_handler.hpp"
@@ -9,6 +10,7 @@ public:
     Ref<AnimatorController> defaultAnimator;
     Ref<::CharactersData> CharactersData;
     Ref<::CurrentCharacter> CurrentCharacter;
+    Ref<::CurrentAnimation> CurrentAnimation;
 
 private:
     void OnStart() override { MainMenuEvents::SpawnCharacterOnMainMenu.Add(this, &MainMenuCharacter::SpawnCharacter); }
@@ -27,12 +29,9 @@ private:
     }
 
     void SpawnCharacter() {
-        MainMenuEvents::SpawnCurrentCharacter(characterSpawnPoint, defaultAnimator);
-        const Ref<Transform> model = characterSpawnPoint->Children().back();
-        model->GetInChildren<Animator>(Inactive::Include)->SetFloat("Selection", GetRandomValue());
+        const auto model = CurrentCharacter->Present(CurrentCharacter->Value, characterSpawnPoint, defaultAnimator);
+        model->GetInChildren<Animator>(Inactive::Include)->SetInteger("Blend", CurrentAnimation->Value);
     }
-
-    // One of the three idle poses.
-    static float GetRandomValue() { return 0.5f * static_cast<float>(Random::Range(0, 3)); }
 };
-COMPONENT(MainMenuCharacter, Component, FIELDS(characterSpawnPoint, defaultAnimator, CharactersData, CurrentCharacter));
+COMPONENT(MainMenuCharacter, Component,
+          FIELDS(characterSpawnPoint, defaultAnimator, CharactersData, CurrentCharacter, CurrentAnimation));

@@ -44,5 +44,11 @@ public:
     void OnDrag(const Pointer& pointer) override {
         CharacterContainer->Rotate({0, 0, pointer.delta.x * rotationSpeed * Time::Delta()});
     }
+
+private:
+    void OnStart() override {
+        const Quat rest = CharacterContainer->LocalRotation();
+        MainMenuEvents::ResetCharacterRotation.Add(this, [this, rest] { CharacterContainer->SetLocalRotation(rest); });
+    }
 };
 COMPONENT(RotateUIObject, Touchable, FIELDS(CharacterContainer, rotationSpeed));

@@ -40,7 +40,8 @@ void DoubleTap(Driver& game, std::string_view control) {
 }
 
 bool IsShown(const std::string& character) {
-    return std::ranges::any_of(FindAll<ModelInfo>(), [&](const auto& model) { return model->characterName == character; });
+    return std::ranges::any_of(FindAll<ModelInfo>(),
+                               [&](const auto& model) { return model->characterName == character; });
 }
 
 void SetAdverts(outside::AdvertBehaviour outcome) { outside::surroundings.adverts = outcome; }
