@@ -23,7 +23,7 @@ public:
     Sprite SelectedSprite, UnSelectedSprite;
     Color UnSelectedColor;
     Ref<Text> TapToPlayText, priceText;
-    Ref<GameObject> selectionButtons, highlight;
+    Ref<GameObject> selectionButtons, highlight, celebration;
     Ref<Button> unlockByRad, unlockByCurrency;
     Ref<Currency> currency;
 

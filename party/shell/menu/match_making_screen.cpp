@@ -13,7 +13,7 @@ public:
     Ref<Transform> CharacterContainer;
     Ref<AnimatorController> currentAnimator;
     Ref<CharactersData> charactersData;
-    List<Ref<Transform>> rivalSeats;
+    List<Ref<Transform>> rivalSeats;  // a rival stands in each one's first child
     Ref<AnimatorController> rivalAnimator;
     Ref<Image> roomFill;
 
@@ -69,7 +69,7 @@ private:
         Random::Shuffle(rivals);
         for (int i = 0; i < rivalSeats.Count(); ++i) {
             co_yield Seconds(0.09f);
-            const Ref<Transform> seat = rivalSeats[i];
+            const Ref<Transform> seat = rivalSeats[i]->Child(0);
             MainMenuEvents::SpawnUnlockedCharacterSpinWheel(seat, rivalAnimator, rivals[i]);
             seat->GetInChildren<Animator>()->SetFloat("RandomAnimation", 0.25f * static_cast<float>(i % 5));
             seat->SetLocalScale(0.1f);
@@ -91,3 +91,14 @@ COMPONENT(MatchMakingScreen, Component,
                  tournamentRounds, tournamentFee, CharacterContainer, currentAnimator, charactersData, rivalSeats,
                  rivalAnimator, roomFill),
           ACTIONS(CancelTournament));
+
+// Shows the coin balance as it was when the label appeared.
+class Lobby : public Component {
+public:
+    Ref<Text> CurrencyText;
+    Ref<::Currency> Currency;
+
+private:
+    void OnEnable() override { CurrencyText->text = std::to_string(Currency->Value); }
+};
+COMPONENT(Lobby, Component, FIELDS(CurrencyText, Currency));

@@ -79,9 +79,15 @@ Routine SequentialButtonAnimation::AnimateButtonsSequentially() {
     }
 }
 
+void SequentialButtonAnimation::ShowHud(bool shown) {
+    PlayButton->SetActive(shown);
+    CurrencyUi->SetActive(shown);
+}
+
 COMPONENT(ButtonAnimation, Component, FIELDS(myButton, animationDuration));
 COMPONENT(PanelAnimation, Component,
           FIELDS(AnimationPanelInPosition, AnimationPanelOutPosition, durationIn, durationOut),
           ACTIONS(ShowPopup, ClosePopup, OnClickBackBtn));
-COMPONENT(SequentialButtonAnimation, Component, FIELDS(buttons, animationDuration, delayBetweenButtons),
-          ACTIONS(ShowHideButtons));
+COMPONENT(SequentialButtonAnimation, Component,
+          FIELDS(buttons, animationDuration, delayBetweenButtons, PlayButton, CurrencyUi),
+          ACTIONS(ShowHideButtons, DisableHudRemainingButtons, EnableHudRemainingButtons));

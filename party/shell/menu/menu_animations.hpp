@@ -26,13 +26,17 @@ class SequentialButtonAnimation : public Component {
 public:
     List<Ref<Button>> buttons;
     float animationDuration = 0.5f, delayBetweenButtons = 0.3f;
+    Ref<GameObject> PlayButton, CurrencyUi;
 
     void ShowHideButtons(bool status);
     void DisableMenuButtons();
+    void DisableHudRemainingButtons() { ShowHud(false); }
+    void EnableHudRemainingButtons() { ShowHud(true); }
 
 private:
     void OnStart() override;
     Routine AnimateButtonsSequentially();
+    void ShowHud(bool shown);
 
     RoutineHandle showing_;
 };

@@ -34,6 +34,7 @@ void MiniGameSelection::SelectGame() {
     handler->SelectingChange(this);
     if (PreferenceHandler::IsTournamentMode.Get()) TapToPlayText->text = "Loading...";
     MiniGame::SoundManager::InvokePlaySound("Ding");
+    celebration->SetActive(true);
     ShowAsChoice(true);
 }
 
@@ -105,4 +106,4 @@ void MiniGameSelection::GiveReward() {
 
 COMPONENT(MiniGameSelection, Component,
           FIELDS(gameName, OutlineImage, RenderImage, SelectedSprite, UnSelectedSprite, UnSelectedColor, TapToPlayText,
-                 priceText, selectionButtons, highlight, unlockByRad, unlockByCurrency, currency));
+                 priceText, selectionButtons, highlight, celebration, unlockByRad, unlockByCurrency, currency));

@@ -1,4 +1,5 @@
 #include "party/minigame.hpp"
+#include "party/shell/popups/sound_switches_popup.hpp"
 #include "party/shell/practice/level_sequence.hpp"
 
 using Sounds = MiniGame::SoundManager;
@@ -15,17 +16,9 @@ void AbandonGame() {
 }  // namespace
 
 // Shown with time stopped; each way out starts it again.
-class PausePopup : public PopupBase {
+class PausePopup : public SoundSwitchesPopup {
 public:
-    Ref<Image> musicOn, musicOff, soundOn, soundOff;
     List<Ref<GameObject>> buttonOverlay;  // during the practice sequence, and after it
-
-    void UpdateUI() override {
-        ShowSwitch(musicOn, musicOff, PreferenceHandler::MusicVolume.Get());
-        ShowSwitch(soundOn, soundOff, PreferenceHandler::SoundVolume.Get());
-    }
-    void OnMusicChange() { Switch(PreferenceHandler::MusicVolume, true); }
-    void OnSoundChange() { Switch(PreferenceHandler::SoundVolume, false); }
 
     void OnButtonPressed(std::string btnEvent) {
         Sounds::PlayButtonClickSfx();
@@ -62,19 +55,9 @@ private:
         AudioListener::SetPaused(false);
     }
 
-    static void ShowSwitch(Ref<Image> on, Ref<Image> off, float volume) {
-        on->SetActive(volume != 0);
-        off->SetActive(volume == 0);
-    }
-    void Switch(const Stored<float>& volume, bool isMusic) {
-        Sounds::SetVolume(volume.Get() == 0 ? 1 : 0, isMusic);
-        UpdateUI();
-    }
-
     Tween silence_;
 };
-COMPONENT(PausePopup, PopupBase, FIELDS(musicOn, musicOff, soundOn, soundOff, buttonOverlay),
-          ACTIONS(OnMusicChange, OnSoundChange, OnButtonPressed));
+COMPONENT(PausePopup, SoundSwitchesPopup, FIELDS(buttonOverlay), ACTIONS(OnButtonPressed));
 
 // Asks before a tournament is given up. The round goes on behind it.
 class GameQuitPopup : public Component {
