@@ -17,7 +17,18 @@ class RainbowTilesPlayer : public GamePlayer {
             refuge_ = BestRefuge(here);
         }
         const Vec3 way = refuge_ ? *refuge_ - here : kForward;
-        hands.Steer(Length(way) > 0.3f && !(refuge_ && Clock() == 0) ? Normalized(way) : kZero);
+        hands.Steer(Length(way) > 0.3f && !(refuge_ && Clock() == 0) ? Dodging(here, Normalized(way)) : kZero);
+    }
+
+    static Vec3 Obstacle() {
+        const Ref<GameObject> obstacle = FindWithTag("Wall");
+        return obstacle ? obstacle->transform->Position() : kBack * 100.0f;
+    }
+
+    static Vec3 Dodging(Vec3 here, Vec3 heading) {
+        const Vec3 away = here - Obstacle();
+        if (Length(away) > 2.4f || Dot(away, heading) > 0) return heading;
+        return Normalized(heading + Normalized(ProjectOnPlane(away, heading)) * 1.2f);
     }
 
     int Clock() const { return tiles_->timer->timerText->text.back() - '0'; }
@@ -27,6 +38,7 @@ class RainbowTilesPlayer : public GamePlayer {
         for (const auto& tile : tiles_->activeTilesTransform) places.Add(tile->Position());
         for (const auto& floor : FindAll<BoxCollider>())
             if (floor->HasTag("Bridge")) places.Add(WithX(floor->transform->Position(), here.x));
+        places.RemoveIf([lane = Obstacle().z](Vec3 place) { return std::abs(place.z - lane) < 1.5f; });
         const float reach = std::max(player_->sprintSpeed * (Clock() - 1), kOneStep);
         const Vec3 finish = WithX(Find<RainBowTiles_LevelComplete>()->transform->Position(), here.x);
         if (Distance(here, finish) < reach) return finish + kForward * 5.0f;

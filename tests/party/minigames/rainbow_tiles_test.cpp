@@ -55,15 +55,14 @@ TEST_F(RainbowTiles, EachPlayTakesTheNextTheme) {
 }
 
 TEST_F(RainbowTiles, AFallCostsALifeAndReturnsToTheLastBridgeUntilNoneIsLeft) {
-    OpenMenu(game);
-    Preferences::SetInt("ReviveEnabled", 1);
-    Begin();
+    PreferenceHandler::IsReviveEnabled.Set(1);
     PreferenceHandler::PlayerTournamentLives.Set(2);
+    Begin();
     const auto fall = [this] {
         StepTo("00:00");
         const auto holes = tiles->Tiles().Where([](Ref<TileColorManager> tile) { return !tile->IsActive(); });
         player->SetPosition(holes.back()->transform->Position());
-        game.Step(3);
+        game.Step(4);
     };
     player->SetPosition({3, 0, 27});
     fall();
