@@ -25,7 +25,13 @@ void Hands::SetHolding(bool holding) { holding ? Hold(ShareOfScreen(0.6f, 0.55f)
 
 void Hands::PushStick(Vec2 value) {
     const Ref<Joystick> stick = Find<Joystick>();
-    if (!stick || (thumb_.at && !stick->IsTouched())) return thumb_.Lift();
+    if (!stick) return thumb_.Lift();
+    if (thumb_.at && !stick->IsTouched()) {
+        // A touch that follows a lift at once arrives a frame late, so it is given that long before a new try.
+        if (std::exchange(thumbMissed_, !thumbMissed_)) thumb_.Lift();
+        return;
+    }
+    thumbMissed_ = false;
     // The stick's base jumps under the thumb, so it first lands at rest.
     if (!thumb_.at) return thumb_.MoveTo(stickCenter_ = ShareOfScreen(0.2f, 0.72f));
     const float pixelsPerUnit = 1 / Distance(stick->ToLocal({0, 0}), stick->ToLocal({1, 0}));

@@ -38,4 +38,5 @@ private:
 
     Finger free_{1}, thumb_{2};
     Vec2 stickCenter_;
+    bool thumbMissed_ = false;
 };

@@ -78,7 +78,7 @@ TEST_F(RainbowTiles, AFallCostsALifeAndReturnsToTheLastBridgeUntilNoneIsLeft) {
 TEST_F(RainbowTiles, CrossingTheFinishTwiceWinsOnce) {
     Begin();
     const int level = PreferenceHandler::CurrentLevel.Get();
-    for (float z : {107, 110, 107}) {
+    for (float z : {106, 110, 106}) {
         player->SetPosition({0, 0, z});
         game.Step(0.1f);
     }
