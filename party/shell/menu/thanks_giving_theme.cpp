@@ -30,7 +30,6 @@ public:
 
 private:
     static constexpr float kSlideSeconds = 0.25f;
-    static constexpr Stored<int> kOfferTaken{"CarnivalCharacterPanel", 0};
 
     void OnStart() override {
         if (PreferenceHandler::HasCardboardCharacterReveal.Get()) return SetActive(false);
@@ -59,7 +58,7 @@ private:
         // Owned from here on, so that quitting before the end cannot lose a present that is never offered again.
         CharactersData->UnlockCharacterByName(characterName);
         PreferenceHandler::HasCardboardCharacterReveal.Set(true);
-        kOfferTaken.Set(1);
+        PreferenceHandler::CarnivalCharacterPanel.Set(1);
         for (const auto& part : {Shadow, GiftBox}) part->SetActive(false);
         for (const auto& part : {BlastParticle, CardBoardCharacter}) part->SetActive(true);
         co_yield Seconds(0.1f);
