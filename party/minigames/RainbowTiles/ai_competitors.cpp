@@ -2,7 +2,7 @@
 #include "party/minigames/RainbowTiles/competitor_states.hpp"
 
 // A bot's brain: events and contacts set the state it wants, and the machine follows.
-class AI_Competitors : public AI_Controller {
+class AI_Competitors : public AI_Controller, public IContestant {
     using enum RainBowAIStates;
 
 public:
@@ -11,6 +11,7 @@ public:
         return !hit || !hit->collider->HasTag("Fall");
     }
     void SetFallingState() { currentState = Fall; }
+    bool IsStillInGame() const override { return currentState != Fall; }
 
 private:
     void OnStart() override {

@@ -18,7 +18,7 @@ void TileColorManager::SetColorandType(TileType type) {
         if (materials[i]->name != colorName) continue;
         tileMeshRenderer->material = materials[i];
         tileType = type;
-        object->name = colorName + "tile";
+        object->name = fmt::format("{0}tile", colorName);
         currentMatIndex = i;
     }
 }
