@@ -2,6 +2,7 @@
 #include "party/characters/wardrobe/character_customization.hpp"
 #include "party/shell/menu/main_menu_events.hpp"
 #include "party/shell/sound/sound_manager.hpp"
+#include "services/constants/utilities.hpp"
 
 // The idle animations' tab. They are not for sale: they are won on the store's wheel.
 class AnimationSelection : public CharacterCustomization {
@@ -20,8 +21,8 @@ private:
     int ItemCount() const override { return animationData->GetAnimationCount(); }
     Item ItemAt(int index) const override {
         const AnimatonInfo& info = animationData->GetAnimationInfoWithIndex(index);
-        return {info.animationName, animationData->GetAnimtionSpriteAtIndex(index), info.animationCategory,
-                info.unlockStatus, index == CurrentAnimation->Value};
+        return {EnumExtensions::SpaceBeforeCapitals(info.animationName), animationData->GetAnimtionSpriteAtIndex(index),
+                info.animationCategory, info.unlockStatus, index == CurrentAnimation->Value};
     }
     void OnTileClicked(int index) override { OnClickAnimationSelectButton(index); }
     void OnUseClicked(int index) override { SetCurrentAnimation(index); }

@@ -1,7 +1,5 @@
 #include "party/characters/wardrobe/character_customization.hpp"
 
-#include "services/constants/utilities.hpp"
-
 void CharacterCustomization::Open() {
     CharacterSelection& panel = *_characterSelection;
     for (const auto& tab : panel.GetAllInChildren<CharacterCustomization>()) tab->Close();
@@ -21,7 +19,7 @@ void CharacterCustomization::Open() {
         tile->SetIcon(item.picture);
         tile->ButtonIcon->transform->SetLocalScale(pictureScale);
         tile->SetButtonUnlockParticles(false);
-        tile->buttonText->text = EnumExtensions::SpaceBeforeCapitals(item.name);
+        tile->buttonText->text = item.name;
         tile->charatcerCategory = item.category;
         tile->Get<Image>()->sprite = panel.CharacterBtnBG[static_cast<int>(item.category)];
         panel.CharactersButtons.Add(tile);

@@ -6,7 +6,7 @@
 // Primary bots always stop in time; one of the secondary ones is late at each turn of the doll.
 ENUM(BotType, Primary, Secondary);
 
-class BotMovementController : public StatueRunner {
+class BotMovementController : public StatueRunner, public IContestant {
 public:
     BotType botType = BotType::Primary;
     Vec2 paceRange{1.8f, 2.2f};  // the speeds at which it is animated at 0.6 and at 1.3 times the usual pace
@@ -17,6 +17,7 @@ public:
     bool isShot = false;                    // a cork is on its way
     bool isKilled = false;
 
+    bool IsStillInGame() const override { return !isKilled; }
     void KillBot();
     void LevelFail() { SetRunning(false); }
 

@@ -228,4 +228,31 @@ TEST(Offers, TheCarnivalLeadsToItsCharactersInOneWardrobe) {
     game.TapWhenReady("CharactersButton");
 }
 
+TEST(Emotes, BotsEmoteOnlyOncePlayHasBegun) {
+    Driver game;
+    OpenPractice(game, GameName::StatueRun);
+    const auto aBotEmotes = [] {
+        return std::ranges::any_of(FindAllWithTag("Bot"), [](const Ref<GameObject>& bot) {
+            return std::ranges::any_of(Emojis()->GetAllEmoji(), [&](const EmojiInfo& emoji) {
+                return static_cast<bool>(bot->transform->FindChild(emoji.EmojiName + "(Clone)"));
+            });
+        });
+    };
+    EXPECT_FALSE(game.StepUntil(aBotEmotes, 20));
+    game.TapWhenReady("StartPanel/PlayButton");
+    EXPECT_TRUE(game.StepUntil(aBotEmotes));
+}
+
+TEST(DailyCharacter, IsOwnedOnceItIsRevealed) {
+    Driver game;
+    PreferenceHandler::CurrentCharacter_dailyReward.Set(kGorwen);
+    EnterMenu(game);
+    const auto screen = Instantiate(Resources::Load("UI/Popup"));
+    Instantiate(Resources::Load("Wardrobe/CharacterUnlock"), screen->transform)->SetActive(true);
+    EXPECT_EQ(Status(kGorwen), kOwned);
+    EXPECT_TRUE(IsShown("Gorwen"));
+    game.TapWhenReady("CharacterUnlock(Clone)/Onward");
+    EXPECT_FALSE(IsShown("Gorwen"));
+}
+
 }  // namespace
