@@ -2,7 +2,7 @@
 
 #include "services/prefs/preference_handler.hpp"
 
-int XpSystemData::GetRewardGivenIndex() const { return PreferenceHandler::RewardGivenIndex.Get(); }
+int XpSystemData::GetRewardGivenIndex() const { return std::max(PreferenceHandler::RewardGivenIndex.Get(), -1); }
 void XpSystemData::UpdateRewardGivenIndex(int index) { PreferenceHandler::RewardGivenIndex.Set(index); }
 
 Sprite XpSystemData::GetBgSprite(const RewardData& reward) const {
@@ -40,6 +40,13 @@ int PlayerXpData::CalculateCurrentRank() const {
         ++rank;
     return rank;
 }
+
+bool PlayerXpData::IsRewardDue() const {
+    const int given = xpData->GetRewardGivenIndex();
+    return given < xpData->GetRewardsLength() - 1 && xpData->GetRewardData(given + 1).targetPoints < GetPlayerCurrentXp();
+}
+
+float PlayerXpData::GetCurrentRankLastSliderValue() const { return PreferenceHandler::LastSliderValue.Get(); }
 
 float PlayerXpData::GetCurrentRankSliderValue() {
     const float value = ShareOfRank(GetPlayerCurrentXp());

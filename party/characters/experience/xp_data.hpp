@@ -44,11 +44,16 @@ public:
     int GetLastRank() const;
     bool IsRankUp() const { return GetLastRank() != GetCurrentRank(); }
     void EqualizeRank();
+    // Whether the stop after the last one paid has been passed. The last stop can be, though no rank follows it.
+    bool IsRewardDue() const;
 
     int GetCurrentRankTotalPoints() const { return xpData->GetRewardData(GetCurrentRank() - 1).targetPoints; }
+    // Such as "120/300".
+    std::string OutOfRankTotal(int xp) const { return fmt::format("{}/{}", xp, GetCurrentRankTotalPoints()); }
     // How far through the current rank the present and the last experience are. The former is also stored.
     float GetCurrentRankSliderValue();
     float GetLastSliderValue() const { return ShareOfRank(GetPlayerLastXp()); }
+    float GetCurrentRankLastSliderValue() const;
 
 private:
     void OnLoad() override { SetPlayerCurrentRank(); }
