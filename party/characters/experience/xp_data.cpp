@@ -43,7 +43,8 @@ int PlayerXpData::CalculateCurrentRank() const {
 
 bool PlayerXpData::IsRewardDue() const {
     const int given = xpData->GetRewardGivenIndex();
-    return given < xpData->GetRewardsLength() - 1 && xpData->GetRewardData(given + 1).targetPoints < GetPlayerCurrentXp();
+    return given < xpData->GetRewardsLength() - 1 &&
+           xpData->GetRewardData(given + 1).targetPoints < GetPlayerCurrentXp();
 }
 
 float PlayerXpData::GetCurrentRankLastSliderValue() const { return PreferenceHandler::LastSliderValue.Get(); }

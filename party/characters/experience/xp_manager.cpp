@@ -90,11 +90,12 @@ Routine XpManager::DeferredSnapTo(int index) {
         scrollRect->SetHorizontalPosition(SmoothStep(start, target, elapsed / duration));
         co_yield NextFrame();
     }
-    if (playerXpDataSo->GetPlayerCurrentXp() != playerXpDataSo->GetPlayerLastXp())
+    if (playerXpDataSo->GetPlayerCurrentXp() != playerXpDataSo->GetPlayerLastXp() || playerXpDataSo->IsRewardDue())
         allRewards[playerXpDataSo->GetCurrentRank() - 1]->SetCurrentLevelData();
 }
 
-// The experience counts as seen only after the last reward, so whoever quits halfway is brought back for the rest.
+// One at a time, each once the panel of the one before has closed. Whoever quits halfway gets the rest at the next
+// visit.
 Routine XpManager::HandOutRewards() {
     while (playerXpDataSo->IsRewardDue()) {
         co_yield While([] { return bool(Find<XpRewardUnlockPanel>()); });
@@ -119,4 +120,5 @@ void XpManager::UnlockCurrentReward(const RewardData& reward) {
 }
 
 COMPONENT(XpManager, Component,
-          FIELDS(playerXpDataSo, xpSystemDataSo, charactersDataSO, currencySO, gemsSO, scrollRect, rewardButton, duration));
+          FIELDS(playerXpDataSo, xpSystemDataSo, charactersDataSO, currencySO, gemsSO, scrollRect, rewardButton,
+                 duration));

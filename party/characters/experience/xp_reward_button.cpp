@@ -27,7 +27,7 @@ void XpRewardButton::SetLevelData(int xpIndex) {
 
     levelImage->sprite = clearedLevel;
     if (xp > currentLevelPoints) return ShowPassed(xpIndex == rank - 1);
-    slider->value = Clamp(playerXpDataSo->GetLastSliderValue(), 0.0f, 1.0f);
+    slider->value = std::max(playerXpDataSo->GetLastSliderValue(), 0.0f);
     if (xp == playerXpDataSo->GetPlayerLastXp()) ShowScore();
 }
 

@@ -33,7 +33,8 @@ public:
     bool DeductCurrency(int amount, Ref<Transform> flyTo) {
         if (currency->GetValue() < amount) return false;
         const bool isEmote = Type() == UnlockItemType::Emoji;
-        currency->DecreaseCoins(amount, isEmote ? CurrencyPlacement::EmotesUnlock : CurrencyPlacement::CharacterUnlock, flyTo);
+        currency->DecreaseCoins(amount, isEmote ? CurrencyPlacement::EmotesUnlock : CurrencyPlacement::CharacterUnlock,
+                                flyTo);
         return true;
     }
 
@@ -110,7 +111,8 @@ public:
             StoreHandler::OpenCoinsStore();
             StoreHandler::ShowNoAdsToast("Not enough coins!");
         }
-        GAHandler::LogDesignEvent("Store:Skins:SkinType{}:{}", characterCategory, paid ? "GetRandomSkin" : "NotEnoughResource");
+        GAHandler::LogDesignEvent("Store:Skins:SkinType{}:{}", characterCategory,
+                                  paid ? "GetRandomSkin" : "NotEnoughResource");
     }
 
 private:
@@ -121,7 +123,8 @@ private:
         filteredImages = Manager->GetSpritesData(characterCategory);
         buyButton->SetActive(!filteredImages.empty());
         priceText->text = std::to_string(Manager->GetPrice(characterCategory));
-        panelText->text = filteredImages.empty() ? MORE_COMMING
+        panelText->text = filteredImages.empty()
+                              ? MORE_COMMING
                               : fmt::format("Get Random <color={}>{}</color> {}", ToUpper(textColor.Hex()),
                                             EnumName(characterCategory), EnumName(Manager->Type()));
     }

@@ -49,7 +49,9 @@ public:
 private:
     void OnCreate() override { freeButton->clicked.Add(this, &CoinsInAppHandler::OnClickBuyCoins); }
     void OnClickBuyCoins() { Offer(RewardedPlacement::FreeCoins, "Store:Coins:FreeCoins"); }
-    void Pay(int amount, Ref<Transform> from) override { coins->IncreaseCoins(amount, CurrencyPlacement::RewardedVideo, from); }
+    void Pay(int amount, Ref<Transform> from) override {
+        coins->IncreaseCoins(amount, CurrencyPlacement::RewardedVideo, from);
+    }
 };
 COMPONENT(CoinsInAppHandler, FreeRewardOffer, FIELDS(coins));
 
@@ -60,6 +62,8 @@ public:
 private:
     void OnCreate() override { freeButton->clicked.Add(this, &GemsInAppHandler::OnClickBuyGems); }
     void OnClickBuyGems() { Offer(RewardedPlacement::FreeGems, "Store:Gems:FreeGems"); }
-    void Pay(int amount, Ref<Transform> from) override { gems->IncreaseGems(amount, CurrencyPlacement::RewardedVideo, from); }
+    void Pay(int amount, Ref<Transform> from) override {
+        gems->IncreaseGems(amount, CurrencyPlacement::RewardedVideo, from);
+    }
 };
 COMPONENT(GemsInAppHandler, FreeRewardOffer, FIELDS(gems));

@@ -133,8 +133,8 @@ private:
 
     bool playSound = true;
 };
-
-}  // namespace MiniGame
-COMPONENT(MiniGame::NeedleFortuneWheel, Component,
+COMPONENT(NeedleFortuneWheel, Component,
           FIELDS(spinWheelManager, wheel, wheelNeedleCollision, archAngle, intactAngle, rotationalOffset,
                  rotationalMultiplier, bounceBackSpeed));
+
+}  // namespace MiniGame

@@ -55,7 +55,10 @@ void StoreHandler::Open(Ref<GameObject> page, std::string_view designEvent) {
 void StoreHandler::ShowToast(std::string text) {
     NoAddAvailable->text = text;
     _Sequence.Kill();
-    _Sequence = Tween::Sequence(this).Then(Tween::Fade(NoAddAvailable, 1, 1)).Wait(1.5f).Then(Tween::Fade(NoAddAvailable, 0, 0));
+    _Sequence = Tween::Sequence(this)
+                    .Then(Tween::Fade(NoAddAvailable, 1, 1))
+                    .Wait(1.5f)
+                    .Then(Tween::Fade(NoAddAvailable, 0, 0));
 }
 
 COMPONENT(StoreHandler, TabbedPanel,
@@ -134,4 +137,5 @@ private:
         Stop.RemoveAll(this);
     }
 };
-COMPONENT(Coins_SoundManager, Component, FIELDS(Coins, sfxAudioSource), ACTIONS(PlayCoinsSound, StopCoinsSound, StopAllSounds));
+COMPONENT(Coins_SoundManager, Component, FIELDS(Coins, sfxAudioSource),
+          ACTIONS(PlayCoinsSound, StopCoinsSound, StopAllSounds));
