@@ -65,6 +65,8 @@ TEST(Wardrobe, ACharacterIsPaidForOnceAndIsStillChosenAfterARestart) {
     EXPECT_EQ(Coins(), 5000 - Characters()->GetPrice(kParvo));
     EXPECT_EQ(Status(kParvo), kOwned);
     EXPECT_TRUE(IsShown("Parvo"));
+    OpenPractice(game, GameName::StatueRun);
+    EXPECT_EQ(FindWithTag("Player")->GetInChildren<ModelInfo>()->characterName, "Parvo");
 }
 
 TEST(Wardrobe, NothingIsSoldToAPlayerWhoIsShort) {
@@ -96,6 +98,9 @@ TEST(Wardrobe, AnEpicCharacterCostsGems) {
     EXPECT_EQ(Characters()->CurrentCharacter->Value, 40);
     EXPECT_EQ(PreferenceHandler::Gems.Get(), 0);
     EXPECT_EQ(Coins(), 100);
+    const List<std::string> events = game.TakeEventNames();
+    EXPECT_EQ(std::ranges::count(events, "Customization:CharacterSelection:UnlockByGems:Sundae"), 1);
+    EXPECT_TRUE(events.Contains("Customization:CharacterSelection:Use:Sundae"));
 }
 
 TEST(Wardrobe, OnlyAWholeAdvertLendsACharacterAndOnlyOneIsLent) {
