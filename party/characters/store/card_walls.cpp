@@ -22,6 +22,7 @@ public:
     virtual List<Sprite> GetSpritesData(CharacterCategory category) const = 0;
 
     int GetPrice(CharacterCategory category) const {
+        if (IsSpinOwed(category, Type())) return 0;
         switch (category) {
             case CharacterCategory::Common: return price->CommonCharacterUnlockFee;
             case CharacterCategory::Rare: return price->RareCharacterUnlockFee;
@@ -30,11 +31,12 @@ public:
         }
     }
 
-    bool DeductCurrency(int amount, Ref<Transform> flyTo) {
+    bool DeductCurrency(int amount, CharacterCategory category, Ref<Transform> flyTo) {
         if (currency->GetValue() < amount) return false;
         const bool isEmote = Type() == UnlockItemType::Emoji;
         currency->DecreaseCoins(amount, isEmote ? CurrencyPlacement::EmotesUnlock : CurrencyPlacement::CharacterUnlock,
                                 flyTo);
+        SetSpinOwed(category, Type(), true);
         return true;
     }
 
@@ -102,7 +104,8 @@ public:
     void OnButtonClicked() {
         if (OverlayPanel->IsActive()) return;  // a second finger, on another card
         MiniGame::SoundManager::PlayButtonClickSfx();
-        const bool paid = Manager->DeductCurrency(Manager->GetPrice(characterCategory), buyButton->transform);
+        const bool paid =
+            Manager->DeductCurrency(Manager->GetPrice(characterCategory), characterCategory, buyButton->transform);
         if (paid) {
             OverlayPanel->SetActive(true);
             buyButton->interactable = false;
@@ -122,7 +125,8 @@ private:
         Manager = GetInParent<BaseCardWallManager>();
         filteredImages = Manager->GetSpritesData(characterCategory);
         buyButton->SetActive(!filteredImages.empty());
-        priceText->text = std::to_string(Manager->GetPrice(characterCategory));
+        const int cost = Manager->GetPrice(characterCategory);
+        priceText->text = cost > 0 ? std::to_string(cost) : "FREE";
         panelText->text = filteredImages.empty()
                               ? MORE_COMMING
                               : fmt::format("Get Random <color={}>{}</color> {}", ToUpper(textColor.Hex()),

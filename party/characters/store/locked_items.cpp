@@ -1,6 +1,12 @@
 #include "party/characters/store/locked_items.hpp"
 
+#include "services/prefs/stored.hpp"
+
 namespace {
+
+std::string OwedKey(CharacterCategory category, UnlockItemType type) {
+    return fmt::format("SpinOwed{}{}", EnumName(category), EnumName(type));
+}
 
 template <class Entry, class StatusAt>
 List<std::string> Locked(const List<Entry>& entries, CharacterCategory category, StatusAt savedStatus) {
@@ -11,6 +17,12 @@ List<std::string> Locked(const List<Entry>& entries, CharacterCategory category,
 }
 
 }  // namespace
+
+bool IsSpinOwed(CharacterCategory category, UnlockItemType type) { return Stored<bool>{OwedKey(category, type)}.Get(); }
+
+void SetSpinOwed(CharacterCategory category, UnlockItemType type, bool owed) {
+    Stored<bool>{OwedKey(category, type)}.Set(owed);
+}
 
 List<std::string> LockedItems(const CharactersData& catalogue, CharacterCategory category) {
     return Locked(catalogue.AllCharacterList.AllCharacters, category,

@@ -59,6 +59,7 @@ void SpinWheelManager::HighlightCharacter() {
         return std::abs(Utility::ConvertAngle(slot->transform->EulerAngles().z));
     });
     winner->IncreaseScale();
+    SetSpinOwed(currentSpinWheelType, Type, false);
     const std::string item = winner->GetCharacterName();
     Tween::After(this, 1.8f, [this, item, index = UnlockItem(item)] { ShowUnlockedItemPanel(index, item); });
 }

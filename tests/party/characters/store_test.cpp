@@ -82,6 +82,22 @@ TEST(Store, EmotesAndAnimationsAreWonUntilTheirCardIsSoldOut) {
     EXPECT_FALSE(emptyWheel);
 }
 
+TEST(Store, ASpinCutShortByQuittingIsNotChargedAgain) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) {
+        OpenStore(game, 600);
+        game.TapWhenReady("SkinsTab");
+        game.TapWhenReady("SkinsPage/Common/Buy");
+        game.Step(3);
+    });
+    Driver game({.dataFolder = data.Path()});
+    OpenMenu(game);
+    game.TapWhenReady("StoreButton");
+    game.TapWhenReady("SkinsTab");
+    Spin(game, "SkinsPage/Common/Buy");
+    EXPECT_EQ(Purse::Now().coins, 100);
+}
+
 TEST(Store, ASpinThatCannotBePaidLeadsToTheCoinsTab) {
     Driver game;
     OpenStore(game, 499);
