@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/game.hpp"
+
+// Base of a watcher's sight: looks five times a second while enabled, and draws what it can see on the ground.
+class ViewCone : public Component {
+public:
+    float radius = 10;
+    float angle = 60;  // the full opening
+    LayerMask targetMask, obstructionMask;
+    float meshResolution = 0.5f;  // rays a degree
+    int edgeResolveIterations = 4;
+    float edgeDstThreshold = 1;
+    Ref<Model> viewMeshFilter;
+    Color NormalColor;
+    bool draw = true;
+
+    void RestartFOVRoutine();
+
+protected:
+    virtual void FieldOfViewCheck() = 0;
+    List<Ref<Transform>> TargetsInSight() const;
+    void StopFOVRoutine() { search_.Stop(); }
+
+private:
+    struct ViewCastInfo {
+        bool hit;
+        Vec3 point;
+        float dst, angle;
+    };
+    struct EdgeInfo {
+        std::optional<Vec3> pointA, pointB;
+    };
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    Routine FOVRoutine();
+    void DrawFieldOfView();
+    ViewCastInfo ViewCast(float yaw) const;
+    bool IsEdgeBetween(const ViewCastInfo& a, const ViewCastInfo& b) const;
+    EdgeInfo FindEdge(const ViewCastInfo& low, const ViewCastInfo& high) const;
+
+    RoutineHandle search_;
+};
