@@ -34,7 +34,6 @@ const std::array<Limb, 11> kLimbs{{
 
 constexpr float kSharedImpact = 0.25f;
 constexpr float kRestSpeed = 0.35f;
-constexpr float kLongestFall = 4;  // seconds, after which it gets up even if it still rolls
 constexpr float kGetUpFade = 0.25f;
 
 int LimbOf(Bone bone) {
@@ -190,7 +189,7 @@ bool Ragdoll::HasSettled() {
     limpTime_ += Time::Delta();
     if (BoneOf(Bone::Chest)->transform->Up().y < 0.45f) lyingTime_ += Time::Delta();
     stillTime_ = still ? stillTime_ + Time::Delta() : 0;
-    return stillTime_ >= lieTime || limpTime_ > kLongestFall + lieTime;
+    return stillTime_ >= lieTime || limpTime_ > longestFall + lieTime;
 }
 
 void Ragdoll::GetUp() {
@@ -215,6 +214,6 @@ void Ragdoll::GetUp() {
 void Ragdoll::ReportGotUp() { gotUp(); }
 
 COMPONENT(RagdollBone, Component);
-COMPONENT(Ragdoll, Component, FIELDS(mode, lieTime, base, gotUp));
+COMPONENT(Ragdoll, Component, FIELDS(mode, lieTime, longestFall, base, gotUp));
 
 }  // namespace engine

@@ -31,6 +31,7 @@ class Ragdoll : public Component {
 public:
     RagdollMode mode = RagdollMode::Standing;  // may be changed at any time
     float lieTime = 0.6f;                      // seconds at rest before getting up
+    float longestFall = 4;                     // seconds, after which it counts as at rest even if it still rolls
     // Moved to where the body lies when it gets up. By default the object of the animator.
     Ref<Transform> base;
 
