@@ -82,10 +82,12 @@ private:
         if (type->isAsset || !type->create) fields.Fail(fmt::format("{} cannot be put on an object", name));
         Component* component = static_cast<Component*>(type->create());
         Lifecycle::Attach(object, std::unique_ptr<Component>(component));
-        if (const Node* enabled = fields.Find("enabled")) {
-            Lifecycle::Preset(*component, ReadAs<bool>(*enabled));
+        const Node* enabled = fields.Find("enabled");
+        if (enabled) Lifecycle::Preset(*component, ReadAs<bool>(*enabled));
+        // A fragment with a field named after a class passes for an object, and is given its template's name.
+        if (enabled || fields.Find(kTemplateName)) {
             std::vector<Node::Entry> rest = fields.Entries();
-            std::erase_if(rest, [](const Node::Entry& entry) { return entry.key == "enabled"; });
+            std::erase_if(rest, [](const auto& entry) { return entry.key == "enabled" || entry.key == kTemplateName; });
             fields = Node::Map(std::move(rest), fields.Where());
         }
         unread_.push_back({component, type, fields});

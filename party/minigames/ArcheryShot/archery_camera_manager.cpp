@@ -15,6 +15,7 @@ void ArcheryCameraManager::OnDisable() {
 }
 
 void ArcheryCameraManager::OnStart() {
+    ArcheryGameManager::onGameplay.Add(this, &ArcheryCameraManager::EnablePlayerCamera);
     PlayerBulletCamPos = PlayerBulletVirtualCam->transform->LocalPosition();
     AiBulletCamPos = AiBulletVirtualCam->transform->LocalPosition();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/game.hpp"
 
-// Shows one of the duel's five views at a time.
+// Shows one of the duel's views at a time.
 class ArcheryCameraManager : public Component {
 public:
     Ref<VirtualCamera> PlayerVirtualCam, PlayerHitVirtualCam, AiVirtualCam, PlayerBulletVirtualCam, AiBulletVirtualCam;

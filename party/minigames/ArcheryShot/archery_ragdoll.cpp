@@ -11,7 +11,7 @@ public:
     void OnGetUp() { Get<ArcheryDuellist>()->LookAtPlayer(); }
 
     void OnBoneHit(RagdollBone& bone, const Collision& contact) {
-        if (!DetectHitsOn.Contains(contact.object->layer)) return;
+        if (!DetectHitsOn.Has(contact.object->layer)) return;
         const Ref<BulletHandler> plunger = contact.object->Get<BulletHandler>();
         if (!plunger || !plunger->isActive || plunger->Owner->layer == object->layer) return;
         if (ArcheryGameManager::IsDuelOver()) return;
