@@ -14,7 +14,9 @@ protected:
         game.TapWhenReady("StartPanel/PlayButton");
         game.Step(0.3f);
     }
-    static PlayerController_ShortcutRun& Runner() { return *FindWithTag("Player")->Get<PlayerController_ShortcutRun>(); }
+    static PlayerController_ShortcutRun& Runner() {
+        return *FindWithTag("Player")->Get<PlayerController_ShortcutRun>();
+    }
     static Vec3 Place() { return Runner().transform->Position(); }
 
     Driver game;
