@@ -13,6 +13,8 @@ using outside::surroundings;
 
 namespace {
 
+constexpr float kIntroSeconds = 4;
+
 bool NetworkHasConsent() { return Adverts::HasConsent("local"); }
 
 // Starts up, then leaves the menu for a scene with no controls of its own.
@@ -34,7 +36,7 @@ TEST(StartUp, WaitsForTheConsentFormAndOnlyThenTellsTheNetworks) {
     EXPECT_EQ(Scenes::ActiveName(), "IntermediateToMenu");
     EXPECT_FALSE(NetworkHasConsent());
     game.Tap("Accept");
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", 1));
+    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + 1));
     EXPECT_TRUE(NetworkHasConsent());
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_TRUE(Constant::enableSecondaryCamera);
@@ -44,7 +46,7 @@ TEST(StartUp, ARefusalOfAnEarlierRunIsNotAskedAgainNorPassedOnAsConsent) {
     TemporaryFolder data;
     PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) { game.TapWhenReady("Decline"); });
     Driver game({.dataFolder = data.Path()});
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", 3));
+    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + 3));
     EXPECT_FALSE(NetworkHasConsent());
 }
 
@@ -53,7 +55,7 @@ class StartUpWithoutForm : public testing::TestWithParam<ConsentBehaviour> {};
 TEST_P(StartUpWithoutForm, ReachesTheMenu) {
     Driver game;
     surroundings.consent = GetParam();
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", GetParam() == ConsentBehaviour::Silent ? 7 : 3));
+    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + (GetParam() == ConsentBehaviour::Silent ? 7 : 3)));
     EXPECT_FALSE(NetworkHasConsent());
 }
 INSTANTIATE_TEST_SUITE_P(, StartUpWithoutForm,

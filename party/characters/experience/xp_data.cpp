@@ -1,5 +1,6 @@
 #include "party/characters/experience/xp_data.hpp"
 
+#include "party/shell/missions/mission_events.hpp"
 #include "services/prefs/preference_handler.hpp"
 
 int XpSystemData::GetRewardGivenIndex() const { return std::max(PreferenceHandler::RewardGivenIndex.Get(), -1); }
@@ -31,6 +32,7 @@ void PlayerXpData::SetPlayerCurrentRank() { PreferenceHandler::CurrentPlayerRank
 void PlayerXpData::IncreaseXp(int value) {
     EqualizeXP();
     PreferenceHandler::CurrentPlayerXp.Add(value);
+    if (value > 0) MissionSystemEvents::InvokeUpdateMissionData(MissionType::GainXps);
     SetPlayerCurrentRank();
 }
 

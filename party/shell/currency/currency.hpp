@@ -5,7 +5,7 @@
 // Where coins or gems came from or went to, for analytics.
 ENUM(CurrencyPlacement, CharacterUnlock, EmotesUnlock, TrainingReward, TournamentReward, RewardedVideo = 5, WinReward2X,
      FailReward2X, SelectMiniGame, DailyReward, DailyRewardClaimNext, ResetMission, XpRewards, TournamentFee,
-     OfflineReward, DefaultCurrency);
+     OfflineReward, DefaultCurrency, MissionReward);
 ENUM(CurrencyType, Coins, Gems);
 
 // The coin balance (Party/Coins). An amount of 0 or less, or more than there is, changes nothing. With a target, coins

@@ -1,5 +1,6 @@
 #include "party/shell/frame/game_manager.hpp"
 
+#include "party/shell/missions/mission_events.hpp"
 #include "party/shell/sound/sound_manager.hpp"
 #include "services/services.hpp"
 
@@ -16,9 +17,18 @@ void LogProgressionEvent(ProgressionStatus status) {
                                    fmt::format("Mission{}", level));
 }
 
+// A tournament counts its own rounds.
+void CountPracticeGame(bool won) {
+    if (PreferenceHandler::IsTournamentMode.Get()) return;
+    MissionSystemEvents::InvokeUpdateMissionData(MissionType::PlayTrainingMode);
+    if (!won) MissionSystemEvents::InvokeUpdateMissionData(MissionType::GetKilledInTrainingMode);
+    CountGameFeat(won ? GameFeat::Win : GameFeat::Loss);
+}
+
 void EndLevel(ProgressionStatus status, const Event<>& ended) {
     LogProgressionEvent(status);
     PreferenceHandler::CurrentLevel.Add(1);
+    CountPracticeGame(status == ProgressionStatus::Complete);
     ended();
 }
 

@@ -1,6 +1,7 @@
 #include "party/shell/tournament/tournament_manager.hpp"
 
 #include "party/minigame.hpp"
+#include "party/shell/missions/mission_events.hpp"
 
 namespace {
 constexpr int kFinalRowIndex = 2;
@@ -14,6 +15,7 @@ void TournamentManager::OnCreate() {
 
 void TournamentManager::StartTournament() {
     TournamentEvents::tournamentStarted = true;
+    MissionSystemEvents::InvokeUpdateMissionData(MissionType::PlayTournament);
     SetRoundGames();
     PreferenceHandler::PlayerTournamentLives.Set(tournamentLives);
     currentRoundPlayersList.clear();
@@ -121,12 +123,14 @@ bool TournamentManager::CloseRound() {
 void TournamentManager::QualifyPlayer(float celebration) {
     if (!CloseRound()) return;
     AddRemainingQualifiers();
+    CountGameFeat(GameFeat::Win);
     MiniGame::SoundManager::InvokePlaySound("LevelComplete");
     if (roundNo < roundsSO->GetTotalNoOfRounds()) {
         TournamentEvents::InvokeQualifiedTournament(kToastDelay);
         MoveToQualifyingScreen();
     } else {
         SetTournamentData();
+        MissionSystemEvents::InvokeUpdateMissionData(MissionType::ReachFirstInTournament);
         AfterRound(ShowTournamentWinPanel(celebration));
     }
 }
@@ -134,12 +138,14 @@ void TournamentManager::QualifyPlayer(float celebration) {
 void TournamentManager::EliminatePlayer(bool addRemaningQualifiers) {
     if (!CloseRound()) return;
     if (addRemaningQualifiers) AddRemainingQualifiers();
+    CountGameFeat(GameFeat::Loss);
     TournamentEvents::InvokeEliminatedTournament(kToastDelay);
     MiniGame::SoundManager::InvokePlaySound("LevelFailed");
     MoveToQualifyingScreen();
 }
 
 void TournamentManager::HandlePlayerDeath(const Callback<>& revive) {
+    CountGameFeat(GameFeat::Death);
     if (!reviveStatus->GetPlayerReviveStatus()) return CheckIfReviveShow(MiniGame::GameManager::RevivePopupDelay);
     if (PreferenceHandler::PlayerTournamentLives.Get() < 2) return CheckIfLivesEnd();
     revive();
