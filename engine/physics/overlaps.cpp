@@ -12,6 +12,7 @@ bool IsScenery(const Proxy& proxy) { return !proxy.restless && !proxy.body && !p
 
 // A volume placed in a scene does not report the floor and the walls that it was placed in.
 bool Counts(const Proxy& a, const Proxy& b) {
+    if (a.collider.object == b.collider.object) return false;
     if (a.collider.trigger && b.collider.trigger) return true;
     return (a.collider.trigger || b.collider.trigger) && !(IsScenery(a) && IsScenery(b));
 }

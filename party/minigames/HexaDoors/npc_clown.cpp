@@ -44,6 +44,8 @@ void NpcClown::OnStart() {
 }
 
 void NpcClown::OnUpdate() {
+    constexpr float kConeDrawDistance = 24;
+    FOV->draw = Distance(transform->Position(), Camera::Main()->transform->Position()) < kConeDrawDistance;
     NpcController::OnUpdate();
     if (FOV->canSeePlayer && currentState != NpcStates::Attacking) currentState = NpcStates::Chase;
 }
