@@ -13,8 +13,13 @@ class ShortcutPlayer : public GamePlayer {
         if (!hands.game.CanTap("ReviveButton")) return;
         hands.LetGo();
         hands.game.Tap("ReviveButton");
-        next_ = 0;
-        while (Island(next_).z > runner_->transform->Position().z - kArrived) ++next_;
+        next_ = IslandAhead();
+    }
+
+    int IslandAhead() const {
+        int index = 0;
+        while (islands_.HasIndex(index + 1) && Island(index).z > runner_->transform->Position().z - kArrived) ++index;
+        return index;
     }
 
     void Play(Hands& hands) override {
@@ -34,7 +39,7 @@ class ShortcutPlayer : public GamePlayer {
 
     Ref<PlayerController_ShortcutRun> runner_ = FindWithTag("Player")->Get<PlayerController_ShortcutRun>();
     List<Ref<Transform>> islands_ = FindObject("/Course/Islands")->transform->Children();
-    int next_ = 1;
+    int next_ = IslandAhead();
     float finger_ = 0;
 };
 

@@ -89,8 +89,10 @@ struct LoseState : KidState {
 }  // namespace ShortCutRun
 
 // A bot's brain. Unlike the player, a kid gets no jump: it drowns as soon as it is on water with no bricks.
-class NPCKids_ShortcutRun : public NpcController_ShortcutRun {
+class NPCKids_ShortcutRun : public NpcController_ShortcutRun, public IContestant {
 public:
+    bool IsStillInGame() const override { return currentState != NpcStates::Falling; }
+
     void WinPoint() {
         SetMovement(4);
         currentState = NpcStates::Win;
@@ -165,7 +167,12 @@ COMPONENT(NPCKids_ShortcutRun, NpcController_ShortcutRun);
 namespace ShortCutRun {
 void StaticState::OnEnter() { kid.SetMovement(0.0f); }
 void RunningState::OnEnter() { kid.SetMovement(2); }
-void FallingState::OnEnter() { kid.SetMovement("Falling"); }
+void FallingState::OnEnter() {
+    kid.SetMovement("Falling");
+    // Or it might be given one of the open places when the round ends early.
+    if (PreferenceHandler::IsTournamentMode.Get())
+        TournamentManager::instance->SetEliminationData(*kid.Get<ModelSetter>());
+}
 void FallingState::Tick() { kid.FallAndRespawn(); }
 void WinState::OnEnter() { kid.WinPoint(); }
 void LoseState::OnEnter() { kid.SetMovement("Lose"); }
