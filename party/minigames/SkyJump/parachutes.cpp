@@ -1,0 +1,56 @@
+#include "party/minigames/SkyJump/parachutes.hpp"
+
+#include "party/minigames/SkyJump/game_manager_sky_dive.hpp"
+#include "party/minigames/SkyJump/player_sky_dive_controller.hpp"
+
+void DiverParachute::OpenCloseParachute(bool open) {
+    parachuteBag->SetActive(open);
+    parachute->SetActive(open);
+}
+
+void DiverParachute::Open() {
+    const Ref<SkyDiver> diver = Get<SkyDiver>();
+    if (parachuteOpen || diver->currentState != SkyDiver::Request::Dive) return;
+    parachuteOpen = true;
+    diver->currentState = SkyDiver::Request::ParachuteOpen;
+    OpenCloseParachute(true);
+    parachute->transform->SetLocalScale({0.1f, 0.4f, 0.1f});
+    Tween::Scale(parachute->transform, 1, 0.6f).Ease(Ease::OutBack);
+}
+
+void PlayerParachute::OpenPlayerParachute() {
+    Open();
+    parachuteButton->SetActive(false);
+}
+
+Ref<GameObject> ParachuteSpawnManager::ReturnAvailableParachute() const {
+    return parachutes.empty() ? nullptr : Random::Pick(parachutes);
+}
+
+void ParachuteSpawnManager::OnUpdate() { GameManager_SkyDive::instance->Sink(*transform, parachuteSpeed); }
+
+// A pick-up. A bot always takes it; the player only the first.
+class ParachuteCollector : public Component {
+    void OnTriggerEnter(Collider& other) override {
+        const Ref<ParachuteSpawnManager> manager = GameManager_SkyDive::instance->parachuteSpawnManager;
+        if (!manager->parachutes.Contains(object)) return;  // taken earlier in this frame
+        if (other.HasTag("SkyDive_AI")) {
+            other.Get<AiParachute>()->OpenAIParachute();
+        } else if (const auto player = other.Get<PlayerSkyDiveController>(); player && !player->hasParachute) {
+            other.Get<PlayerParachute>()->ParachuteButton();
+            player->hasParachute = true;
+            player->collected();
+        } else {
+            return;
+        }
+        Particles::Spawn("Effects/Sparkle", transform->Position(), 3);
+        manager->RemoveFromList(object);
+        Destroy(object);
+    }
+};
+
+COMPONENT(DiverParachute, Component, FIELDS(parachuteBag, parachute));
+COMPONENT(PlayerParachute, DiverParachute, FIELDS(parachuteButton), ACTIONS(OpenPlayerParachute));
+COMPONENT(AiParachute, DiverParachute);
+COMPONENT(ParachuteSpawnManager, Component, FIELDS(parachutes, parachuteSpeed));
+COMPONENT(ParachuteCollector, Component);
