@@ -14,7 +14,8 @@ class SkyJumpPlayer : public GamePlayer {
         if (++frames_ % kReactionFrames == 0) {
             const auto diver = Find<PlayerSkyDiveController>();
             const Vec3 here = diver->transform->Position();
-            const Vec3 goal = diver->hasParachute ? GameManager_SkyDive::instance->landingArea->Position() : PickUp(here);
+            const Vec3 goal =
+                diver->hasParachute ? GameManager_SkyDive::instance->landingArea->Position() : PickUp(here);
             way_ = WithY(goal - here, 0);
             hands.TryTap("ParachuteButton");
         }

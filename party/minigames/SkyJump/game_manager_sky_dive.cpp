@@ -26,6 +26,6 @@ void GameManager_SkyDive::Sink(Transform& item, float speed) const {
 }
 
 COMPONENT(GameManager_SkyDive, MiniGame::GameManager,
-          FIELDS(wallHeight, altitudeSlider, restartButton, landingArea, landingPoints, aircraft,
-                 parachuteSpawnManager),
+          FIELDS(wallHeight, parachuteCollectHeight, altitudeSlider, parachuteDistanceSlider, restartButton,
+                 landingArea, landingPoints, aircraft, parachuteSpawnManager),
           ACTIONS(TapToPlay));

@@ -9,7 +9,8 @@ public:
     static inline Ref<GameManager_SkyDive> instance;
 
     Ref<Transform> wallHeight;  // whoever glides below it outside the arena has lost
-    Ref<Slider> altitudeSlider;
+    Ref<Transform> parachuteCollectHeight;
+    Ref<Slider> altitudeSlider, parachuteDistanceSlider;
     Ref<GameObject> restartButton;
     Ref<Transform> landingArea;
     List<Ref<GameObject>> landingPoints;

@@ -19,7 +19,8 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override {
         if (!other.HasTag("Player")) return;
-        Run(other.Get<PlayerSkyDiveController>()->ObstacleResistance(isRight ? kRight : kLeft, pushDuration));
+        const Vec3 pushDirection = isRight ? kRight : kLeft;
+        Run(other.Get<PlayerSkyDiveController>()->ObstacleResistance(pushDirection, pushDuration));
         Tween::PunchScale(transform, 0.25f, 0.4f);
     }
 };

@@ -27,13 +27,19 @@ Ref<GameObject> ParachuteSpawnManager::ReturnAvailableParachute() const {
     return parachutes.empty() ? nullptr : Random::Pick(parachutes);
 }
 
+void ParachuteSpawnManager::SpawnParachute() {
+    for (const auto& pickUp : parachutes) {
+        const Vec3 spawnPos{Random::Range(-spawnLimitX, spawnLimitX), 0, Random::Range(-spawnLimitZ, spawnLimitZ)};
+        Instantiate(pickUp, transform)->transform->SetLocalPosition(spawnPos);
+    }
+}
+
 void ParachuteSpawnManager::OnUpdate() { GameManager_SkyDive::instance->Sink(*transform, parachuteSpeed); }
 
 // A pick-up. A bot always takes it; the player only the first.
 class ParachuteCollector : public Component {
     void OnTriggerEnter(Collider& other) override {
-        const Ref<ParachuteSpawnManager> manager = GameManager_SkyDive::instance->parachuteSpawnManager;
-        if (!manager->parachutes.Contains(object)) return;  // taken earlier in this frame
+        if (taken_) return;
         if (other.HasTag("SkyDive_AI")) {
             other.Get<AiParachute>()->OpenAIParachute();
         } else if (const auto player = other.Get<PlayerSkyDiveController>(); player && !player->hasParachute) {
@@ -44,13 +50,17 @@ class ParachuteCollector : public Component {
             return;
         }
         Particles::Spawn("Effects/Sparkle", transform->Position(), 3);
-        manager->RemoveFromList(object);
+        taken_ = true;
+        GameManager_SkyDive::instance->parachuteSpawnManager->RemoveFromList(object);
         Destroy(object);
     }
+
+    bool taken_ = false;  // two divers may touch it before it is gone
 };
 
 COMPONENT(DiverParachute, Component, FIELDS(parachuteBag, parachute));
 COMPONENT(PlayerParachute, DiverParachute, FIELDS(parachuteButton), ACTIONS(OpenPlayerParachute));
 COMPONENT(AiParachute, DiverParachute);
-COMPONENT(ParachuteSpawnManager, Component, FIELDS(parachutes, parachuteSpeed));
+COMPONENT(ParachuteSpawnManager, Component, FIELDS(spawnLimitX, spawnLimitZ, parachutes, parachuteSpeed),
+          ACTIONS(SpawnParachute));
 COMPONENT(ParachuteCollector, Component);

@@ -30,10 +30,13 @@ public:
 // The parent of the pick-ups, which sink together.
 class ParachuteSpawnManager : public Component {
 public:
+    float spawnLimitX = 0, spawnLimitZ = 0;
     List<Ref<GameObject>> parachutes;  // those still in play
     float parachuteSpeed = 5;
 
     Ref<GameObject> ReturnAvailableParachute() const;
+    // Scatters a copy of each pick-up within the limits.
+    void SpawnParachute();
     void RemoveFromList(Ref<GameObject> pickUp) { parachutes.Remove(pickUp); }
 
 private:

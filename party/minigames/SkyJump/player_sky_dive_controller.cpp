@@ -93,9 +93,12 @@ struct PlayerLose_SkyDive : PlayerState {
 void PlayerSkyDiveController::OnStart() {
     skyDiveCamera = Get<SkyDiveCamera>();
     playerCam = Camera::Main()->transform;
+    ChangeCameraTarget();
     BuildStateMachine<PlayerStatic, PlayerRun, PlayerJump, PlayerDiving, ParachuteOpen, ParachuteFly, PlayerWin_SkyDive,
                       PlayerLose_SkyDive>(*this);
 }
+
+void PlayerSkyDiveController::ChangeCameraTarget() { orbitTarget = skyDiveCamera->cameraTarget(); }
 
 void PlayerSkyDiveController::ShowHeightUI() {
     altitudeAndHeightUI->SetActive(true);
@@ -115,6 +118,7 @@ void PlayerSkyDiveController::SetSkyDivingValues() {
 void PlayerSkyDiveController::SetParachutevalues() {
     Run(StopVFXAfterDelay(cloudVFX, 5));
     skyDiveCamera->SetCameraTarget(1);
+    ChangeCameraTarget();
     baseSpeed = baseParachuteSpeed;
     directionalSpeed = parachuteDirectionalSpeed;
     maxTiltAngleX = maxParachuteTiltAngleX;
@@ -125,7 +129,7 @@ void PlayerSkyDiveController::SetParachutevalues() {
 
 void PlayerSkyDiveController::Move() {
     const Vec2 stick = joystick->Value();
-    const Quat heading = Euler(0, skyDiveCamera->cameraTarget()->EulerAngles().y, 0);
+    const Quat heading = Euler(0, orbitTarget->EulerAngles().y, 0);
     transform->SetRotation(Slerp(transform->Rotation(), heading, Time::Delta() * 5));
     Tilt({stick.y * maxTiltAngleX, 0, -stick.x * maxTiltAngleZ});
     UpdateGustClock();

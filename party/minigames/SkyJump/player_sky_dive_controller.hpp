@@ -29,6 +29,7 @@ public:
 
 private:
     void OnStart() override;
+    void ChangeCameraTarget();
     void UpdateGustClock();
     Vec3 GetRandomDirection();
     Routine IncreaseAirResistance(Vec3 direction, float duration);
@@ -42,4 +43,5 @@ private:
     bool applyingAirResistance = false;
     float timeSinceLastResistance = 0;
     Ref<Transform> playerCam;
+    Ref<Transform> orbitTarget;  // the body turns the way it faces
 };

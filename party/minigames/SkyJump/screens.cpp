@@ -2,22 +2,36 @@
 
 // On the player: runs the altitude bar down from the aircraft to the ground.
 class AltitudeAndDistanceCalculator : public Component {
+public:
+    // The same for the bar that ends at the lowest pick-up.
+    void ParachuteHeightData() {
+        parachuteSlider = GameManager_SkyDive::instance->parachuteDistanceSlider;
+        Prepare(*parachuteSlider, *GameManager_SkyDive::instance->parachuteCollectHeight);
+    }
+    void ParachuteDistance() { Follow(*parachuteSlider); }
+
+private:
     void OnStart() override {
         altitudeSlider = GameManager_SkyDive::instance->altitudeSlider;
-        altitudeSlider->min = GameManager_SkyDive::instance->landingArea->Position().y;
-        altitudeSlider->value = altitudeSlider->max = transform->Position().y;
+        Prepare(*altitudeSlider, *GameManager_SkyDive::instance->landingArea);
+    }
+    void OnUpdate() override { Follow(*altitudeSlider); }
+
+    void Prepare(Slider& bar, const Transform& bottom) const {
+        bar.min = bottom.Position().y;
+        bar.value = bar.max = transform->Position().y;
     }
 
-    void OnUpdate() override {
-        if (altitudeSlider->value == altitudeSlider->min)
-            altitudeSlider->SetActive(false);
+    void Follow(Slider& bar) const {
+        if (bar.value == bar.min)
+            bar.SetActive(false);
         else
-            altitudeSlider->SetValue(transform->Position().y);
+            bar.SetValue(transform->Position().y);
     }
 
-    Ref<Slider> altitudeSlider;
+    Ref<Slider> altitudeSlider, parachuteSlider;
 };
-COMPONENT(AltitudeAndDistanceCalculator, Component);
+COMPONENT(AltitudeAndDistanceCalculator, Component, ACTIONS(ParachuteHeightData, ParachuteDistance));
 
 // The game is no tournament round, so its screens are the same in every mode.
 class UIManager_SkyDive : public Component {
