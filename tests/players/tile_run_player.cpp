@@ -13,7 +13,7 @@ class TilePicker : public GamePlayer {
         looked_ = player->IsReady() ? looked_ + 1 : 0;
         if (looked_ < kReactionFrames) return;
         const Ref<CarnivalTile> next = player->IsOnLastRow() ? nullptr : CarnivalTile::At(player->NextPoint(), 0.1f);
-        hands.TryTap(next && next->type == TileType::Red ? "RedButton" : "GreenButton");
+        hands.TryTap(next && next->type == CarnivalTileType::Red ? "RedButton" : "GreenButton");
     }
 
     int looked_ = 0;

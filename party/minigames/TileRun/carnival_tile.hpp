@@ -2,13 +2,13 @@
 
 #include "engine/game.hpp"
 
-ENUM(TileType, Green, Red);
+ENUM(CarnivalTileType, Green, Red);
 
 // A pooled tile. It cracks while the player stands on it, and goes back to its pool when it breaks.
 class CarnivalTile : public Component {
 public:
     float crackTime = 3;
-    TileType type = TileType::Green;
+    CarnivalTileType type = CarnivalTileType::Green;
     List<Ref<GameObject>> cracks;  // its three looks, from whole to about to break
     Ref<GameObject> crackPng;      // the look of a wrong tile; it is deadly only if this is the last of `cracks`
     Ref<Particles> breakParticles;
@@ -20,7 +20,7 @@ public:
     static Ref<CarnivalTile> At(Vec3 point, float radius);
 
     void SetPosition(Vec3 position, bool canTween);
-    TileType GetTileType() const { return type; }
+    CarnivalTileType GetTileType() const { return type; }
     bool IsCrackActive() const { return cracks[2]->IsActive(); }
     void EnableHardCrack();
     void InstantCrack() { Run(Break()); }

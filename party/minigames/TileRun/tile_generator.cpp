@@ -12,8 +12,8 @@ void Lay(CarnivalTile& tile, Vec3 position, bool rises, bool isFirst) {
 
 void CarnivalTileGenerator::OnCreate() {
     for (int i = 0; i < poolAmount; ++i) {
-        Grow(TileType::Red);
-        Grow(TileType::Green);
+        Grow(CarnivalTileType::Red);
+        Grow(CarnivalTileType::Green);
     }
     onInitialTilesSpawn.Add(this, &CarnivalTileGenerator::InstantGenerate);
     onInitialTilesSpawnAlternate.Add(this, &CarnivalTileGenerator::InstantGenerateAlternate);
@@ -30,21 +30,21 @@ void CarnivalTileGenerator::OnDisable() {
     SpawnReviveTile.RemoveAll(this);
 }
 
-Ref<CarnivalTile> CarnivalTileGenerator::Grow(TileType type) {
-    const Ref<CarnivalTile> tile = Instantiate(type == TileType::Red ? redTile : greenTile, transform);
+Ref<CarnivalTile> CarnivalTileGenerator::Grow(CarnivalTileType type) {
+    const Ref<CarnivalTile> tile = Instantiate(type == CarnivalTileType::Red ? redTile : greenTile, transform);
     tile->SetActive(false);
     Pool(type).Add(tile);
     return tile;
 }
 
-Ref<CarnivalTile> CarnivalTileGenerator::GetTile(TileType type) {
+Ref<CarnivalTile> CarnivalTileGenerator::GetTile(CarnivalTileType type) {
     for (const Ref<CarnivalTile>& tile : Pool(type))
         if (!tile->object->IsActive()) return tile;
     return Grow(type);
 }
 
 Ref<CarnivalTile> CarnivalTileGenerator::GetRandomTile() {
-    return GetTile(Random::Range(0, 2) == 1 ? TileType::Red : TileType::Green);
+    return GetTile(Random::Range(0, 2) == 1 ? CarnivalTileType::Red : CarnivalTileType::Green);
 }
 
 void CarnivalTileGenerator::LayRow(Vec3 correctPos, std::optional<Vec3> wrongPos, bool rises, bool isFirst) {
@@ -64,7 +64,7 @@ void CarnivalTileGenerator::InstantGenerateAlternate(int amount, Vec2 xRange, co
     for (int i = 0; i < amount; ++i) LayRow(positions[i], OtherLane(positions[i], xRange), false, i == 0);
 }
 
-void CarnivalTileGenerator::GenerateReviveTile(Vec3 correctPos, std::optional<TileType> type) {
+void CarnivalTileGenerator::GenerateReviveTile(Vec3 correctPos, std::optional<CarnivalTileType> type) {
     Lay(*(type ? GetTile(*type) : GetRandomTile()), correctPos, false, true);
 }
 

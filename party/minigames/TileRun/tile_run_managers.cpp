@@ -39,7 +39,8 @@ private:
     static constexpr Stored<int> NoOfWins{"TileIndex", 0};
 
     void OnCreate() override {
-        if (!PreferenceHandler::IsTournamentMode.Get() && noOfTiles.HasIndex(NoOfWins.Get())) tileIndex = NoOfWins.Get();
+        if (!PreferenceHandler::IsTournamentMode.Get() && noOfTiles.HasIndex(NoOfWins.Get()))
+            tileIndex = NoOfWins.Get();
         const int rows = noOfTiles[tileIndex];
         const auto allPaths = FindAll<PathSpawner>();
         for (const auto& lane : allPaths) lane->SetTiles(rows);

@@ -9,10 +9,12 @@ namespace {
 
 constexpr float kUnderfoot = 0.2f;
 
-bool IsRaceOn() {
-    const bool roundIsOver = PreferenceHandler::IsTournamentMode.Get() && TournamentManager::instance->IsRoundDecided();
-    return Hub::IsGameplay() && !roundIsOver;
+bool IsEliminated() {
+    const TournamentManager& tournament = *TournamentManager::instance;
+    return PreferenceHandler::IsTournamentMode.Get() && tournament.IsRoundDecided() && tournament.IsPlayerLost();
 }
+
+bool IsRaceOn() { return Hub::IsGameplay() && !IsEliminated(); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void TileRunPlayer::OnDisable() {
     OnPlayerWin.Clear();
 }
 
-void TileRunPlayer::EnqueueJump(TileType type) {
+void TileRunPlayer::EnqueueJump(CarnivalTileType type) {
     if (isDead || freezeControls || !IsRaceOn()) return;
     if (IsOnLastRow()) return Win();
     jumpQueue.push_back(type);
@@ -44,7 +46,7 @@ void TileRunPlayer::EnqueueJump(TileType type) {
 
 void TileRunPlayer::ExecuteNextJump() {
     if (jumpQueue.empty()) return;
-    const TileType type = jumpQueue.front();
+    const CarnivalTileType type = jumpQueue.front();
     jumpQueue.pop_front();
     if (_pathSpawner->canSpawnAlternate)
         AlternateJump(type);
@@ -52,14 +54,14 @@ void TileRunPlayer::ExecuteNextJump() {
         Jump(type);
 }
 
-void TileRunPlayer::Jump(TileType nextGivenInput) {
+void TileRunPlayer::Jump(CarnivalTileType nextGivenInput) {
     HopTo(NextPoint()).OnComplete(this, [this, nextGivenInput] {
         const Ref<CarnivalTile> currentTile = CarnivalTile::At(transform->Position(), kUnderfoot);
         Land(currentTile, currentTile && currentTile->GetTileType() == nextGivenInput);
     });
 }
 
-void TileRunPlayer::AlternateJump(TileType nextGivenInput) {
+void TileRunPlayer::AlternateJump(CarnivalTileType nextGivenInput) {
     for (const Ref<CarnivalTile>& tile : CarnivalTile::Near({0, NextPoint().y, NextPoint().z}, 0.4f)) {
         if (tile->GetTileType() != nextGivenInput) continue;
         canCrack = tile->IsCrackActive();
@@ -116,18 +118,17 @@ void TileRunPlayer::Revive() {
 }
 
 void TileRunPlayer::Win() {
-    if (std::exchange(hasWon_, true)) return;
-    const bool inTime = IsRaceOn();
+    if (!IsRaceOn() || std::exchange(hasWon_, true)) return;
     OnPlayerWin();
+    MiniGame::SoundManager::InvokePlaySound("PlayerWin");
+    won();
     const Vec3 from = transform->Position();
-    Hop({from.x, 0.124f, from.z + 1.1f}, 0.5f, 0.5f).OnComplete(this, [this, inTime] {
-        if (!inTime) return;
+    Hop({from.x, 0.124f, from.z + 1.1f}, 0.5f, 0.5f).OnComplete(this, [this] {
+        // A bot may have crossed the line during this hop.
+        if (IsEliminated()) return;
         Hub::LevelWon();
         Dance();
     });
-    if (!inTime) return;
-    MiniGame::SoundManager::InvokePlaySound("PlayerWin");
-    won();
 }
 
 COMPONENT(TileRunPlayer, TileHopper, FIELDS(jumpHeight, jumpDuration, fell, revived, won));

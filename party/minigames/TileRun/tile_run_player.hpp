@@ -8,7 +8,7 @@
 // Hops one row for each press of a colour. Presses made during a hop wait their turn.
 class TileRunPlayer : public TileHopper {
 public:
-    static inline Event<TileType> playerJump;
+    static inline Event<CarnivalTileType> playerJump;
     static inline Event<> playerFall;  // the tile underfoot has given way
     static inline Event<> OnPlayerWin;
 
@@ -23,10 +23,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FreezePlayerControls(bool freeze) { freezeControls = freeze; }
-    void EnqueueJump(TileType type);
+    void EnqueueJump(CarnivalTileType type);
     void ExecuteNextJump();
-    void Jump(TileType nextGivenInput);
-    void AlternateJump(TileType nextGivenInput);
+    void Jump(CarnivalTileType nextGivenInput);
+    void AlternateJump(CarnivalTileType nextGivenInput);
     Tween HopTo(Vec3 point);
     void Land(Ref<CarnivalTile> tile, bool holds);
     void Fall();
@@ -35,10 +35,10 @@ private:
     void EnablePlayerInput() { isJumping = isDead = false; }
     void Win();
 
-    std::deque<TileType> jumpQueue;
+    std::deque<CarnivalTileType> jumpQueue;
     bool isJumping = false, isDead = false, freezeControls = false;
     bool hasWon_ = false;
     bool canCrack = false;  // the last hop was to the cracked one of two tiles
     float playerYPosition = 0;
-    TileType lastTileType = TileType::Green;
+    CarnivalTileType lastTileType = CarnivalTileType::Green;
 };

@@ -22,7 +22,8 @@ private:
 
     void OnLevelFail() override {
         Hush();
-        if (!PreferenceHandler::IsRevivePlayer.Get() && PreferenceHandler::CurrentLevel.Get() > 2) levelFailDelay = 0.2f;
+        if (!PreferenceHandler::IsRevivePlayer.Get() && PreferenceHandler::CurrentLevel.Get() > 2)
+            levelFailDelay = 0.2f;
         MiniGameUI::OnLevelFail();
     }
 
@@ -34,7 +35,8 @@ COMPONENT(UiTileJump, MiniGameUI, FIELDS(levelNumber), ACTIONS(PauseBtnClick));
 
 class TileJumpButton : public Component {
 public:
-    TileType buttonType = TileType::Green;
+    CarnivalTileType buttonType = CarnivalTileType::Green;
+    Key arrowKey = Key::Left;  // besides the button's own key
 
     void PlayerJump() { TileRunPlayer::playerJump(buttonType); }
 
@@ -42,6 +44,9 @@ private:
     void OnCreate() override { btnImage = Get<Image>(); }
     void OnEnable() override { CarnivalTileGenerator::OnTileButtonSwap.Add(this, &TileJumpButton::SwapButtons); }
     void OnDisable() override { CarnivalTileGenerator::OnTileButtonSwap.RemoveAll(this); }
+    void OnUpdate() override {
+        if (Input::KeyPressed(arrowKey) && Time::Scale() > 0) PlayerJump();
+    }
 
     void SwapButtons(const List<Color>& TileColors) {
         btnImage->color = TileColors[static_cast<int>(buttonType)];
@@ -51,4 +56,4 @@ private:
 
     Ref<Image> btnImage;
 };
-COMPONENT(TileJumpButton, Component, FIELDS(buttonType), ACTIONS(PlayerJump));
+COMPONENT(TileJumpButton, Component, FIELDS(buttonType, arrowKey), ACTIONS(PlayerJump));
