@@ -103,7 +103,7 @@ private:
 
     static void AwardPoints(int points) {
         PreferenceHandler::PlayerMissionPointsCount.Add(points);
-        Toast::current->Show(fmt::format("Mission complete! <color=yellow>+{}</color>", points));
+        Toast::current->Show(fmt::format("Mission complete! <color=yellow>+{}</color>", points), 3);
     }
 };
 
