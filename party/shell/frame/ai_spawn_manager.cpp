@@ -16,15 +16,21 @@ void AISpawnManager::SpawnAiModels() {
     int next = 0;
     for (const TournamentCharacter& qualifier : TournamentManager::instance->currentRoundPlayersList)
         if (!qualifier.IsPlayer && allAi.HasIndex(next)) allAi[next++]->SetAiSkin(qualifier.CharacterName);
+    // Teams of a fixed size can need more bots than have qualified.
+    if (next < allAi.Count()) SpawnAiSkin();
 }
 
-// In turn through the catalogue, going on from the previous game and passing over the player's character.
+// Dresses the rest in turn through the catalogue, going on from the previous game and passing over what is being worn.
 void AISpawnManager::SpawnAiSkin() {
-    const int count = charactersData->GetCharactersCount();
+    List<std::string> worn{charactersData->GetCharacterName(charactersData->CurrentCharacter->Value)};
+    for (const auto& bot : allAi)
+        if (bot->WornModel()) worn.Add(bot->spawningCharacterName);
     int& index = PreferenceHandler::lastAiNumber;
     for (const auto& bot : allAi) {
-        index = (index + 1) % count;
-        if (index == charactersData->CurrentCharacter->Value) index = (index + 1) % count;
+        if (bot->WornModel()) continue;
+        do {
+            index = (index + 1) % charactersData->GetCharactersCount();
+        } while (worn.Contains(charactersData->GetCharacterName(index)));
         bot->SetAiSkin(charactersData->GetCharacterName(index));
     }
 }
