@@ -110,7 +110,7 @@ void TileRunPlayer::CheckReviveStatus() {
 }
 
 void TileRunPlayer::Revive() {
-    StandAt({TileCache.x, playerYPosition, TileCache.z});
+    StandAt({tileCache.x, playerYPosition, tileCache.z});
     CarnivalTileGenerator::SpawnReviveTile(transform->Position(), lastTileType);
     if (std::exchange(canCrack, false)) Advance();
     revived();
@@ -140,7 +140,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag("Tile")) tileRunPlayer->TileCache = other.transform->Position();
+        if (other.HasTag("Tile")) tileRunPlayer->tileCache = other.transform->Position();
     }
 };
 COMPONENT(TileDetection, Component, FIELDS(tileRunPlayer));

@@ -14,7 +14,7 @@ public:
 
     float jumpHeight = 1, jumpDuration = 0.4f;
     Actions fell, revived, won;
-    Vec3 TileCache;  // where the tile touched last lies
+    Vec3 tileCache;  // where the tile touched last lies
 
     bool IsReady() const { return !isJumping && !isDead; }
     void CheckReviveStatus();
