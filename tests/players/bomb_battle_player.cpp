@@ -5,8 +5,9 @@
 namespace {
 
 // Looks round a few times a second, and moves to the tile nearby that is clear of the warnings and has most neighbours.
+// It likes one with a bot on it, to shove.
 class BombBattlePlayer : public GamePlayer {
-    static constexpr float kReaction = 0.35f, kReach = 4.4f, kDanger = 2.4f;
+    static constexpr float kReaction = 0.35f, kReach = 4.4f, kDanger = 2.4f, kShove = 4;
 
     void Play(Hands& hands) override {
         const Vec3 here = WithY(player_->transform->Position(), 0);
@@ -31,10 +32,14 @@ class BombBattlePlayer : public GamePlayer {
         for (const auto& bomb : FindAll<Bomb_BombBattle>()) {
             const Vec3 fromBlast = WithY(tile - bomb->warning->Position(), 0);
             appeal -= 20 * std::max(kDanger - Length(fromBlast), 0.0f);
+            const bool aboutToBlow = Length(bomb->rb->velocity) < 1;
+            if (aboutToBlow && Distance(bomb->warning->Position(), Lerp(here, tile, 0.6f)) < 1.5f) appeal -= 8;
             // A fast bomb flies low, and hits whoever stands in its line.
             const Vec3 flight = WithY(bomb->rb->velocity, 0);
             if (Length(flight) > 10 && Length(ProjectOnPlane(fromBlast, Normalized(flight))) < 1.1f) appeal -= 10;
         }
+        for (const auto& bot : FindAllWithTag("Bot"))
+            if (Distance(bot->transform->Position(), tile) < 0.9f) appeal += kShove;
         return IsFloor(Lerp(here, tile, 0.5f)) ? appeal : appeal - 2;
     }
 

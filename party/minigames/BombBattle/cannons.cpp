@@ -104,11 +104,16 @@ private:
 
     void OnEnable() override {
         Invoke(&CannonBullet::ResetBullet, lifeTime);
-        for (const Effect effect : {Muzzle, Trail}) {
-            particles[effect]->transform->SetParent(nullptr);
-            particles[effect]->transform->SetPosition(transform->Position());
-            particles[effect]->SetActive(true);
-        }
+        PlayMuzzle();
+        EnableTrail();
+    }
+
+    void PlayMuzzle() { LeaveBehind(Muzzle); }
+    void EnableTrail() { LeaveBehind(Trail); }
+    void LeaveBehind(Effect effect) {
+        particles[effect]->transform->SetParent(nullptr);
+        particles[effect]->transform->SetPosition(transform->Position());
+        particles[effect]->SetActive(true);
     }
 
     void OnFixedUpdate() override {
