@@ -57,7 +57,8 @@ public:
     }
 };
 
-// Rests on a stone, which sinks under it meanwhile.
+// Rests on a stone, and goes down with it as it sinks. The bot is carried rather than left to gravity, so that a stone
+// that turns or rises under it never flings it away.
 class StoneJump_AI_StaticState : public BotState {
 public:
     using BotState::BotState;
@@ -65,9 +66,10 @@ public:
     void OnEnter() override {
         bot_.SetTrigger("Idle");
         timer = bot_.GetJumpDelay();
-        bot_.SetKinematic(false);
+        bot_.SetKinematic(true);
     }
     void Tick() override {
+        if (bot_.movePoint) bot_.transform->SetPosition(WithY(bot_.transform->Position(), bot_.movePoint->Position().y));
         timer -= Time::Delta();
         if (timer <= 0) bot_.currentState = Jumping;
     }
