@@ -50,8 +50,16 @@ class StoneHopper : public GamePlayer {
         return -10 * beyondReach + top.y - 0.4f * stone.playersOnTile - 0.1f * std::abs(top.x - here.x) - 0.05f * std::abs(top.x);
     }
 
+    // Taken over in mid-hop, it makes for the stone that the hop is bound for.
+    static Vec3 Landing(Vec3 here) {
+        const auto stones = FindAll<StoneJump_SinkingTile>();
+        return std::ranges::min(stones, {}, [&](Ref<StoneJump_SinkingTile> stone) {
+                   return Distance(Flat(stone->transform->Position()), Flat(here + kForward));
+               })->transform->Position();
+    }
+
     Ref<ThirdPersonController> player_ = Find<ThirdPersonController>();
-    Vec3 goal_ = player_->transform->Position();
+    Vec3 goal_ = player_->IsGrounded() ? player_->transform->Position() : Landing(player_->transform->Position());
     float rested_ = 0;
 };
 
