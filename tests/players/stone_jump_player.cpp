@@ -47,15 +47,18 @@ class StoneHopper : public GamePlayer {
     static float Score(const StoneJump_SinkingTile& stone, Vec3 here) {
         const Vec3 top = stone.transform->Position();
         const float beyondReach = std::max(Distance(Flat(top), Flat(here)) - kReach, 0.0f);
-        return -10 * beyondReach + top.y - 0.4f * stone.playersOnTile - 0.1f * std::abs(top.x - here.x) - 0.05f * std::abs(top.x);
+        return -10 * beyondReach + top.y - 0.4f * stone.playersOnTile - 0.1f * std::abs(top.x - here.x) -
+               0.05f * std::abs(top.x);
     }
 
     // Taken over in mid-hop, it makes for the stone that the hop is bound for.
     static Vec3 Landing(Vec3 here) {
         const auto stones = FindAll<StoneJump_SinkingTile>();
-        return std::ranges::min(stones, {}, [&](Ref<StoneJump_SinkingTile> stone) {
-                   return Distance(Flat(stone->transform->Position()), Flat(here + kForward));
-               })->transform->Position();
+        return std::ranges::min(stones, {},
+                                [&](Ref<StoneJump_SinkingTile> stone) {
+                                    return Distance(Flat(stone->transform->Position()), Flat(here + kForward));
+                                })
+            ->transform->Position();
     }
 
     Ref<ThirdPersonController> player_ = Find<ThirdPersonController>();

@@ -69,7 +69,8 @@ public:
         bot_.SetKinematic(true);
     }
     void Tick() override {
-        if (bot_.movePoint) bot_.transform->SetPosition(WithY(bot_.transform->Position(), bot_.movePoint->Position().y));
+        if (bot_.movePoint)
+            bot_.transform->SetPosition(WithY(bot_.transform->Position(), bot_.movePoint->Position().y));
         timer -= Time::Delta();
         if (timer <= 0) bot_.currentState = Jumping;
     }

@@ -2,9 +2,7 @@
 
 namespace {
 
-Ref<Transform> BodyOf(const Component& player) {
-    return player.Get<CharacterSpawner>()->WornModel()->transform;
-}
+Ref<Transform> BodyOf(const Component& player) { return player.Get<CharacterSpawner>()->WornModel()->transform; }
 
 }  // namespace
 
@@ -53,7 +51,8 @@ private:
     Ref<CharacterController> controller;
     Ref<Transform> playerBody;
 };
-COMPONENT(StoneJumpPlayerRevive, Component, FIELDS(joystick, playerReviveStatus, cameraLookPoint, respawnPoint, revived),
+COMPONENT(StoneJumpPlayerRevive, Component,
+          FIELDS(joystick, playerReviveStatus, cameraLookPoint, respawnPoint, revived),
           ACTIONS(CheckReviveStatus, Revive));
 
 // Plays the player's fall into the water. Only the model goes down, so the camera stays by the stones.

@@ -7,7 +7,7 @@ class StoneJump_SinkingTile : public Component {
 public:
     float sinkSpeed = 0.65f;  // metres a second; the same for every stone
     float floatSpeed = 0.4f;
-    float tileResetDelay = 3;  // seconds from its break to its return
+    float tileResetDelay = 3;    // seconds from its break to its return
     float tileBottomValue = -2;  // the height of the sunk stone
     Ref<Particles> tileVFX;
     Ref<GameObject> tileModel;
