@@ -23,7 +23,6 @@ void AI_Controller_StoneJump::OnStart() {
     initialPosition = transform->Position();
     wayPoints = StoneJump_Env_Manager::instance->GetInitialPath();
     MiniGame::GameManager::onGameplay.Add(this, &AI_Controller_StoneJump::StartGame);
-    rigidbody = Get<Rigidbody>();
 }
 
 void AI_Controller_StoneJump::StartGame() {
@@ -38,11 +37,6 @@ void AI_Controller_StoneJump::ResetAnim_Triggers() {
 void AI_Controller_StoneJump::SetTrigger(const std::string& name) {
     ResetAnim_Triggers();
     animator->SetTrigger(name);
-}
-
-void AI_Controller_StoneJump::SetKinematic(bool kinematic) {
-    rigidbody->kinematic = kinematic;
-    if (!kinematic) rigidbody->velocity = kZero;
 }
 
 Ref<Transform> AI_Controller_StoneJump::GetWaypoint() const {

@@ -4,7 +4,9 @@
 
 ENUM(AIStates_StoneJump, Idle, Static, Walking, Jumping, Fall, Win);
 
-// A bot's body and skill, as its states see them. It crosses along a path of stones from the environment.
+// A bot's body and skill, as its states see them. It crosses along a path of stones from the environment. It is moved
+// by its transform throughout, and carried down by a sinking stone rather than left to gravity, so that no stone can
+// fling it away.
 class AI_Controller_StoneJump : public Component {
 public:
     MEMBER_ENUM(AI_Variation, Smart, Medium, Dumb);
@@ -18,7 +20,6 @@ public:
     Ref<Transform> movePoint;        // the stone of the hop under way
     Vec3 initialPosition;            // where it starts again after a fall
     Ref<Animator> animator;
-    Ref<Rigidbody> rigidbody;
     Actions jumped, fell, landedOnShore;
 
     AIStates_StoneJump CurrentAIState() const { return currentState; }
@@ -26,7 +27,6 @@ public:
     // Clears the triggers of its moves first, so that only this one plays.
     void SetTrigger(const std::string& name);
     void SetAnimatorSpeed(float speed) { animator->speed = speed; }
-    void SetKinematic(bool kinematic);
 
     // The point after the one reached; none past the end of the path.
     Ref<Transform> GetWaypoint() const;

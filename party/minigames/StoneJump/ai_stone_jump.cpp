@@ -28,7 +28,6 @@ public:
         const Vec3 start = bot_.wayPoints[0]->Position();
         bot_.transform->SetRotation(LookRotation(WithY(start - bot_.transform->Position(), 0)));
         bot_.SetTrigger("Move");
-        bot_.SetKinematic(true);
         movePoint = WithY(start, bot_.transform->Position().y);
     }
     void Tick() override {
@@ -49,7 +48,6 @@ public:
 
     void OnEnter() override {
         bot_.SetTrigger("Idle");
-        bot_.SetKinematic(true);
         bot_.JumpToNextPoint();
     }
     void Tick() override {
@@ -57,8 +55,7 @@ public:
     }
 };
 
-// Rests on a stone, and goes down with it as it sinks. The bot is carried rather than left to gravity, so that a stone
-// that turns or rises under it never flings it away.
+// Rests on a stone, and goes down with it as it sinks.
 class StoneJump_AI_StaticState : public BotState {
 public:
     using BotState::BotState;
@@ -66,7 +63,6 @@ public:
     void OnEnter() override {
         bot_.SetTrigger("Idle");
         timer = bot_.GetJumpDelay();
-        bot_.SetKinematic(true);
     }
     void Tick() override {
         if (bot_.movePoint)
@@ -97,10 +93,7 @@ class StoneJump_AI_WinState : public BotState {
 public:
     using BotState::BotState;
 
-    void OnEnter() override {
-        bot_.GetWinPoint(bot_.transform);
-        bot_.SetKinematic(true);
-    }
+    void OnEnter() override { bot_.GetWinPoint(bot_.transform); }
 };
 
 }  // namespace
@@ -152,7 +145,6 @@ private:
     void OnUpdate() override { stateMachine.Tick(); }
 
     Routine FallDown() {
-        SetKinematic(true);
         fell();
         Tween::PositionY(transform, kFallDepth, kFallSeconds).Ease(Ease::InQuad);
         co_yield Seconds(kFallSeconds);
