@@ -26,6 +26,8 @@ Routine StoneJump_LevelFinish::DanceWait() {
     customControl->FreeFall(false);
     customControl->WinAnim();
     customControl->FreezeInput();
+    // A frozen player would otherwise hang in the air after leaping ashore.
+    Tween::PositionY(customControl->transform, transform->Position().y, 0.25f).Ease(Ease::InQuad);
     Tween::Turn(customControl->transform, LookRotation(kBack), 0.4f);
     won();
 }
