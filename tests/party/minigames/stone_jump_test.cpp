@@ -110,6 +110,20 @@ TEST_F(StoneJump, TheFarShoreWinsOnceAndOnlyInPlayAndTurnsEveryBotSmart) {
     for (const auto& bot : Bots()) EXPECT_EQ(bot->AI_type, Skill::Smart);
 }
 
+TEST_F(StoneJump, AFallInARoundLosesAndEliminatesThePlayerWhileTheBotsRaceOn) {
+    OpenRound(game, 1, GameName::StoneJump);
+    ASSERT_TRUE(game.StepUntil(Hub::IsGameplay, 10));
+    Find<CustomControl>()->transform->SetPosition(kOpenWater);
+    ASSERT_TRUE(game.StepUntil([] { return Hub::State() == MiniGameState::Lose; }, 4));
+    const TournamentManager& tournament = *TournamentManager::instance;
+    ASSERT_TRUE(game.StepUntil([&] { return tournament.IsRoundDecided(); }, 10));
+    EXPECT_TRUE(tournament.IsPlayerLost());
+    EXPECT_EQ(tournament.GetQualifiedPlayersCount(), tournament.currentRoundQualifyingLimit);
+    EXPECT_TRUE(
+        std::ranges::any_of(Bots(), [](const auto& bot) { return bot->currentState != AIStates_StoneJump::Idle; }));
+    EXPECT_TRUE(game.StepUntilScene("Elimination", 10));
+}
+
 TEST_F(StoneJump, ARoundHandsThePathsOutInTurnAndMakesTheFirstFourBotsSmart) {
     OpenRound(game, 1, GameName::StoneJump);
     game.StepFrames(2);
