@@ -12,8 +12,13 @@ class SlapPlayer : public GamePlayer {
         return meter && meter->IsActive();
     }
 
+    // The touch ends the turn, so it is lifted whatever the state.
+    void Prompt(Hands& hands) override {
+        if (std::exchange(holding_, false)) hands.SetHolding(false);
+    }
+
     void Play(Hands& hands) override {
-        if (std::exchange(holding_, false)) return hands.SetHolding(false);
+        if (holding_) return;
         const Slider& slider = *Find<HitMeter>()->slider;
         if (!aim_) aim_ = slider.max / 2 + eye_.Range(-kMiss, kMiss);
         if (std::abs(slider.value - *aim_) > 1) return;
