@@ -20,8 +20,7 @@ bool IsShowing(PopupName popup) {
 Outcome CurrentOutcome() {
     const auto decided = [](bool won) { return won ? Outcome::Win : Outcome::Lose; };
     if (!InTournament()) {
-        if (MiniGame::GameManager::IsDecided())
-            return decided(MiniGame::GameManager::State() == MiniGameState::Win);
+        if (MiniGame::GameManager::IsDecided()) return decided(MiniGame::GameManager::State() == MiniGameState::Win);
         // A game that ends by itself, outside the states, says so only by its popup.
         if (IsShowing(PopupName::LevelComplete)) return Outcome::Win;
         return IsShowing(PopupName::LevelFail) ? Outcome::Lose : Outcome::None;

@@ -18,9 +18,7 @@ void CameraPanningManager::EnablePlayerCamView(bool val) {
     NormalCam->SetActive(false);
 }
 
-void CameraPanningManager::ShakPlayerCam() {
-    PlayerCamShak->Get<CinemachineCameraShake>()->ShakeCamera(4, 1);
-}
+void CameraPanningManager::ShakPlayerCam() { PlayerCamShak->Get<CinemachineCameraShake>()->ShakeCamera(4, 1); }
 
 void CameraPanningManager::ShakAiCam() {
     AICamShak->SetEnabled(true);

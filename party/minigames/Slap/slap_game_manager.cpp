@@ -11,7 +11,9 @@ namespace {
 constexpr char kWorld[] = "BroolOfSpooqCrewl";
 constexpr float kTintSeconds = 5;
 
-void MoveSlapLevelOn() { PreferenceHandler::SlapLevel.Set(SlapGameManager::NextSlapLevel(PreferenceHandler::SlapLevel.Get())); }
+void MoveSlapLevelOn() {
+    PreferenceHandler::SlapLevel.Set(SlapGameManager::NextSlapLevel(PreferenceHandler::SlapLevel.Get()));
+}
 
 }  // namespace
 

@@ -31,9 +31,9 @@ protected:
 
 TEST(SlapRules, EveryStopOfTheNeedleHasABand) {
     const std::pair<float, Power> cases[] = {
-        {0, Power::LOW},    {1, Power::LOW},    {22, Power::LOW},  {22.4f, Power::LOW}, {22.6f, Power::MID},
-        {23, Power::MID},   {44, Power::MID},   {44.7f, Power::HIGH}, {45, Power::HIGH}, {55, Power::HIGH},
-        {55.3f, Power::HIGH}, {56, Power::MID}, {78, Power::MID},  {79, Power::LOW},   {100, Power::LOW},
+        {0, Power::LOW},      {1, Power::LOW},  {22, Power::LOW},     {22.4f, Power::LOW}, {22.6f, Power::MID},
+        {23, Power::MID},     {44, Power::MID}, {44.7f, Power::HIGH}, {45, Power::HIGH},   {55, Power::HIGH},
+        {55.3f, Power::HIGH}, {56, Power::MID}, {78, Power::MID},     {79, Power::LOW},    {100, Power::LOW},
     };
     for (const auto& [stop, band] : cases) EXPECT_EQ(HitMeter::BandOf(stop), band) << stop;
 }
