@@ -26,7 +26,7 @@ public:
         GameObject& object = Lifecycle::NewDetached(name ? name->AsText() : std::string(fallbackName), parent);
         if (!parent) roots_.push_back(object.transform);
         for (const auto& [key, value] : node.Entries()) {
-            if (std::isupper(static_cast<unsigned char>(key[0])))
+            if (IsComponentKey(key))
                 AddComponent(object, key, value);
             else
                 SetProperty(object, key, value);
@@ -49,6 +49,11 @@ private:
         const TypeInfo* type;
         Node fields;
     };
+
+    // Components are capitalised, but for the odd one whose name is not.
+    static bool IsComponentKey(const std::string& key) {
+        return std::isupper(static_cast<unsigned char>(key[0])) || FindType(key);
+    }
 
     static void SetProperty(GameObject& object, const std::string& key, const Node& value) {
         if (key == "at")

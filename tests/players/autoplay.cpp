@@ -12,17 +12,22 @@ bool singleRound = false;
 
 bool InTournament() { return PreferenceHandler::IsTournamentMode.Get(); }
 
+bool IsShowing(PopupName popup) {
+    return std::ranges::any_of(Scenes::Roots(),
+                               [popup](const auto& root) { return root->Name().starts_with(EnumName(popup)); });
+}
+
 Outcome CurrentOutcome() {
     const auto decided = [](bool won) { return won ? Outcome::Win : Outcome::Lose; };
-    if (!InTournament())
-        return MiniGame::GameManager::IsDecided() ? decided(MiniGame::GameManager::State() == MiniGameState::Win)
-                                                  : Outcome::None;
+    if (!InTournament()) {
+        if (MiniGame::GameManager::IsDecided()) return decided(MiniGame::GameManager::State() == MiniGameState::Win);
+        // A game that ends by itself, outside the states, says so only by its popup.
+        if (IsShowing(PopupName::LevelComplete)) return Outcome::Win;
+        return IsShowing(PopupName::LevelFail) ? Outcome::Lose : Outcome::None;
+    }
     const TournamentManager& tournament = *TournamentManager::instance;
     if (singleRound) return tournament.IsRoundDecided() ? decided(!tournament.IsPlayerLost()) : Outcome::None;
-    for (const auto& root : Scenes::Roots())
-        if (root->Name().starts_with(EnumName(PopupName::TournamentRewardPanel)))
-            return decided(tournament.isLastRound);
-    return Outcome::None;
+    return IsShowing(PopupName::TournamentRewardPanel) ? decided(tournament.isLastRound) : Outcome::None;
 }
 
 // Whatever stands between the player and play is passed by a button of one of these names.
@@ -146,7 +151,7 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             break;
         } else if (player && !over) {
             player->Prompt(hands);
-            if (style == Style::Win && MiniGame::GameManager::IsGameplay()) player->Play(hands);
+            if (style == Style::Win && player->InPlay()) player->Play(hands);
         } else {
             hands.LetGo();
         }

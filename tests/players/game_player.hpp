@@ -8,8 +8,11 @@ class GamePlayer {
 public:
     virtual ~GamePlayer() = default;
 
-    // One frame of good play, in the Gameplay state.
+    // One frame of good play, while InPlay.
     virtual void Play(Hands& hands) = 0;
+    // Whether the game waits for play. Most games say so by their state; one that keeps to the start state says
+    // otherwise.
+    virtual bool InPlay() const { return MiniGame::GameManager::IsGameplay(); }
     // One frame in any state until the game is decided, for the idle player too: gives the presses that the game waits
     // for, other than the start panel's.
     virtual void Prompt(Hands&) {}
