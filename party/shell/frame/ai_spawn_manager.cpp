@@ -21,16 +21,19 @@ void AISpawnManager::SpawnAiModels() {
 }
 
 // Dresses the rest in turn through the catalogue, going on from the previous game and passing over what is being worn.
+// A crowd larger than the catalogue wears some characters twice.
 void AISpawnManager::SpawnAiSkin() {
     List<std::string> worn{charactersData->GetCharacterName(charactersData->CurrentCharacter->Value)};
     for (const auto& bot : allAi)
         if (bot->WornModel()) worn.Add(bot->spawningCharacterName);
+    const int count = charactersData->GetCharactersCount();
     int& index = PreferenceHandler::lastAiNumber;
     for (const auto& bot : allAi) {
         if (bot->WornModel()) continue;
-        do {
-            index = (index + 1) % charactersData->GetCharactersCount();
-        } while (worn.Contains(charactersData->GetCharacterName(index)));
+        for (int tries = 0; tries < count; ++tries) {
+            index = (index + 1) % count;
+            if (!worn.Contains(charactersData->GetCharacterName(index))) break;
+        }
         bot->SetAiSkin(charactersData->GetCharacterName(index));
     }
 }

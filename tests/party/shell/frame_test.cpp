@@ -232,4 +232,25 @@ TEST_F(Frame, TheReviveOfferStopsTheClockAndEitherRevivesOrLoses) {
     EXPECT_FALSE(game.CanTap("Watch"));
 }
 
+TEST(Spawner, ACrowdLargerThanTheCatalogueWearsACharacterTwice) {
+    content::AddFile("Test/Alone.yaml", R"(
+CharactersData:
+  CurrentCharacter: Party/CurrentCharacter
+  AllCharacterList: [{CharacterName: Jemry, unlockStatus: 2}]
+)");
+    content::AddFile("Crowd.scene.yaml", R"(
+- {use: MiniGame/Player, CapsuleCollider: {}}
+- name: Bots
+  BareSpawner: {charactersData: Test/Alone, spawnPoints: ./*, totalAiToSpawn: 2}
+  children: [{name: Point, repeat: {count: 2, step: [2, 0, 0]}, at: [2, 0, 0]}]
+)");
+    Driver game;
+    OpenMenu(game);
+    game.Open("Crowd");
+    game.Step(1);
+    const auto bots = FindAll<ModelSetter>();
+    ASSERT_EQ(bots.Count(), 2);
+    for (const auto& bot : bots) EXPECT_EQ(bot->spawningCharacterName, "Jemry");
+}
+
 }  // namespace
