@@ -2,7 +2,10 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/gl.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/render/scene_pass.hpp"
 #include "engine/render/smooth_target.hpp"
 
@@ -10,6 +13,20 @@ namespace engine {
 namespace {
 
 const Vec3 kFromTheFront{-0.3f, 0.25f, 1};
+
+// Play takes one new picture a frame, so that a screen full of them (a wall of cards) costs no single long frame; the
+// rest stay clear until their turn. A picture drawn at the best quality, as for a screenshot, takes them all.
+bool MayTakeOneNow() {
+    static std::int64_t lastFrame = -1;
+    if (Graphics::settings.quality == Quality::Best) return true;
+    return std::exchange(lastFrame, Time::Frame()) != Time::Frame();
+}
+
+unsigned Clear() {
+    static const std::uint32_t nothing = 0;
+    static const unsigned texture = gl::CreateTexture(1, 1, &nothing);
+    return texture;
+}
 
 Bounds BoundsOfTree(const Transform& root) {
     Bounds bounds = render::NoBounds();
@@ -33,7 +50,9 @@ void RenderTexture::Receive(const gl::Target& picture) {
 }
 
 unsigned Portrait::Handle() {
-    if (std::exchange(taken_, true) || !of) return RenderTexture::Handle();
+    if (taken_ || !of) return RenderTexture::Handle();
+    if (!MayTakeOneNow()) return Clear();
+    taken_ = true;
     const gl::SavedState saved;
     render::SmoothTarget target;  // its own, since one picture may show another
     const int scale = target.Begin(int(size.x), int(size.y), Quality::Best);
