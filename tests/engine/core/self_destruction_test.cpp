@@ -30,6 +30,8 @@ private:
         InvokeRepeating([this] { Note("invoke"); }, 0.05f, 0.05f);
         shout.Add(this, [this] { Note("event"); });
         shout.Add(this, [this] { Note("event"); });
+        Tween::Scale(transform, 1.01f, 0.05f).Forever().OnUpdate(this, [this] { Note("tween"); });
+        Tween::After(this, 0.05f, [this] { Note("delayed"); });
     }
     void OnFixedUpdate() override { Note("fixed"); }
     void OnUpdate() override { Note("update"); }
@@ -77,7 +79,7 @@ std::string CallsAfterDestruction() {
 
 TEST(Lifecycle, ObjectsMayDestroyThemselvesInAnyOfTheirCalls) {
     for (const char* when : {"create", "enable", "start", "fixed", "update", "late", "disable", "destroy", "routine",
-                             "invoke", "event", "trigger", "contact"}) {
+                             "invoke", "event", "tween", "delayed", "trigger", "contact"}) {
         SCOPED_TRACE(when);
         trace.clear();
         LoadTestScene(fmt::format(R"y(
