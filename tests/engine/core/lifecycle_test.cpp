@@ -86,6 +86,7 @@ TEST(Lifecycle, QuittingEndsEveryObjectAsASceneChangeDoesAndTheTimeScaleCarriesO
     World::Quit();
     EXPECT_EQ(TakeTrace(), "A.disable B.disable K.disable A.destroy+B B.destroy+A K.destroy ");
     EXPECT_FALSE(FindObject("K"));
+    Time::SetScale(1);
 }
 
 TEST(Lifecycle, AnAsynchronousLoadWaitsForLeaveAndAnAdditiveOneKeepsTheScene) {
