@@ -23,7 +23,11 @@ struct Voice {
     bool paused = false;
 
     bool Loops() const { return !isOneShot && source && source->loop; }
-    float Pitch() const { return std::clamp(source ? source->pitch : pitch, 0.0f, 8.0f); }
+    // A pitch that is no number holds the clip, since it would spoil its clock for good.
+    float Pitch() const {
+        const float wanted = source ? source->pitch : pitch;
+        return wanted > 0 ? std::min(wanted, 8.0f) : 0.0f;
+    }
 };
 
 std::vector<Voice> voices;

@@ -35,6 +35,11 @@ void Body::Load(btDynamicsWorld& world, std::vector<Piece> found, float dt) {
     const Pose pose{owner.transform->Position(), owner.transform->Rotation()};
     const btTransform placed = ToBullet(pose.position, pose.rotation);
     for (Piece& piece : found) piece.place = placed.inverseTimes(piece.place);
+    if (dynamic && !std::isfinite(owner.mass)) {
+        // Left as it is, it would spoil the body's every step.
+        Faults::Report("a body's mass is not finite", &owner);
+        owner.mass = 1;
+    }
     const float mass = dynamic ? std::max(owner.mass, 0.001f) : 0;
     const bool outdated = !rigid || mass != mass_ || !std::ranges::equal(found, pieces, Alike);
     mass_ = mass;

@@ -54,6 +54,15 @@ TEST(AudioSource, PlaysByTheRealTimeClockWithoutADevice) {
     StepSeconds(0.6f);
     EXPECT_FALSE(source->IsPlaying());
 
+    source->loop = true;
+    source->pitch = std::nanf("");
+    source->Play();
+    StepSeconds(0.1f);
+    source->pitch = 1;
+    StepSeconds(0.5f);
+    EXPECT_NEAR(source->PlayedSeconds(), 0.5f, 0.02f) << "a pitch that is no number holds the clip, and no longer";
+    source->loop = false;
+
     source->PlayClip(source->clip, true);
     StepSeconds(3);
     EXPECT_TRUE(source->IsPlaying());

@@ -76,6 +76,19 @@ TEST(Lifecycle, AnOldSceneEndsWholeBeforeTheNewOneBeginsAndKeptObjectsStay) {
     EXPECT_TRUE(FindObject("K"));
 }
 
+TEST(Lifecycle, QuittingEndsEveryObjectAsASceneChangeDoesAndTheTimeScaleCarriesOver) {
+    Time::SetScale(0.5f);
+    LoadTestScene("[{name: A, Probe: /B}, {name: B, Probe: /A}]");
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    GameObject::Create("K")->Add<Probe>()->object->Keep();
+    StepFrames();
+    TakeTrace();
+    World::Quit();
+    EXPECT_EQ(TakeTrace(), "A.disable B.disable K.disable A.destroy+B B.destroy+A K.destroy ");
+    EXPECT_FALSE(FindObject("K"));
+    Time::SetScale(1);
+}
+
 TEST(Lifecycle, AnAsynchronousLoadWaitsForLeaveAndAnAdditiveOneKeepsTheScene) {
     StartedProbe();
     content::AddFile("Extra.scene.yaml", "- name: Extra");
@@ -147,6 +160,7 @@ TEST(Routines, SurviveDisablingButNotDeactivationWhileInvocationsSurviveBoth) {
     probe->SetActive(false);
     probe->SetActive(true);
     probe->SetActive(false);
+    probe->StopAllRoutines();
     StepFrames(11);
     EXPECT_EQ(TakeTrace(), "A.1 A.disable A.2 A.ping A.ping ");
     EXPECT_TRUE(probe->IsInvoking(&Probe::Ping));

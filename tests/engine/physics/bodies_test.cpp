@@ -191,9 +191,10 @@ TEST(Bodies, SurviveBadInput) {
     EXPECT_THROW(ball->AddImpulse(broken), Fault);
     EXPECT_THROW(Physics::Raycast(broken, kDown), Fault);
     ball->velocity = broken;
+    ball->mass = broken.x;
     ball->transform->SetLocalScale(0);
     StepSeconds(0.2f);
-    EXPECT_EQ(Faults::Take(), 1);
+    EXPECT_EQ(Faults::Take(), 2);
     ball->transform->SetLocalScale(2);
     StepSeconds(2);
     EXPECT_NEAR(ball->transform->Position().y, 1, 0.02f);
