@@ -148,6 +148,7 @@ void PlayerRope::HandleFailCondition() {
     playerAnimator->SetBool("IsRight", tiltDirection.z > 0);
     clownBehaviorAI->isPayerWinOrLose = true;
     StopPlayer = true;
+    fell();
     const auto decide = [] {
         TournamentManager::instance->HandlePlayerDeath([] { Hub::changeGameState(MiniGameState::ReviveExit); });
     };
@@ -168,6 +169,7 @@ void PlayerRope::RevivePlayer() {
     Move();
     gameplayStarted = true;
     clownBehaviorAI->isPayerWinOrLose = false;
+    revived();
 }
 
 void PlayerRope::OnTriggerEnter(Collider& other) {
@@ -187,11 +189,12 @@ void PlayerRope::Finish() {
     SoundManager::InvokePlaySound("PlayerWin");
     clownBehaviorAI->isPayerWinOrLose = true;
     clownBehaviorAI->StopClown();
+    won();
     // Bots may have filled the places first.
     if (ropeManager->CheckLevelWinOrFail() && !IsEliminated()) Hub::changeGameState(MiniGameState::Win);
 }
 
 COMPONENT(PlayerRope, Component,
           FIELDS(playerReviveStatus, moveSpeed, rotationSpeed, tiltSpeed, tiltDelay, characterData, boneLookAt,
-                 fallLimits, tiltOffsetOnTap, clownBehaviorAI),
+                 fallLimits, tiltOffsetOnTap, clownBehaviorAI, fell, revived, won),
           ACTIONS(TiltLeft, TiltRight, ClownGroundShake));

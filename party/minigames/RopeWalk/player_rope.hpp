@@ -25,6 +25,7 @@ public:
     Ref<ClownBehavior> clownBehaviorAI;
     bool failed = false;
     bool gameplayStarted = false;
+    Actions fell, revived, won;  // for the scene's cameras and confetti
 
     void PlayerMove();
     void Move();
