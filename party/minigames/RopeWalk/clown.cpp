@@ -87,3 +87,19 @@ void RopeCameraShake::OnUpdate() {
 }
 
 COMPONENT(RopeCameraShake, Component, FIELDS(vCam, amplitude, frequency, time, pivotOffset));
+
+void ModelEnabler::OnCreate() {
+    baseAnimator = Get<Animator>();
+    for (const Ref<Transform>& child : modelsParent->Children()) {
+        models.Add(child->object);
+        child->SetActive(false);
+    }
+    if (models.Count() == 0) return Log::Warning("{} has no models to choose from", Describe());
+    randomModelIndex = Random::Range(0, models.Count());
+    const Ref<GameObject> chosen = models[randomModelIndex];
+    chosen->SetActive(true);
+    activeModel = chosen->name;
+    if (baseAnimator && chosen->Get<Animator>()) baseAnimator->Adopt(chosen);
+}
+
+COMPONENT(ModelEnabler, Component, FIELDS(modelsParent));

@@ -45,3 +45,19 @@ private:
     Ref<CameraNoise> Noise;
     float shakeTimer = 0, shakeTimerTotal = 0, startingIntensity = 0;
 };
+
+// Shows one of its models, drawn at random, and lets its own animator play it.
+class ModelEnabler : public Component {
+public:
+    Ref<Transform> modelsParent;
+    List<Ref<GameObject>> models;
+    int randomModelIndex = 0;
+    std::string activeModel;
+
+    const std::string& ActiveModelName() const { return activeModel; }
+
+private:
+    void OnCreate() override;
+
+    Ref<Animator> baseAnimator;
+};
