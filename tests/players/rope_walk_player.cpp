@@ -3,14 +3,14 @@
 
 namespace {
 
-// Watches the walker's lean, and once it has seen a sway for as long as a person would, taps it back upright.
+// Watches the needle, and once it has seen it off centre for as long as a person would, taps it back.
 class RopeBalancer : public GamePlayer {
     static constexpr int kReactionFrames = 14;
-    static constexpr float kSway = 5;
+    static constexpr float kOffCentre = 3;  // degrees; a lean this small still walks, but starts the next sway nearer a fall
 
     void Play(Hands& hands) override {
         const float lean = walker_->GetCurrentFallAmount();
-        swaying_ = std::abs(lean) >= kSway ? swaying_ + 1 : 0;
+        swaying_ = std::abs(lean) >= kOffCentre ? swaying_ + 1 : 0;
         if (swaying_ < kReactionFrames) return;
         hands.TryTap(lean > 0 ? "Right" : "Left");
     }

@@ -98,7 +98,7 @@ TEST_F(RopeWalk, AFallWithALifeLeftRevivesWhereItFellAndItsFinishStillWins) {
     StartPractice(3);
     game.Step(2);
     const Vec3 spot = walker->transform->Position();
-    Lean() = -40;
+    Lean() = walker->fallLimits.x - 5;
     game.Step(1.3f);
     EXPECT_TRUE(walker->failed);
     game.Step(0.4f);
@@ -115,7 +115,7 @@ TEST_F(RopeWalk, AFallWithALifeLeftRevivesWhereItFellAndItsFinishStillWins) {
 
 TEST_F(RopeWalk, AFallWithoutALifeLosesAtOnceAndFreezesTheClown) {
     StartPractice();
-    Lean() = -40;
+    Lean() = walker->fallLimits.x - 5;
     game.Step(0.1f);
     EXPECT_EQ(Hub::State(), MiniGameState::Lose);
     EXPECT_FALSE(clown->Get<Animator>()->IsEnabled());
@@ -166,8 +166,10 @@ TEST_F(RopeWalk, TheMeterShowsAPositiveLeanOnItsLeftAndTheSecondLayoutIsTheDefau
     EXPECT_FALSE(game.CanTap("Together/Left"));
     walker->StopPlayer = true;
     const Ref<Rect> needle = FindObject("/Hud/Gameplay/Own/Meter/Needle")->Get<Rect>();
-    for (const auto& [lean, x] : {std::pair{0.0f, 0.0f}, {36.0f, -240.0f}, {-36.0f, 240.0f}}) {
-        Lean() = lean;
+    const float limit = walker->fallLimits.y;
+    ASSERT_EQ(walker->fallLimits.x, -limit);
+    for (const auto& [lean, x] : {std::pair{0.0f, 0.0f}, {1.0f, -240.0f}, {-1.0f, 240.0f}}) {
+        Lean() = lean * limit;
         game.Step(2.5f);
         EXPECT_NEAR(needle->AnchoredPosition().x, x, 1) << lean;
     }
