@@ -6,7 +6,8 @@ namespace {
 // Watches the needle, and once it has seen it off centre for as long as a person would, taps it back.
 class RopeBalancer : public GamePlayer {
     static constexpr int kReactionFrames = 14;
-    static constexpr float kOffCentre = 3;  // degrees; a lean this small still walks, but starts the next sway nearer a fall
+    // Degrees. A lean this small still walks, but the next stumble would start nearer a fall.
+    static constexpr float kOffCentre = 3;
 
     void Play(Hands& hands) override {
         const float lean = walker_->GetCurrentFallAmount();

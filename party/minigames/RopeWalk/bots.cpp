@@ -114,6 +114,7 @@ void RopeWalk_StumbleState::OnExit() {
 
 void RopeWalk_FailState::OnEnter() {
     ai.SaveLastPosition();
+    ai.SetAnimator("Fall");  // flails on the way down; the respawn's rebind ends it
     Tween::PositionY(ai.transform, kFallDepth, 1).OnComplete(&ai, [this] { ai.ReSpawn(); });
 }
 
