@@ -4,7 +4,6 @@ namespace {
 
 constexpr float kFallDepth = -6;  // where a falling bot drops to before it respawns
 constexpr float kFurthestRespawn = 100;
-constexpr float kFinishZ = 13, kFinishY = -0.442f;
 
 }  // namespace
 
@@ -120,8 +119,8 @@ void RopeWalk_FailState::OnEnter() {
 
 void RopeWalk_WinState::OnEnter() {
     Tween::Rotation(ai.transform, Vec3(0), 0.3f);
-    Tween::PositionZ(ai.transform, kFinishZ, 0.2f);
-    Tween::PositionY(ai.transform, kFinishY, 0.2f);
+    Tween::PositionZ(ai.transform, kRopeFinishZ, 0.2f);
+    Tween::PositionY(ai.transform, kRopeFinishY, 0.2f);
     ai.SetAnimator("Dance");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "party/minigame.hpp"
+#include "party/minigames/RopeWalk/rope_game_manager.hpp"
 #include "party/shell/tournament/ai_type.hpp"
 
 ENUM(RopeWalkAiStates, Static, Walking, Stumble, Win, Fail);

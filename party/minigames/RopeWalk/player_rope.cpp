@@ -15,9 +15,6 @@ constexpr float kSpineTwist = 60;  // degrees at a fall limit
 constexpr float kWalkSoundGap = 0.9f;
 constexpr float kReviveDelay = 1.5f;  // real seconds between a fall and what becomes of it
 
-// The finish platform's walkway.
-constexpr float kFinishZ = 13, kFinishY = -0.442f;
-
 bool IsEliminated() {
     const TournamentManager& tournament = *TournamentManager::instance;
     return PreferenceHandler::IsTournamentMode.Get() && tournament.IsRoundDecided() && tournament.IsPlayerLost();
@@ -183,8 +180,8 @@ void PlayerRope::Finish() {
     StumbleLowerBody(false, false);
     Tween::Rotation(transform, Vec3(0), 0.3f);
     if (spineBone) Tween::LocalRotation(spineBone, Vec3(0), 0.3f);
-    Tween::PositionZ(transform, kFinishZ, 0.2f);
-    Tween::PositionY(transform, kFinishY, 0.2f);
+    Tween::PositionZ(transform, kRopeFinishZ, 0.2f);
+    Tween::PositionY(transform, kRopeFinishY, 0.2f);
     playerAnimator->SetTrigger("Dance");
     SoundManager::InvokePlaySound("PlayerWin");
     clownBehaviorAI->isPayerWinOrLose = true;
