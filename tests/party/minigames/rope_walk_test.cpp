@@ -223,6 +223,12 @@ TEST_F(RopeWalk, InARoundTheBotsFillThePlacesOfAWalkerWhoStandsStill) {
     const int arrived =
         Bots().Where([](const auto& bot) { return bot->currentAiState == RopeWalkAiStates::Win; }).Count();
     EXPECT_GE(arrived, tournament.currentRoundQualifyingLimit);
+
+    walker->StopPlayer = false;
+    walker->transform->SetPosition({0, -0.442f, 12.4f});
+    game.Step(1);
+    EXPECT_TRUE(walker->StopPlayer) << "it reached the finish";
+    EXPECT_NE(Hub::State(), MiniGameState::Win) << "but too late to win";
 }
 
 }  // namespace
