@@ -42,6 +42,9 @@ inline constexpr Stored<std::string> EmojiUnlockData{"EmojiUnlockData", ""};
 inline constexpr Stored<std::string> AllCharactersInfo{"AllCharactersInfo", ""};  // older format, migrated when found
 inline constexpr Stored<std::string> AllEmojiInfo{"AllEmojiInfo", ""};            // older format, migrated when found
 inline constexpr Stored<std::string> SavedCurrentUsedEmojies{"SavedCurrentUsedEmojies", "0,1,2,3"};
+inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};  // rewards of the calendar claimed so far
+inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};          // the day of the last claim
+inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", ""};  // and of the last early claim
 inline constexpr Stored<int> CurrentCharacter_dailyReward{"CurrentCharacter_dailyReward", 0};
 inline constexpr Stored<int> UnlockedCharacter_PregressionPanel{"UnlockedCharacter_PregressionPanel", 0};
 inline constexpr Stored<bool> HasCardboardCharacterReveal{"IsCardboardReveal", false};
@@ -59,6 +62,7 @@ inline constexpr Stored<int> CarnivalCharacterPanel{"CarnivalCharacterPanel", 0}
 inline constexpr Stored<int> TournamentTutorial{"TournamentTutorialCompleted", 0};
 inline constexpr Stored<int> StatueRunGamePlayTutorial{"GamplayTournamentTutorial", 0};
 inline constexpr Stored<int> DailyRewardTutorialShown{"DailyRewardTutorialShown", 0};
+inline constexpr Stored<int> TutorialStep{"TutorialStep", 0};
 inline constexpr Stored<int> isIntroPlayedOnce{"IntroPlayerOnce", 0};
 inline constexpr Stored<int> GameRatedSuccessfully{"GameRatedSuccessfully", 0};
 inline constexpr Stored<int> FirstTimeAppOpen{"FirstTimeAppOpen", 0};
