@@ -76,9 +76,8 @@ private:
     void OnStart() override {
         tutorialShown = PreferenceHandler::DailyRewardTutorialShown.Get() == 1;
         if (tutorialShown) return;
-        // Until the claim the way back is shut, or the menu's step would never end.
-        backButton->SetEnabled(false);
-        claimNext->SetEnabled(false);
+        // Nothing is pressed before the hand shows, or the step would miss the claim and keep the way back shut.
+        for (const auto& button : {claimButton, backButton, claimNext}) button->SetEnabled(false);
         Invoke(&DailyRewardTutorial::PointAtClaim, 0.5f);
     }
 
