@@ -11,8 +11,16 @@ namespace {
 constexpr int kTestingLevel = 40;
 }  // namespace
 
+// The kept objects' notices (the network, smooth mode, consent) can open over any step, so they stay answerable.
+List<Ref<Button>> MainTutorialManager::SceneButtons() {
+    List<Ref<Button>> buttons;
+    for (const auto& button : FindAll<Button>(Inactive::Include))
+        if (!button->object->IsKept()) buttons.Add(button);
+    return buttons;
+}
+
 void MainTutorialManager::DisableSceneButtons(bool status) {
-    for (const auto& button : FindAll<Button>(Inactive::Include)) button->SetEnabled(status);
+    for (const auto& button : SceneButtons()) button->SetEnabled(status);
     InternetCheckManager::InvokeNoInternetButtonsEnable();
 }
 

@@ -17,8 +17,9 @@ public:
     bool testingMode = false;  // opens the menu far into the game, with every step done
     Tween Sequence;
 
-    // Every button of the loaded scenes, hidden ones too, is made deaf or live; the no-internet panel's stay live.
+    // Every button of the scene, hidden ones too, is made deaf or live; those of the kept objects stay live.
     static void DisableSceneButtons(bool status);
+    static List<Ref<Button>> SceneButtons();
 
     void CheckIfTournamentTutorialCanStart();
     void CompleteTutorial();

@@ -130,7 +130,7 @@ public:
 private:
     void OnStart() override {
         if (!TutorialRunning()) return;
-        allButtons = FindAll<Button>(Inactive::Include);
+        allButtons = MainTutorialManager::SceneButtons();
         for (const auto& button : allButtons) button->SetEnabled(false);
         startSpinButton->SetEnabled(true);
         SpinButtonHandPosition->SetActive(true);
@@ -164,7 +164,7 @@ private:
     Routine Lead() {
         co_yield Seconds(0.3f);
         if (!TutorialRunning()) co_return;
-        allButtons = FindAll<Button>(Inactive::Include);
+        allButtons = MainTutorialManager::SceneButtons();
         for (const auto& button : allButtons) button->SetEnabled(false);
         equipButton->SetEnabled(true);
         HandPosition->SetActive(true);
