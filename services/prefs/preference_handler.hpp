@@ -42,8 +42,8 @@ inline constexpr Stored<std::string> EmojiUnlockData{"EmojiUnlockData", ""};
 inline constexpr Stored<std::string> AllCharactersInfo{"AllCharactersInfo", ""};  // older format, migrated when found
 inline constexpr Stored<std::string> AllEmojiInfo{"AllEmojiInfo", ""};            // older format, migrated when found
 inline constexpr Stored<std::string> SavedCurrentUsedEmojies{"SavedCurrentUsedEmojies", "0,1,2,3"};
-inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};  // rewards of the calendar claimed so far
-inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};          // the day of the last claim
+inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};             // rewards of the calendar claimed so far
+inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};  // the day of the last claim
 inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", ""};  // and of the last early claim
 inline constexpr Stored<int> CurrentCharacter_dailyReward{"CurrentCharacter_dailyReward", 0};
 inline constexpr Stored<int> UnlockedCharacter_PregressionPanel{"UnlockedCharacter_PregressionPanel", 0};

@@ -8,7 +8,7 @@
 class VgpManager : public Component {
 public:
     Ref<::CharactersData> CharactersData;
-    float delayToOpenVGP = 180;         // seconds of game time
+    float delayToOpenVGP = 180;           // seconds of game time
     List<Ref<GameObject>> CharacterVGPs;  // one character, two characters, the carnival's three
     float time = 0;
     bool tutortialCompleted = false, timeToOpenVGP = false, tournamentTutorialNotStarted = false,
@@ -59,5 +59,4 @@ public:
 private:
     void OnStart() override { SetDelayTime(); }
 };
-COMPONENT(VgpManager, Component, FIELDS(CharactersData, delayToOpenVGP, CharacterVGPs),
-          ACTIONS(SetDelayTime, OpenVGP));
+COMPONENT(VgpManager, Component, FIELDS(CharactersData, delayToOpenVGP, CharacterVGPs), ACTIONS(SetDelayTime, OpenVGP));

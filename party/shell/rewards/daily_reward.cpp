@@ -89,7 +89,8 @@ private:
         const int week = claimedDays / days.Count() * days.Count();
         const int due = TodayIsDue() || NextIsDue() ? claimedDays : -1;
         for (int place = 0; place < days.Count(); ++place)
-            days[place]->Show(rewards[(week + place) % rewards.Count()], week + place < claimedDays, week + place == due);
+            days[place]->Show(rewards[(week + place) % rewards.Count()], week + place < claimedDays,
+                              week + place == due);
         claimButton->interactable = TodayIsDue();
         claimButton->SetActive(TodayIsDue());
         claimNextButton->interactable = NextIsDue();

@@ -29,9 +29,9 @@ void MainTutorialManager::OnCreate() {
     Instance = this;
     if (testingMode) {
         PreferenceHandler::CurrentLevel.Set(kTestingLevel);
-        for (const auto& step : {PreferenceHandler::BuyCharacterTutorial, PreferenceHandler::TournamentTutorial,
-                                 PreferenceHandler::StatueRunGamePlayTutorial,
-                                 PreferenceHandler::DailyRewardTutorialShown})
+        for (const auto& step :
+             {PreferenceHandler::BuyCharacterTutorial, PreferenceHandler::TournamentTutorial,
+              PreferenceHandler::StatueRunGamePlayTutorial, PreferenceHandler::DailyRewardTutorialShown})
             step.Set(1);
     }
     MainMenuEvents::TournamentTutorial.Add(this, &MainTutorialManager::OnCarnivalCharacterVGpClose);

@@ -94,8 +94,8 @@ private:
     }
 };
 COMPONENT(DailyRewardTutorial, Component,
-          FIELDS(dailyRewardPanel, claimButtonHandPosition, backButtonHandPosition, backButton, claimNext,
-                 claimButton, tutorialShown),
+          FIELDS(dailyRewardPanel, claimButtonHandPosition, backButtonHandPosition, backButton, claimNext, claimButton,
+                 tutorialShown),
           ACTIONS(OnClaimButtonClicked, OnBackButtonClicked));
 
 // On the menu, once the practice games are done: points at the first tournament.

@@ -40,7 +40,8 @@ public:
         AllButtons(true);
         scrollBar->vertical = true;
         if (characterSelectionButtons.HasIndex(kTile))
-            characterSelectionButtons[kTile]->clicked.Remove(this, &CharacterSelectionTutorial::OnCharacterButtonClicked);
+            characterSelectionButtons[kTile]->clicked.Remove(this,
+                                                             &CharacterSelectionTutorial::OnCharacterButtonClicked);
         useButton->clicked.Remove(this, &CharacterSelectionTutorial::OnUseButtonClick);
         buyNowButton->clicked.Remove(this, &CharacterSelectionTutorial::OnBuyNowButtonClicked);
         overlayPanel->SetActive(false);

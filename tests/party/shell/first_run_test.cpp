@@ -26,8 +26,9 @@ void FollowHand(Driver& game, std::string_view control) {
     const bool alone = game.StepUntil([&] { return LiveButtons() == List<std::string>{std::string(control)}; }, 6);
     List<std::string> all;
     for (const ui::Control& live : ui::Controls()) all.Add(live.object->Path());
-    ASSERT_TRUE(alone) << control << " is not the only button in " << Scenes::ActiveName() << "; live: "
-                       << fmt::format("{}", fmt::join(all, ", ")) << "; seen: " << fmt::format("{}", fmt::join(ui::Texts(), ", "));
+    ASSERT_TRUE(alone) << control << " is not the only button in " << Scenes::ActiveName()
+                       << "; live: " << fmt::format("{}", fmt::join(all, ", "))
+                       << "; seen: " << fmt::format("{}", fmt::join(ui::Texts(), ", "));
     game.Step(0.3f);
     game.Tap(control);
 }
@@ -79,19 +80,20 @@ TEST_P(FirstRunQuit, StartingAgainGoesOnFromThere) {
     EXPECT_TRUE(game.StepUntil([] { return LiveButtons().Contains("Buy"); }, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstRun, FirstRunQuit,
-    testing::Values(QuitPoint{"AtTheDailyReward", {"DailyRewardButton"}, "DailyRewardButton"},
-                    QuitPoint{"AfterTheClaim", {"DailyRewardButton", "Claim"}, "CharactersButton"},
-                    QuitPoint{"AtTheTile", {"DailyRewardButton", "Claim", "Back", "CharactersButton", "Tile16"},
-                              "CharactersButton"},
-                    QuitPoint{"AfterBuying",
-                              {"DailyRewardButton", "Claim", "Back", "CharactersButton", "Tile16", "Buy"},
-                              "GetNow", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstRun, FirstRunQuit,
+                         testing::Values(QuitPoint{"AtTheDailyReward", {"DailyRewardButton"}, "DailyRewardButton"},
+                                         QuitPoint{"AfterTheClaim", {"DailyRewardButton", "Claim"}, "CharactersButton"},
+                                         QuitPoint{"AtTheTile",
+                                                   {"DailyRewardButton", "Claim", "Back", "CharactersButton", "Tile16"},
+                                                   "CharactersButton"},
+                                         QuitPoint{"AfterBuying",
+                                                   {"DailyRewardButton", "Claim", "Back", "CharactersButton", "Tile16",
+                                                    "Buy"},
+                                                   "GetNow",
+                                                   false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FirstRun, TheFirstTournamentIsExplainedOnceAndThenTheRoomCanBeLeft) {
-    Driver game;
+void OpenMenuBeforeTheFirstTournament(Driver& game) {
     OpenMenu(game);
     for (const auto& step : {BuyCharacterTutorial, CarnivalCharacterPanel, DailyRewardTutorialShown}) step.Set(1);
     TournamentTutorial.Set(0);
@@ -99,6 +101,11 @@ TEST(FirstRun, TheFirstTournamentIsExplainedOnceAndThenTheRoomCanBeLeft) {
     CurrentLevel.Set(LevelSequence::instance->GetLevelsCount() + 1);
     vgpShowFirstLaunch = 1;
     game.Open("MainMenu");
+}
+
+TEST(FirstRun, TheFirstTournamentIsExplainedOnceAndThenTheRoomCanBeLeft) {
+    Driver game;
+    OpenMenuBeforeTheFirstTournament(game);
     FollowHand(game, "TournamentButton");
     ASSERT_TRUE(game.StepUntilScene("StatueRun"));
     for (int page = 0; page < 3; ++page) {
@@ -116,6 +123,22 @@ TEST(FirstRun, TheFirstTournamentIsExplainedOnceAndThenTheRoomCanBeLeft) {
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Cancel"); }, 3));
 }
 
+TEST(FirstRun, QuittingInTheMiddleOfTheRoundsPagesShowsThemAgain) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) {
+        OpenMenuBeforeTheFirstTournament(game);
+        FollowHand(game, "TournamentButton");
+        ASSERT_TRUE(game.StepUntilScene("StatueRun"));
+        FollowHand(game, "Onward");
+    });
+    Driver game({.dataFolder = data.Path()});
+    game.StartUp();
+    FollowHand(game, "TournamentButton");
+    ASSERT_TRUE(game.StepUntilScene("StatueRun"));
+    FollowHand(game, "Onward");
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
 TEST(FirstRun, APracticeRoundOfStatueRunExplainsNothing) {
     Driver game;
     OpenPractice(game, GameName::StatueRun);
@@ -128,9 +151,9 @@ TEST(FirstRun, APracticeRoundOfStatueRunExplainsNothing) {
 
 struct Visit {
     const char* name;
-    int level;                  // 0: the last of the practice sequence
+    int level;  // 0: the last of the practice sequence
     bool tutorialDone;
-    bool offeredBefore;         // this run, some seconds ago
+    bool offeredBefore;  // this run, some seconds ago
     bool ownsAll;
     bool offer;
 };
