@@ -1,3 +1,4 @@
+#include "party/characters/store/store_handler.hpp"
 #include "party/characters/wardrobe/tiles.hpp"
 #include "party/shell/tutorials/main_tutorial_manager.hpp"
 #include "services/services.hpp"
@@ -131,6 +132,7 @@ public:
 private:
     void OnStart() override {
         if (!TutorialRunning()) return;
+        if (const auto store = Get<StoreHandler>()) store->OpenSkinsPanel();  // the store opens on its coins
         allButtons = MainTutorialManager::SceneButtons();
         for (const auto& button : allButtons) button->SetEnabled(false);
         startSpinButton->SetEnabled(true);
