@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/calendar.hpp"
+
 #include "party/characters/catalogue/characters_data.hpp"
 #include "party/shell/practice/level_sequence.hpp"
 #include "tests/players/autoplay.hpp"
@@ -96,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(FirstRun, FirstRunQuit,
                                                    "GetNow",
                                                    false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirstRun, AnOfferOfOfflineCoinsCanBeAnsweredBeforeTheHandGoesOn) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) { FreshStart(game); });
+    Driver game({.dataFolder = data.Path()});
+    Calendar::Shift(3 * DateTime::kHour);
+    game.StartUp();
+    game.TapWhenReady("LoseIt", 5);
+    FollowHand(game, "DailyRewardButton");
+}
 
 // A menu step waits for "DailyRewardTutorialShown" 0 or 1; with another value the store can come first.
 TEST(FirstRun, AStoreVisitBeforeThePurchaseEndsTheTutorialAtTheWheelsPrize) {
