@@ -94,6 +94,7 @@ private:
         claimButton->interactable = TodayIsDue();
         claimButton->SetActive(TodayIsDue());
         claimNextButton->interactable = NextIsDue();
+        claimNextButton->SetActive(TodayIsDue() || NextIsDue());
         comeBack->SetActive(!TodayIsDue() && !NextIsDue());
     }
 };
