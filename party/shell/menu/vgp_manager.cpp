@@ -4,7 +4,7 @@
 
 // Greets the menu now and then with a locked character to try for an advert: at the first visit of each run, and
 // afterwards no sooner than `delayToOpenVGP` after the last offer. Not during the first-run tutorial, nor between the
-// last practice game and the first tournament.
+// last practice game and the first tournament, nor before the first-run tutorial's carnival offer has been answered.
 class VgpManager : public Component {
 public:
     Ref<::CharactersData> CharactersData;
@@ -19,7 +19,9 @@ public:
         time = PreferenceHandler::FirstTimeLandTime.Get();
         SetValues();
         const bool due = timeToOpenVGP || PreferenceHandler::vgpShowFirstLaunch == 0;
-        if (tutortialCompleted && due && (tournamentTutorialNotStarted || tournamentTutorialCompleted))
+        // The first-run tutorial's own offer of the carnival's characters comes first, and alone.
+        if (tutortialCompleted && thanksGivingTutorialCompleted && due &&
+            (tournamentTutorialNotStarted || tournamentTutorialCompleted))
             Invoke(&VgpManager::OpenVGP, 0.5f);
     }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/calendar.hpp"
 
 #include "party/characters/catalogue/characters_data.hpp"
+#include "party/characters/offers/character_offers.hpp"
 #include "party/shell/practice/level_sequence.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/support/earlier_run.hpp"
@@ -184,6 +185,7 @@ struct Visit {
     bool offeredBefore;  // this run, some seconds ago
     bool ownsAll;
     bool offer;
+    bool carnivalAnswered = true;  // the first-run offer of the carnival's characters
 };
 
 class Offers : public testing::TestWithParam<Visit> {};
@@ -197,7 +199,7 @@ TEST_P(Offers, OpenOnlyWhenTheyAreDue) {
     CurrentLevel.Set(visit.level > 0 ? visit.level : levels);
     BuyCharacterTutorial.Set(visit.tutorialDone);
     TournamentTutorial.Set(0);
-    CarnivalCharacterPanel.Set(1);
+    CarnivalCharacterPanel.Set(visit.carnivalAnswered);
     vgpShowFirstLaunch = visit.offeredBefore;
     FirstTimeLandTime.Set(Time::Now() - 30);
     if (visit.ownsAll)
@@ -205,7 +207,8 @@ TEST_P(Offers, OpenOnlyWhenTheyAreDue) {
             Characters()->UnlockCharacterByName(Characters()->GetCharacterName(index));
     game.Open("MainMenu");
     game.Step(2.5f);
-    EXPECT_EQ(game.CanTap("NoThanks"), visit.offer);
+    EXPECT_EQ(FindAll<UnlcokCharacterVGP>().Count() + FindAll<CarnivalCharacterVGP>().Count(),
+              visit.offer || !visit.carnivalAnswered);
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstRun, Offers,
@@ -213,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(FirstRun, Offers,
                                          Visit{"AtTheFirstVisitOfARun", 3, true, false, false, true},
                                          Visit{"NotOnTheLastPracticeLevel", 0, true, false, false, false},
                                          Visit{"NotSoonAfterTheLast", 3, true, true, false, false},
-                                         Visit{"NotWhenAllAreOwned", 3, true, false, true, false}),
+                                         Visit{"NotWhenAllAreOwned", 3, true, false, true, false},
+                                         Visit{"NotOverTheCarnivalsOffer", 3, true, false, false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstRun, AnOfferComesBackOnceTheDelayHasPassed) {
