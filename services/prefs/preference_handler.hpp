@@ -13,7 +13,10 @@ inline constexpr Stored<int> Gems{"Gems", 0};           // change it through the
 inline constexpr Stored<int> coins{"Coins", 0};         // not the balance: the practice level selection's own count
 inline constexpr Stored<int> PlayerTrophies{"PlayerTrophies", 0};
 inline constexpr Stored<int> PlayerMissionPointsCount{"PlayerMissionPointsCount", 0};
-inline constexpr Stored<std::string> LastLogOutTime{"lastLogoutTime", ""};  // offline earnings count from here
+inline constexpr Stored<std::string> LastLogOutTime{"lastLogoutTime", ""};    // offline earnings count from here
+inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};             // rewards of the calendar claimed so far
+inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};  // the day of the last claim
+inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", ""};  // and of the last early claim
 
 // Profile and experience.
 inline constexpr Stored<std::string> CurrentPlayerName{"CurrentPlayerName", "Za.RaruZor13"};
@@ -42,9 +45,6 @@ inline constexpr Stored<std::string> EmojiUnlockData{"EmojiUnlockData", ""};
 inline constexpr Stored<std::string> AllCharactersInfo{"AllCharactersInfo", ""};  // older format, migrated when found
 inline constexpr Stored<std::string> AllEmojiInfo{"AllEmojiInfo", ""};            // older format, migrated when found
 inline constexpr Stored<std::string> SavedCurrentUsedEmojies{"SavedCurrentUsedEmojies", "0,1,2,3"};
-inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};             // rewards of the calendar claimed so far
-inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};  // the day of the last claim
-inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", ""};  // and of the last early claim
 inline constexpr Stored<int> CurrentCharacter_dailyReward{"CurrentCharacter_dailyReward", 0};
 inline constexpr Stored<int> UnlockedCharacter_PregressionPanel{"UnlockedCharacter_PregressionPanel", 0};
 inline constexpr Stored<bool> HasCardboardCharacterReveal{"IsCardboardReveal", false};
