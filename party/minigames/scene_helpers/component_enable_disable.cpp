@@ -44,6 +44,6 @@ private:
     }
 };
 COMPONENT(ComponentEnableDisable, Component,
-          FIELDS(ComponentToEnableIndex, ComponentToDisableIndex, timeToEnable, timeToDisable, renderers, timeToDissolve,
-                 waitBeforeDissolve),
+          FIELDS(ComponentToEnableIndex, ComponentToDisableIndex, timeToEnable, timeToDisable, renderers,
+                 timeToDissolve, waitBeforeDissolve),
           ACTIONS(EnableComponent, DissolveMat));
