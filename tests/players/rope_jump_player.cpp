@@ -9,9 +9,9 @@ namespace {
 // the way it swung one period ago.
 class RopeJumpPlayer : public GamePlayer {
     static constexpr float kFrame = 1 / 60.0f;
-    static constexpr float kHorizon = 1.6f;       // seconds looked ahead
-    static constexpr int kLatestStart = 40;       // frames that a jump may wait
-    static constexpr float kBody = 0.3f + 0.07f;  // the runner's radius and the rope's, along the course
+    static constexpr float kHorizon = 1.6f;  // seconds looked ahead
+    static constexpr int kLatestStart = 40;  // frames that a jump may wait
+    static constexpr float kBody = 0.5f;     // the runner's radius, the rope's and a margin, along the course
     static constexpr float kRopeTop = 0.07f, kSafety = 0.04f;
     static constexpr float kPushDown = 0.2f;
     static constexpr float kLastMoment = 0.3f;
@@ -52,6 +52,8 @@ class RopeJumpPlayer : public GamePlayer {
                 }
         // A jump that cannot clear now may yet clear later, unless the rope is nearly here.
         if (bestStart > 0 || (best <= 0 && FirstTouch() > kLastMoment)) return;
+        fprintf(stderr, "DBG t=%.3f z=%.2f kind=%d best=%.3f\n", Time::Now(), runner_->transform->Position().z,
+                int(bestKind), best);
         hands.game.Tap(bestKind == Kind::Long ? "LongJumpButton" : "JumpButton");
         wait_ = 20;
     }
