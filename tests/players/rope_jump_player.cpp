@@ -9,12 +9,13 @@ namespace {
 // the way it swung one period ago.
 class RopeJumpPlayer : public GamePlayer {
     static constexpr float kFrame = 1 / 60.0f;
-    static constexpr float kHorizon = 1.6f;  // seconds looked ahead
+    static constexpr int kHorizon = 96;      // frames looked ahead
     static constexpr int kLatestStart = 40;  // frames that a jump may wait
-    static constexpr float kBody = 0.5f;     // the runner's radius, the rope's and a margin, along the course
+    static constexpr float kNear = 12;       // metres ahead in which ropes are watched
+    static constexpr float kBody = 0.42f;    // the runner's radius, the rope's and a margin, along the course
     static constexpr float kRopeTop = 0.07f, kSafety = 0.04f;
-    static constexpr float kPushDown = 0.2f;
-    static constexpr float kLastMoment = 0.3f;
+    static constexpr float kPushDown = 0.2f, kSoftPushDown = 10;
+    static constexpr float kLastMoment = 0.3f;  // seconds before a touch at which even a poor jump is better
 
     struct Sample {
         float time;
@@ -39,21 +40,21 @@ class RopeJumpPlayer : public GamePlayer {
 
     void Play(Hands& hands) override {
         if (!runner_->isMoving || runner_->HasFallen() || !runner_->IsGrounded() || --wait_ > 0) return;
-        if (Clearance(Kind::None, 0) > 0) return;
+        Forecast();
+        const auto [touch, unjumped] = Clearance(Kind::None, 0);
+        if (unjumped > 0) return;
         float best = -1;
         int bestStart = 0;
         Kind bestKind = Kind::None;
         for (Kind kind : {Kind::Jump, Kind::Long})
-            for (int start = 0; start <= kLatestStart; start += 2)
-                if (const float clearance = Clearance(kind, start); clearance > best) {
+            for (int start = 0; start <= kLatestStart; ++start)
+                if (const float clearance = Clearance(kind, start).second; clearance > best) {
                     best = clearance;
                     bestStart = start;
                     bestKind = kind;
                 }
         // A jump that cannot clear now may yet clear later, unless the rope is nearly here.
-        if (bestStart > 0 || (best <= 0 && FirstTouch() > kLastMoment)) return;
-        fprintf(stderr, "DBG t=%.3f z=%.2f kind=%d best=%.3f\n", Time::Now(), runner_->transform->Position().z,
-                int(bestKind), best);
+        if (bestStart > 0 || (best <= 0 && touch * kFrame > kLastMoment)) return;
         hands.game.Tap(bestKind == Kind::Long ? "LongJumpButton" : "JumpButton");
         wait_ = 20;
     }
@@ -81,19 +82,30 @@ class RopeJumpPlayer : public GamePlayer {
         return {};
     }
 
-    // The smallest height by which the feet pass over a rope, for a jump of that kind after `start` frames; negative
-    // for a touch, and large when no rope is met.
-    float Clearance(Kind kind, int start) const {
+    // The ropes ahead, frame by frame.
+    void Forecast() {
+        forecast_.assign(kHorizon, {});
+        const float here = runner_->transform->Position().z;
+        for (const Rope& rope : ropes_) {
+            if (rope.bar->Position().z < here - 1 || rope.bar->Position().z > here + kNear) continue;
+            for (int frame = 0; frame < kHorizon; ++frame)
+                if (const auto bar = Foresee(rope, Time::Now() + (frame + 1) * kFrame)) forecast_[frame].Add(*bar);
+        }
+    }
+
+    // The first frame in which a rope is met, and the least height by which the feet pass over one, for a jump of that
+    // kind after `start` frames: negative for a touch, and large when none is met.
+    std::pair<int, float> Clearance(Kind kind, int start) const {
         const float mass = runner_->Get<Rigidbody>()->mass;
         const float up = kind == Kind::Long ? runner_->longJumpUpForce : runner_->jumpForce;
-        const float down = kind == Kind::Long ? 10 : runner_->jumpForce;
-        const float extra = kind == Kind::Long ? runner_->longJumpForwardForce / mass : 0;
-        const float now = Time::Now();
+        const float down = kind == Kind::Long ? kSoftPushDown : runner_->jumpForce;
+        const float ahead = kind == Kind::Long ? runner_->longJumpForwardForce / mass : 0;
         Vec3 at = runner_->transform->Position();
         float vy = 0, flying = -1;
+        int first = kHorizon;
         float least = 100;
-        for (int frame = 1; frame * kFrame < kHorizon; ++frame) {
-            if (kind != Kind::None && frame == start + 1) {
+        for (int frame = 0; frame < kHorizon; ++frame) {
+            if (kind != Kind::None && frame == start) {
                 vy = up / mass;
                 flying = 0;
             }
@@ -101,29 +113,17 @@ class RopeJumpPlayer : public GamePlayer {
                 if (flying < kPushDown && flying + kFrame >= kPushDown) vy -= down / mass;
                 vy -= Physics::kGravity * kFrame;
                 at.y = std::max(at.y + vy * kFrame, 0.0f);
-                at.z += extra * kFrame;
+                at.z += ahead * kFrame;
                 flying = at.y > 0 ? flying + kFrame : -2;
             }
             at.z += runner_->forwardSpeed * kFrame;
-            for (const Rope& rope : ropes_) {
-                const auto bar = Foresee(rope, now + frame * kFrame);
-                if (bar && std::abs(bar->z - at.z) < kBody) least = std::min(least, at.y - bar->y - kRopeTop - kSafety);
+            for (const Vec3& bar : forecast_[frame]) {
+                if (std::abs(bar.z - at.z) >= kBody) continue;
+                first = std::min(first, frame);
+                least = std::min(least, at.y - bar.y - kRopeTop - kSafety);
             }
         }
-        return least;
-    }
-
-    // Seconds until the running runner would touch a rope.
-    float FirstTouch() const {
-        Vec3 at = runner_->transform->Position();
-        for (int frame = 1; frame * kFrame < kHorizon; ++frame) {
-            at.z += runner_->forwardSpeed * kFrame;
-            for (const Rope& rope : ropes_) {
-                const auto bar = Foresee(rope, Time::Now() + frame * kFrame);
-                if (bar && std::abs(bar->z - at.z) < kBody && at.y < bar->y + kRopeTop) return frame * kFrame;
-            }
-        }
-        return kHorizon;
+        return {first, least};
     }
 
     static List<Rope> FindRopes() {
@@ -137,6 +137,7 @@ class RopeJumpPlayer : public GamePlayer {
 
     Ref<RopeJumpPlayerHandling> runner_ = FindWithTag("Player")->Get<RopeJumpPlayerHandling>();
     List<Rope> ropes_ = FindRopes();
+    std::vector<List<Vec3>> forecast_;
     int wait_ = 0;
     float ready_ = -1;
 };
