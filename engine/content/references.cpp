@@ -132,8 +132,24 @@ Object& ReadAssetInPlace(const Node& node, const std::type_info& wanted) {
 
 }  // namespace
 
+// `PATH:Class`: that component of the object, for a field that takes any component.
+Component& NamedComponent(std::string_view text, const Node& node, const Reader& reader) {
+    const auto colon = text.find(':');
+    GameObject& object = Resolve(text.substr(0, colon), node, reader);
+    const TypeInfo* type = FindType(text.substr(colon + 1));
+    if (!type) node.FailUnknown("component", text.substr(colon + 1), TypeNames());
+    for (const auto& component : object.Components())
+        if (IsA(*component, *type)) return *component;
+    node.Fail(fmt::format("{} has no {}", object.Path(), type->name));
+}
+
 Object* ReadReference(const Node& node, const std::type_info& type, bool (*fits)(Object&), const Reader& reader) {
     if (node.IsNull()) return nullptr;
+    if (node.IsScalar() && IsObjectPath(node.AsText()) && node.AsText().find(':') != std::string::npos) {
+        Component& found = NamedComponent(node.AsText(), node, reader);
+        if (fits(found)) return &found;
+        node.Fail(fmt::format("expected a {} at {}", TypeName(type), found.Describe()));
+    }
     Object& found = !node.IsScalar()              ? ReadAssetInPlace(node, type)
                     : IsObjectPath(node.AsText()) ? Resolve(node.AsText(), node, reader)
                                                   : LoadResource(node.AsText(), node);

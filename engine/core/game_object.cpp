@@ -93,6 +93,8 @@ void GameObject::Keep() {
     if (!IsTemplate()) transform->Root()->object->home_ = Home::Kept;
 }
 
+bool GameObject::IsKept() const { return transform->Root()->object->home_ == Home::Kept; }
+
 Component& GameObject::Attach(std::unique_ptr<Component> owned) {
     Component& component = *owned;
     Lifecycle::Attach(*this, std::move(owned));

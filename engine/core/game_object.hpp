@@ -103,6 +103,8 @@ public:
     bool IsTemplate() const;
     // Moves the root of this object out of its scene, so that it outlives scene changes.
     void Keep();
+    // Hangs from a root that outlives scene changes.
+    bool IsKept() const;
 
     template <class T>
     Ref<T> Add() {

@@ -14,8 +14,8 @@ bool isTutorialCompleted() { return Stored<bool>{LevelTutorialKey()}.Get(); }
 void SetTutorialCompleted(bool completed) { Stored<bool>{LevelTutorialKey()}.Set(completed); }
 
 void ClearTutorialPrefs() {
-    for (const auto& step :
-         {BuyCharacterTutorial, TournamentTutorial, StatueRunGamePlayTutorial, DailyRewardTutorialShown})
+    for (const auto& step : {BuyCharacterTutorial, CarnivalCharacterPanel, TournamentTutorial,
+                             StatueRunGamePlayTutorial, DailyRewardTutorialShown})
         step.Set(1);
 }
 

@@ -13,7 +13,10 @@ inline constexpr Stored<int> Gems{"Gems", 0};           // change it through the
 inline constexpr Stored<int> coins{"Coins", 0};         // not the balance: the practice level selection's own count
 inline constexpr Stored<int> PlayerTrophies{"PlayerTrophies", 0};
 inline constexpr Stored<int> PlayerMissionPointsCount{"PlayerMissionPointsCount", 0};
-inline constexpr Stored<std::string> LastLogOutTime{"lastLogoutTime", ""};  // offline earnings count from here
+inline constexpr Stored<std::string> LastLogOutTime{"lastLogoutTime", ""};    // offline earnings count from here
+inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};             // rewards of the calendar claimed so far
+inline constexpr Stored<std::string> DailyRewardDate{"DailyRewardDate", ""};  // the day of the last claim
+inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", ""};  // and of the last early claim
 
 // Profile and experience.
 inline constexpr Stored<std::string> CurrentPlayerName{"CurrentPlayerName", "Za.RaruZor13"};
@@ -59,6 +62,7 @@ inline constexpr Stored<int> CarnivalCharacterPanel{"CarnivalCharacterPanel", 0}
 inline constexpr Stored<int> TournamentTutorial{"TournamentTutorialCompleted", 0};
 inline constexpr Stored<int> StatueRunGamePlayTutorial{"GamplayTournamentTutorial", 0};
 inline constexpr Stored<int> DailyRewardTutorialShown{"DailyRewardTutorialShown", 0};
+inline constexpr Stored<int> TutorialStep{"TutorialStep", 0};
 inline constexpr Stored<int> isIntroPlayedOnce{"IntroPlayerOnce", 0};
 inline constexpr Stored<int> GameRatedSuccessfully{"GameRatedSuccessfully", 0};
 inline constexpr Stored<int> FirstTimeAppOpen{"FirstTimeAppOpen", 0};

@@ -135,7 +135,7 @@ void CarnivalCharacterVGP::GetNowButtonPress() {
 COMPONENT(CarnivalCharacterVGP, Component,
           FIELDS(CharactersData, PanelAnimation, LeftCharacterContainer, MiddleCharacterContainer,
                  RightCharacterContainer, LeftAnimator, MiddleAnimator, RightAnimator, NoThanksBtn, GetNowButton,
-                 unlockCharacterNames));
+                 tutorialHand, unlockCharacterNames));
 
 void PopupsManager::ShowCarnivalCharacterVGP(Ref<MainTutorialManager> manager) {
     ShowPopup(PopupName::CarnivalCharactersVGP)->Get<CarnivalCharacterVGP>()->SetReference(manager);

@@ -41,9 +41,13 @@ public:
     Ref<Transform> LeftCharacterContainer, MiddleCharacterContainer, RightCharacterContainer;
     Ref<AnimatorController> LeftAnimator, MiddleAnimator, RightAnimator;
     Ref<Button> NoThanksBtn, GetNowButton;
+    Ref<GameObject> tutorialHand;  // shown when the first-run tutorial opened the offer
     List<std::string> unlockCharacterNames;
 
-    void SetReference(Ref<MainTutorialManager> manager) { mainTutorialManager = manager; }
+    void SetReference(Ref<MainTutorialManager> manager) {
+        mainTutorialManager = manager;
+        tutorialHand->SetActive(static_cast<bool>(manager));
+    }
 
 private:
     void OnCreate() override;

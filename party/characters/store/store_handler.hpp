@@ -38,12 +38,13 @@ public:
     Ref<GameObject> SkinsPanel, CoinsPanel, GemsPanel, ExtraPanel;
     Ref<Button> SkinsButton, CoinsButton, GemsButton, ExtraButton;
 
+    void OpenSkinsPanel() { Open(SkinsPanel, "Store:Skins:Show"); }
+
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    void OpenSkinsPanel() { Open(SkinsPanel, "Store:Skins:Show"); }
     void OpenCoinsPanel() { Open(CoinsPanel, "Store:Coins:Show"); }
     void OpenGemsPanel() { Open(GemsPanel, "Store:Gems:Show"); }
     void OpenExtraPanel() { Open(ExtraPanel, "Store:Extra:Show"); }

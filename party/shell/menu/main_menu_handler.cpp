@@ -141,4 +141,4 @@ COMPONENT(MainMenuHandler, Component,
                  InitialSessions, finalSessions, currency, tournamentFee, playerXpDataSO),
           ACTIONS(PlayTournamentButtonEvent, PlaySingle, PlayGame, OnButtonPressed, ShowSettings,
                   ShowCharacterCustomizationPanel, ShowStorePanel, ShowLeaderBoard, ShowPlayerProfile,
-                  ShowXpRewardsPanel, ShowMissionPanel));
+                  ShowXpRewardsPanel, ShowMissionPanel, ShowDailyReward));

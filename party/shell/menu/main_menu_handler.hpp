@@ -34,6 +34,7 @@ public:
     void ShowPlayerProfile() { ShowPanel(PopupName::PlayerProfile); }
     void ShowXpRewardsPanel() { ShowPanel(PopupName::BroolJourney); }
     void ShowMissionPanel() { ShowPanel(PopupName::MissionPanel); }
+    void ShowDailyReward() { ShowPanel(PopupName::DailyReward); }
 
     void SetVersion();
     void SetPricing();

@@ -2,6 +2,7 @@
 #include "party/shell/menu/main_menu_events.hpp"
 #include "party/shell/menu/menu_animations.hpp"
 #include "party/shell/sound/sound_manager.hpp"
+#include "party/shell/tutorials/main_tutorial_manager.hpp"
 #include "services/services.hpp"
 
 // A seasonal present: the player taps a gift box open and keeps the character inside. It takes the place of the
@@ -14,6 +15,7 @@ public:
     Ref<SequentialButtonAnimation> MainMenu;
     Ref<::CharactersData> CharactersData;
     Ref<::CurrentCharacter> CurrentCharacter;
+    Ref<MainTutorialManager> mainTutorialManager;
     std::string characterName = "CardBoard";
     int tapsRequired = 1;
     float sunRaysYPos = 0.28f;
@@ -75,8 +77,8 @@ private:
     void PlayConfeti() { ConfetiParticle->SetActive(!done_); }
 
     void OnCloseButtonPressed() {
-        MainMenu->ShowHideButtons(true);
-        MainMenuEvents::TournamentTutorial();
+        mainTutorialManager->PanelHandler(true, 1);
+        mainTutorialManager->CheckIfTournamentTutorialCanStart();
         Invoke(&ThanksGivingTheme::DisableThanksGiving, 0.5f);
     }
 
@@ -88,6 +90,6 @@ private:
 COMPONENT(ThanksGivingTheme, Component,
           FIELDS(CardBoardCharacter, GiftBox, Shadow, Hand, CardboardPanel, BannerImageBeforeReveal,
                  BannerImageAfterReveal, ConfetiParticle, SunRaysParticle, BlastParticle, LightFoCardBoard,
-                 LightForCharacter, MainMenu, CharactersData, CurrentCharacter, characterName, tapsRequired,
-                 sunRaysYPos),
+                 LightForCharacter, MainMenu, CharactersData, CurrentCharacter, mainTutorialManager, characterName,
+                 tapsRequired, sunRaysYPos),
           ACTIONS(OnDoneButtonPressed));

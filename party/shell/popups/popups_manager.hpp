@@ -7,7 +7,7 @@ ENUM(PopupName, Settings, Pause, Loading, RateUs, LevelComplete, LevelFail, Toas
      ToastRoundOver, TournamentRewardPanel, QuitPanel, GameSelection, AdsBlockPanel, CharacterCustomizationPanel,
      StorePanel, LeaderBoard, PlayerProfile, BroolJourney, PlayerWinTournament, PlayerUnlockpanel, TrainingRewardPanel,
      RewardUnlockPanel, MissionPanel, ResetMissionPanel, ExtraLivePanel, Revive, CarnivalCharactersVGP, OfflineReward,
-     UnlockCharacterProgressionPanel);
+     UnlockCharacterProgressionPanel, DailyReward);
 
 class MainTutorialManager;
 class SpinWheelManager;

@@ -72,7 +72,9 @@ TEST(Content, MistakesNameTheirFileLineAndTheNearestKnownName) {
         {"Stall: {stock: =1 / 0}", "2: '1 / 0' is not a finite number"},
         {"Stall: {stock: [}", "2: did not find expected node content"},
         {"children: [{repeat: 1e9}]", "2: the count must lie between"},
-        {"use: $name", "2: 'Bad10' uses itself"}};
+        {"use: $name", "2: 'Bad10' uses itself"},
+        {"Stall: {seats: [.:Stal]}", "2: unknown component 'Stal' (did you mean 'Stall'?)"},
+        {"Stall: {seats: [.:Stall]}", "2: expected a Transform at"}};
     int count = 0;
     for (const auto& [yaml, expected] : cases) {
         const std::string name = fmt::format("Bad{}", count++);

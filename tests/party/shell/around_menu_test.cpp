@@ -72,6 +72,41 @@ TEST(OfflineReward, IsPaidOnlyForAnAdvertWatchedToItsEnd) {
     EXPECT_TRUE(game.Sees(std::to_string(Purse::Now().coins)));
 }
 
+void OpenDailyReward(Driver& game) {
+    game.Open("MainMenu");
+    game.TapWhenReady("DailyRewardButton");
+    game.Step(1);
+}
+
+TEST(DailyReward, PaysOnceADayAndTheNextDayEarlyOnlyForAWholeAdvert) {
+    Driver game;
+    OpenMenu(game);
+    OpenDailyReward(game);
+    Purse before = Purse::Now();
+    game.TapWhenReady("Claim");
+    EXPECT_FALSE(game.CanTap("Claim"));
+    EXPECT_EQ(Purse::Now() - before, Purse{.coins = 300});
+
+    before = Purse::Now();
+    for (const auto outcome : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::Reward}) {
+        surroundings.adverts = outcome;
+        MediationHandler::Instance->LoadRewardedVideo();
+        ASSERT_TRUE(game.StepUntil([] { return MediationHandler::Instance->IsRewardedAdReady(); }));
+        game.TapWhenReady("ClaimNext");
+        ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
+        game.Step(1);
+    }
+    EXPECT_EQ(Purse::Now() - before, Purse{.gems = 5});
+    EXPECT_TRUE(game.Sees("Come back tomorrow"));
+    EXPECT_FALSE(game.CanTap("ClaimNext"));
+
+    Calendar::Shift(DateTime::kDay);
+    OpenDailyReward(game);
+    before = Purse::Now();
+    game.TapWhenReady("Claim");
+    EXPECT_EQ(Purse::Now() - before, Purse{.coins = 500});
+}
+
 TEST(Leaderboard, ShowsThePlayerBelowThirtyOneRivalsWithMoreTrophies) {
     Driver game;
     PreferenceHandler::PlayerTrophies.Set(300);
