@@ -203,7 +203,7 @@ std::optional<Particles::Particle> Particles::BornAt(double birth, std::uint64_t
 COMPONENT(Particles, Component,
           FIELDS(picture, playOnEnable, loop, prewarm, realTime, whenDone, delay, duration, burst, rate, life, area,
                  radius, spread, hollow, speed, gravity, drag, sway, orbit, attached, attractor, pullAt, colors,
-                 endColor, size, stretch, sizeOverLife, alphaOverLife, facing, tilt, spin, flutter, glow),
+                 endColor, size, stretch, sizeOverLife, alphaOverLife, facing, tilt, spin, flutter, glow, fadeNear),
           ACTIONS(Play, Stop, Clear));
 
 }  // namespace engine

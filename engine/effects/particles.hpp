@@ -55,10 +55,11 @@ public:
     float stretch = 1;                  // height over width
     Curve sizeOverLife, alphaOverLife;  // factors, by the share of its life
     Facing facing = Facing::Screen;
-    float tilt = 0;     // the most degrees that it is born turned by
-    float spin = 0;     // the most degrees a second, either way
-    float flutter = 0;  // flips a second, like falling paper
-    float glow = 0;     // 1 adds its light to what is behind it
+    float tilt = 0;      // the most degrees that it is born turned by
+    float spin = 0;      // the most degrees a second, either way
+    float flutter = 0;   // flips a second, like falling paper
+    float glow = 0;      // 1 adds its light to what is behind it
+    float fadeNear = 0;  // fades out over the last so many metres to the camera, where a flake would fill the view
 
     void Play();             // particles in flight fly on; does nothing while it is still emitting
     void Stop();             // stops emitting

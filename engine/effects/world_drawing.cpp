@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/effects/particles.hpp"
@@ -33,6 +34,13 @@ struct Vertex {
     Vec4 color;  // premultiplied
 };
 
+// Gone within 45% of the range, whole beyond it.
+float NearFade(float range, float distance) {
+    if (range <= 0) return 1;
+    const float t = std::clamp((distance - 0.45f * range) / (0.55f * range), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
 void AddQuad(std::vector<Vertex>& vertices, const Particles& emitter, const Particles::Particle& particle,
              const Mat4& eye) {
     const bool lying = emitter.facing == Particles::Facing::Ground;
@@ -52,7 +60,8 @@ void AddQuad(std::vector<Vertex>& vertices, const Particles& emitter, const Part
         along *= nearer;
     }
     const Color& color = particle.color;
-    const Vec4 paint = Vec4(color.r, color.g, color.b, 1 - emitter.glow) * color.a;
+    const Vec4 paint = Vec4(color.r, color.g, color.b, 1 - emitter.glow) * color.a *
+                       NearFade(emitter.fadeNear, Distance(eye[3], particle.position));
     for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)})
         vertices.push_back({center + across * (corner.x - 0.5f) + along * (0.5f - corner.y), corner, paint});
 }

@@ -117,12 +117,11 @@ private:
     }
 
     void SpawnNPCs() {
-        for (int i = 0; i < totalAiToSpawn; ++i) {
-            const Ref<ArcheryBotHandler> bot = SpawnNext(aiNpc);
+        SpawnEach(aiNpc, [this](Ref<ArcheryBotHandler> bot, bool smart) {
             bot->transform->SetParent(transform);
             bot->transform->SetLocalScale(1.5f);
-            i <= intelligentAi ? bot->SetIntelligentAi() : bot->SetDumbAi();
-        }
+            smart ? bot->SetIntelligentAi() : bot->SetDumbAi();
+        });
     }
 };
 

@@ -119,15 +119,11 @@ private:
     }
 
     void SpawnNPCs() {
-        for (int i = 0; i < totalAiToSpawn; ++i) {
-            const auto bot = SpawnNext(aiNpc);
-            if (i <= intelligentAi)
-                bot->SetSmart();
-            else
-                bot->SetDumbOrMedium();
+        SpawnEach(aiNpc, [this](Ref<AI_Controller_BombBattle> bot, bool smart) {
+            smart ? bot->SetSmart() : bot->SetDumbOrMedium();
             bot->Get<Ai_FallCollision_BombBattle>()->_bombBattleGameManager = _bombBattleGameManager;
             _bombBattleGameManager->allNpc.Add(bot->object);
-        }
+        });
     }
 };
 COMPONENT(BombBattle_AI_Spawner, AISpawnManager, FIELDS(aiNpc, _bombBattleGameManager));

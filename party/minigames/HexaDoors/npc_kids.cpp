@@ -104,7 +104,7 @@ private:
     }
 
     void SpawnNPCs() {
-        for (int i = 0; i < totalAiToSpawn; ++i) SpawnNext(aiNpc)->winPointPercentage = i <= intelligentAi ? 40 : 10;
+        SpawnEach(aiNpc, [](Ref<NpcKids> kid, bool smart) { kid->winPointPercentage = smart ? 40 : 10; });
     }
 };
 COMPONENT(AiManager_HexaGame, AISpawnManager, FIELDS(aiNpc));

@@ -45,14 +45,10 @@ public:
     Ref<AI_Controller> aiNpc;
 
     void SpawnNPCs() {
-        for (int i = 0; i < totalAiToSpawn; ++i) {
-            const Ref<AI_Controller> bot = SpawnNext(aiNpc);
+        SpawnEach(aiNpc, [this](Ref<AI_Controller> bot, bool smart) {
             bot->transform->SetParent(transform);
-            if (i <= intelligentAi)
-                bot->SetSmart();
-            else
-                bot->SetDumbOrMedium();
-        }
+            smart ? bot->SetSmart() : bot->SetDumbOrMedium();
+        });
     }
 
 private:

@@ -22,13 +22,7 @@ void RainBowTiles_LevelComplete::OnTriggerEnter(Collider& other) {
 
 void RainBowTiles_LevelComplete::Win() {
     if (!MiniGame::GameManager::LevelWon()) return;
-    customControl->Jump(false);
-    customControl->FreeFall(false);
-    customControl->WinAnim();
-    customControl->FreezeInput();
-    // A frozen player would otherwise hang in the air after leaping over the line.
-    Tween::PositionY(customControl->transform, transform->Position().y, 0.25f).Ease(Ease::InQuad);
-    Tween::Turn(customControl->transform, LookRotation(kBack), 0.4f);
+    customControl->DanceOnLine(transform->Position().y);
     won();
 }
 

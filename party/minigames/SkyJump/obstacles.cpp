@@ -37,8 +37,15 @@ public:
 private:
     void OnUpdate() override {
         if (!MiniGame::GameManager::IsGameplay()) return;
-        const Vec3 way = Normalized(targetTransform->Position() - transform->Position());
-        transform->Translate(way * speed * Time::Delta());
+        const Vec3 position = transform->Position(), target = targetTransform->Position();
+        // Once the diver has dropped past it, it wheels off sideways and away from the camera that rides above
+        // the diver, instead of chasing the diver up into the lens.
+        const bool dodged = position.y > target.y + 1;
+        const Ref<Camera> camera = Camera::Main();
+        Vec3 way = Normalized(target - position);
+        if (dodged && camera) way = Normalized(WithY(position - camera->transform->Position(), 0));
+        if (way == Vec3(0)) return;
+        transform->Translate(way * speed * (dodged ? 2.0f : 1.0f) * Time::Delta());
         transform->SetRotation(RotateTowards(transform->Rotation(), LookRotation(WithY(way, 0)), 180 * Time::Delta()));
     }
 };

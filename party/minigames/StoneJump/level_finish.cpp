@@ -22,13 +22,7 @@ void StoneJump_LevelFinish::OnTriggerEnter(Collider& other) {
 Routine StoneJump_LevelFinish::DanceWait() {
     co_yield Seconds(0.5f);
     if (!customControl || IsShutOut() || !MiniGame::GameManager::LevelWon()) co_return;
-    customControl->Jump(false);
-    customControl->FreeFall(false);
-    customControl->WinAnim();
-    customControl->FreezeInput();
-    // A frozen player would otherwise hang in the air after leaping ashore.
-    Tween::PositionY(customControl->transform, transform->Position().y, 0.25f).Ease(Ease::InQuad);
-    Tween::Turn(customControl->transform, LookRotation(kBack), 0.4f);
+    customControl->DanceOnLine(transform->Position().y);
     won();
 }
 

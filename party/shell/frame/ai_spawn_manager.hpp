@@ -21,6 +21,12 @@ protected:
         const Ref<Transform> point = spawnPoints[spawnIndex++];
         return Instantiate(bot, point->Position(), point->Rotation());
     }
+    // The round's bots, each a copy of the template at the next spawn point, readied by `setUp(bot, smart)`. Bots 0 to
+    // `intelligentAi` play well.
+    template <class T, class SetUp>
+    void SpawnEach(Ref<T> bot, SetUp&& setUp) {
+        for (int i = 0; i < totalAiToSpawn; ++i) setUp(SpawnNext(bot), i <= intelligentAi);
+    }
     // Dresses every bot of the scene. Call it once they all exist.
     void SpawnAiModels();
 

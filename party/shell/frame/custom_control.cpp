@@ -18,4 +18,14 @@ void CustomControl::SetControlled(bool controlled) {
     player->SetEnabled(controlled);
 }
 
+void CustomControl::DanceOnLine(float groundY) {
+    Jump(false);
+    FreeFall(false);
+    WinAnim();
+    FreezeInput();
+    // A frozen player would otherwise hang in the air after leaping over the line.
+    Tween::PositionY(transform, groundY, 0.25f).Ease(Ease::InQuad);
+    Tween::Turn(transform, LookRotation(kBack), 0.4f);
+}
+
 COMPONENT(CustomControl, Component, ACTIONS(FreezeInput, UnFreezeInput));

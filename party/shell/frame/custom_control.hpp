@@ -16,6 +16,9 @@ public:
     void FreeFall(bool falling) { _animator->SetBool("FreeFall", falling); }
     void Jump(bool jumping) { _animator->SetBool("Jump", jumping); }
     void ResetAnimator() { _animator->Rebind(); }
+    // Ends the round for a winner who crossed the line: down to the ground at `groundY`, turned to the camera,
+    // dancing, deaf to input.
+    void DanceOnLine(float groundY);
 
 private:
     void OnCreate() override;

@@ -110,6 +110,16 @@ TEST_F(Drawing, ADeeperCameraDrawsOverTheOtherInsideItsViewport) {
     EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 0.001f);
 }
 
+TEST_F(Drawing, AFlakeAtTheLensFadesAwayWhileOneFurtherOffShows) {
+    Show(R"(
+- {name: Flake, at: [0, 0, -9], Particles: {picture: Effects/Shapes/Dot, burst: 1, life: 100, speed: 0, size: 0.3, colors: ['#f00'], fadeNear: 4.5}}
+- {name: Star, at: [-0.4, 0, -9], Particles: {picture: Effects/Shapes/Dot, burst: 1, life: 100, speed: 0, size: 0.3, colors: ['#f00']}}
+- {name: FarFlake, at: [3, 0, 0], Particles: {picture: Effects/Shapes/Dot, burst: 1, life: 100, speed: 0, size: 1, colors: ['#f00'], fadeNear: 4.5}})");
+    EXPECT_EQ(ColorAt({0, 0, -9}), black);
+    EXPECT_GT(ColorAt({-0.4f, 0, -9}).r, 200);
+    EXPECT_GT(ColorAt({3, 0, 0}).r, 200);
+}
+
 TEST_F(Drawing, DressedStagesAndAFieldOfMovingTilesStayWithinTheBudget) {
     content::AddFile("Tiles.scene.yaml", R"(
 - {use: Gallery/course, with: {stage: Stages/Clouds, drop: 2}}

@@ -49,6 +49,23 @@ TEST_F(SkyJump, OnlyAFlyingParachuteInsideTheArenaWins) {
     }
 }
 
+// A good player steers across the eagles' path; once dropped past, one must not chase the diver up into the lens.
+TEST(SkyJumpEagles, OneThatTheDiverDropsPastKeepsOutOfTheCamera) {
+    Driver game({.seed = 2});
+    OpenPractice(game, GameName::SkyJump);
+    float nearest = 1e9f;
+    Autoplay(game, Style::Win, 40, [&] {
+        const auto diver = Find<PlayerSkyDiveController>();
+        if (!diver || !Camera::Main()) return false;
+        const Vec3 eye = Camera::Main()->transform->Position();
+        for (const auto& eagle : FindAll<SphereCollider>())
+            if (eagle->object->name == "Eagle" && eagle->transform->Position().y > diver->transform->Position().y + 2)
+                nearest = std::min(nearest, Distance(eagle->transform->Position(), eye));
+        return false;
+    });
+    EXPECT_GT(nearest, 2.5f);
+}
+
 TEST_F(SkyJump, AFallLosesAndTheRestartButtonStartsAgain) {
     Dive();
     ASSERT_TRUE(game.StepUntil(Hub::IsDecided, 40));

@@ -114,3 +114,23 @@ TEST_F(Rewards, TheFifthPracticeGameOffersTheNextCharacter) {
 }
 
 }  // namespace
+
+TEST_F(Rewards, TheNextCharacterIsGivenOnlyForAWholeAdvertAndOnlyOnce) {
+    PreferenceHandler::levelsPlayed = 4;
+    EndPractice(PopupName::LevelComplete);
+    for (const auto outcome : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail}) {
+        outside::surroundings.adverts = outcome;
+        game.TapWhenReady("Equip");
+        SitOutAdvert();
+        EXPECT_EQ(Resources::Load<CharactersData>("Party/Characters")->GetCharacterUnlockStatusByName("Basil"),
+                  kLocked);
+    }
+    outside::surroundings.adverts = AdvertBehaviour::Reward;
+    game.Step(0.4f);
+    const Vec2 equip = game.FindControl("Equip").value().point;
+    game.TapAt(equip);
+    game.TapAt(equip);
+    SitOutAdvert();
+    EXPECT_EQ(Resources::Load<CharactersData>("Party/Characters")->GetCharacterUnlockStatusByName("Basil"), kOwned);
+    EXPECT_EQ(std::ranges::count(game.TakeEventNames(), "CharacterRewardPopup:CharacterUnlockOnRad:Basil"), 1);
+}
