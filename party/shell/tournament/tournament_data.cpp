@@ -2,6 +2,13 @@
 
 #include "services/prefs/preference_handler.hpp"
 
+void Tournament_RoundsSO::OnLoad() {
+    for (const RoundsData& round : totalRounds)
+        for (GameName game : round.sceneToLoad)
+            if (!Scenes::Exists(EnumName(game)))
+                Faults::Report(fmt::format("the round table names {}, which has no scene", EnumName(game)), this);
+}
+
 RoundsData Tournament_RoundsSO::Row(int round) const {
     if (totalRounds.HasIndex(round - 1)) return totalRounds[round - 1];
     Log::Warning("Invalid round number: {}", round);

@@ -25,6 +25,8 @@ public:
     void SetLastRoundDataForArchery(GameName lastGame, int roundIndex);
 
 private:
+    // A game with no scene would stop the tournament at its draw.
+    void OnLoad() override;
     RoundsData Row(int round) const;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/builder.hpp"
+#include "engine/content/types.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/support/earlier_run.hpp"
 #include "tests/support/purse.hpp"
@@ -101,6 +103,12 @@ TEST(Tournament, QuittingInMidRoundPaysNothingAndTheNextOneStartsAfresh) {
     EnterTournament(game, kDraw);
     EXPECT_EQ(Autoplay(game, Style::Idle).outcome, Outcome::Lose);
     EXPECT_EQ(Tournament().lastRoundNo, 0);
+}
+
+TEST(Tournament, ARoundTableNamingAGameWithNoSceneIsAFault) {
+    const auto table = content::ParseYaml("totalRounds: [{sceneToLoad: [StatueRun, None]}]", "Rounds.yaml");
+    content::BuildAsset(*content::FindType("Tournament_RoundsSO"), table);
+    EXPECT_EQ(Faults::Take(), 1);
 }
 
 }  // namespace
