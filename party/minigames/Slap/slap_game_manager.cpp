@@ -48,6 +48,14 @@ void SlapGameManager::OnStart() {
     ChangeColorToWhite();
     _ParticlesHandlerAi = currentAI->Get<ParticlesHandlerAi>();
     currentAIAnimator->SetBool("isSlapping", false);
+    if (startPanel)
+        startPanel->SetActive(true);
+    else
+        TapToPlay();
+}
+
+void SlapGameManager::TapToPlay() {
+    if (startPanel) startPanel->SetActive(false);
     playerAnimator->SetBool("isSlapping", true);
     _ParticlesHandlerPlayer->EnableHappyParticle();
     Tween::After(this, playerAnimator->StateLength(), [this] { hitMeter->SetActive(true); });
@@ -122,8 +130,8 @@ void SlapGameManager::SkipButtonClicked() {
 }
 
 COMPONENT(SlapGameManager, MiniGame::GameManager,
-          FIELDS(currentAI, playerFaceMat, player, _CameraPanningManager, isPlayerTurn, hitMeter, currentAIAnimator,
-                 playerAnimator, playerLastSlapPower, TotalAI, _ParticlesHandlerPlayer, _ParticlesHandlerAi,
-                 _AudienceSoundManger),
+          FIELDS(currentAI, playerFaceMat, player, _CameraPanningManager, isPlayerTurn, hitMeter, startPanel,
+                 currentAIAnimator, playerAnimator, playerLastSlapPower, TotalAI, _ParticlesHandlerPlayer,
+                 _ParticlesHandlerAi, _AudienceSoundManger),
           ACTIONS(NormalSlap, MidSlap, PowerSlap, DeadSlap, ChangeFaceColor, ChangeColorToWhite, TurnAllAIoFF,
-                  LevelComplete, LevelFailed, SkipButtonClicked, PauseBtnClick));
+                  LevelComplete, LevelFailed, SkipButtonClicked, TapToPlay, PauseBtnClick));

@@ -10,7 +10,8 @@ class SlapAI;
 struct SlapMaster;
 
 // Runs the duel: the player's turn on the meter, the player's slap, the opponent's answer, and so on to a knockout,
-// which ends in the party's result popup. The frame serves only for the start.
+// which ends in the party's result popup. The frame serves only for the start; the first turn waits for the start
+// panel.
 class SlapGameManager : public MiniGame::GameManager {
 public:
     MEMBER_ENUM(PlayerSlapPower, NONE, LOW, MID, HIGH);
@@ -23,6 +24,7 @@ public:
     Ref<::CameraPanningManager> _CameraPanningManager;
     bool isPlayerTurn = true;
     Ref<GameObject> hitMeter;
+    Ref<GameObject> startPanel;  // says how the duel is played; its button starts the first turn
     Ref<Animator> currentAIAnimator, playerAnimator;
     PlayerSlapPower playerLastSlapPower = PlayerSlapPower::NONE;
     List<Ref<SlapAI>> TotalAI;  // one for each slap level
@@ -52,6 +54,7 @@ public:
     void LevelComplete() { Finish(ProgressionStatus::Complete, PopupName::LevelComplete); }
     void LevelFailed() { Finish(ProgressionStatus::Fail, PopupName::LevelFail); }
     void SkipButtonClicked();
+    void TapToPlay();
     void PauseBtnClick() { PopupsManager::Instance->ShowPause(); }
 
 private:

@@ -59,6 +59,7 @@ public:
     Ref<GameObject> leaderboardEntryPrefab;
     Ref<Rect> leaderboardParent;
     Ref<ScrollView> scrollRect;
+    Ref<Rect> board;  // the panel round the list, trimmed to whole rows
     int minPoints = 10, maxPoints = 500;
 
     void CloseLeaderBoard() { GAHandler::LogDesignEvent("LeaderBoard:Close"); }
@@ -116,10 +117,26 @@ private:
             entry->Get<LeaderboardEntry>()->Setup(GetOrdinal(row + 1), players[row], row == kPlayerRow,
                                                   GetRankColor(row + 1));
         }
-        Rect::UpdateLayout();
+        FitWholeRows();
         const float height = leaderboardParent->LocalArea().Size().y;
         const float above = height / players.Count() * kPlayerRow;
         scrollRect->SetVerticalPosition(Clamp01(1 - above / (height - scrollRect->ViewSize().y)));
+    }
+
+    // Shortens the board by the part of a row that would show cut at the top of the list, evenly at both ends, so that
+    // the list begins and ends with its padding wherever it stops.
+    void FitWholeRows() {
+        Rect::UpdateLayout();
+        const auto column = leaderboardParent->Get<Layout>();
+        const auto& rows = leaderboardParent->transform;
+        if (!board || !column || rows->ChildCount() == 0) return;
+        const float stride = rows->Child(0)->Get<Rect>()->Size().y + column->gap.y;
+        const float padding = column->padding.top + column->padding.bottom;
+        const float surplus = std::fmod(scrollRect->ViewSize().y - padding + column->gap.y, stride);
+        board->inset.top += surplus / 2;
+        board->inset.bottom += surplus / 2;
+        Rect::Invalidate();
+        Rect::UpdateLayout();
     }
 
     LeaderBoardPlayerData actualPlayer;
@@ -127,5 +144,5 @@ private:
 };
 COMPONENT(LeaderboardManager, Component,
           FIELDS(playerListData, charactersData, name, TrophyData, leaderboardEntryPrefab, leaderboardParent,
-                 scrollRect, minPoints, maxPoints),
+                 scrollRect, board, minPoints, maxPoints),
           ACTIONS(CloseLeaderBoard));

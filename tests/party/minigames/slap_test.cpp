@@ -14,12 +14,16 @@ using Difficulty = SlapAI::SlapDifficulty;
 
 class Slap : public testing::Test {
 protected:
-    // The duel at that party level and slap level, up to the player's first turn.
+    // The duel at that party level and slap level, past its start panel, up to the player's first turn.
     void Begin(int partyLevel = 1, int slapLevel = 1) {
         OpenPractice(game, GameName::Slap);
         PreferenceHandler::CurrentLevel.Set(partyLevel);
         PreferenceHandler::SlapLevel.Set(slapLevel);
         game.Open(EnumName(GameName::Slap));
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("PlayButton"); }, 5));
+        game.Step(3);
+        ASSERT_FALSE(MeterIsUp()) << "the first turn came before the start panel was answered";
+        game.Tap("PlayButton");
         ASSERT_TRUE(game.StepUntil(MeterIsUp, 10));
     }
     static Ref<HitMeter> Meter() { return Find<HitMeter>(); }
@@ -74,6 +78,7 @@ TEST_F(Slap, TheDamageFollowsTheStopAndTheHudCountsItDown) {
 
 TEST_F(Slap, AFingerAlreadyDownSlapsSoftlyAndTheDuelGoesOn) {
     OpenPractice(game, GameName::Slap);
+    game.TapWhenReady("PlayButton");
     Hands hands(game);
     hands.SetHolding(true);
     ASSERT_TRUE(game.StepUntil([] { return Duel().playerLastSlapPower != Power::NONE; }, 10));
