@@ -9,6 +9,7 @@
 #include "party/shell/frame/game_manager.hpp"
 #include "party/shell/frame/mini_game_ui.hpp"
 #include "party/shell/frame/participants.hpp"
+#include "party/shell/frame/player_revive.hpp"
 #include "party/shell/frame/scene_audio.hpp"
 #include "party/shell/frame/state_machine.hpp"
 #include "party/shell/popups/popups_manager.hpp"

@@ -20,8 +20,7 @@ bool NpcController::RechedTarget() const {
 }
 
 void NpcController::Allow(std::initializer_list<const IState*> from, IState& to, NpcStates wanted) {
-    for (const IState* state : from)
-        stateMachine.AddTransition(*state, to, [this, wanted] { return currentState == wanted; });
+    for (const IState* state : from) stateMachine.AddTransitionOn(*state, to, currentState, wanted);
 }
 
 COMPONENT(NpcController, Component);

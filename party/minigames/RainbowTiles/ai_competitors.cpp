@@ -32,7 +32,7 @@ private:
         // In the order of RainBowAIStates.
         const List<IState*> states{&static_, &patrolling_, &survive_, &fall_, &win_, &jump_, &idle_};
         for (const RainBowAIStates to : targets)
-            stateMachine.AddTransition(*states[int(from)], *states[int(to)], [this, to] { return currentState == to; });
+            stateMachine.AddTransitionOn(*states[int(from)], *states[int(to)], currentState, to);
     }
 
     void OnUpdate() override {

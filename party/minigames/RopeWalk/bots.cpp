@@ -24,7 +24,7 @@ void RopeWalkAi::OnStart() {
 
 void RopeWalkAi::BuildStateMachine() {
     const auto link = [this](const IState& from, IState& to, RopeWalkAiStates wanted) {
-        stateMachine.AddTransition(from, to, [this, wanted] { return currentAiState == wanted; });
+        stateMachine.AddTransitionOn(from, to, currentAiState, wanted);
     };
     link(static_, stumble_, RopeWalkAiStates::Stumble);
     link(static_, walk_, RopeWalkAiStates::Walking);

@@ -134,7 +134,7 @@ private:
 
     void SetupStateMachine() {
         const auto link = [this](const IState& from, IState& to, NpcStates wanted) {
-            stateMachine.AddTransition(from, to, [this, wanted] { return currentState == wanted; });
+            stateMachine.AddTransitionOn(from, to, currentState, wanted);
         };
         link(static_, running_, NpcStates::Running);
         link(running_, static_, NpcStates::Static);

@@ -17,7 +17,7 @@ void SkyDiver::Connect() {
     using enum PlayerSkyDivingStates;
     const auto state = [this](Request request) -> IState& { return *states_[static_cast<size_t>(request)]; };
     const auto allow = [&](Request from, Request to, Request request) {
-        stateMachine.AddTransition(state(from), state(to), [this, request] { return currentState == request; });
+        stateMachine.AddTransitionOn(state(from), state(to), currentState, request);
     };
     constexpr std::pair<Request, Request> kWays[] = {
         {Idle, Run},           {Run, Jump},          {Jump, Dive},

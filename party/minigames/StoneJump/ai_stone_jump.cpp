@@ -139,7 +139,7 @@ private:
 
     void Allow(const IState& from, AIStates_StoneJump to) {
         const List<IState*> states{&idle_, &static_, &walking_, &jumping_, &fall_, &win_};
-        stateMachine.AddTransition(from, *states[int(to)], [this, to] { return currentState == to; });
+        stateMachine.AddTransitionOn(from, *states[int(to)], currentState, to);
     }
 
     void OnUpdate() override { stateMachine.Tick(); }

@@ -7,53 +7,21 @@ Ref<Transform> BodyOf(const Component& player) { return player.Get<CharacterSpaw
 }  // namespace
 
 // Brings the player back to the near shore after a fall, if there is a life to spend.
-class StoneJumpPlayerRevive : public Component {
+class StoneJumpPlayerRevive : public PlayerRevive {
 public:
-    Ref<Joystick> joystick;
     Ref<PlayerReviveStatus> playerReviveStatus;
-    Ref<Transform> cameraLookPoint;
     Ref<Transform> respawnPoint;
-    Actions revived;
-
-    void CheckReviveStatus() {
-        TournamentManager::instance->HandlePlayerDeath({this, &StoneJumpPlayerRevive::ReturnToShore});
-    }
-
-    void Revive() {
-        ReturnToShore();
-        TournamentEvents::InvokeDecreaseTournamentLives();
-    }
 
 private:
-    void OnCreate() override { MiniGame::GameManager::onRevivedExit.Add(this, &StoneJumpPlayerRevive::Revive); }
-
-    void OnStart() override {
-        playerControl = Get<CustomControl>();
-        controller = Get<CharacterController>();
-        playerBody = BodyOf(*this);
-    }
-
     // The camera keeps the turn that the fall gave it.
-    void ReturnToShore() {
+    void Respawn() override {
+        const Ref<CharacterController> controller = Get<CharacterController>();
         controller->SetEnabled(false);
-        Tween::Kill(cameraLookPoint);
-        Tween::Kill(playerBody);
-        playerBody->SetLocalPosition(kZero);
-        transform->SetPosition(respawnPoint->Position());
-        playerControl->UnFreezeInput();
-        playerControl->ResetAnimator();
-        joystick->ResetInput();
+        StandAt(respawnPoint->Position());
         controller->SetEnabled(true);
-        revived();
     }
-
-    Ref<CustomControl> playerControl;
-    Ref<CharacterController> controller;
-    Ref<Transform> playerBody;
 };
-COMPONENT(StoneJumpPlayerRevive, Component,
-          FIELDS(joystick, playerReviveStatus, cameraLookPoint, respawnPoint, revived),
-          ACTIONS(CheckReviveStatus, Revive));
+COMPONENT(StoneJumpPlayerRevive, PlayerRevive, FIELDS(playerReviveStatus, respawnPoint));
 
 // Plays the player's fall into the water. Only the model goes down, so the camera stays by the stones.
 class PlayerCollision_StoneJump : public Component {

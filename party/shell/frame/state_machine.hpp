@@ -29,6 +29,11 @@ public:
     // Does nothing when that state is the current one.
     void SetState(IState& state);
     void AddTransition(const IState& from, IState& to, std::function<bool()> condition);
+    // Moves on when `requested`, the owner's member that says which state it wants, equals `wanted`.
+    template <class Request>
+    void AddTransitionOn(const IState& from, IState& to, const Request& requested, Request wanted) {
+        AddTransition(from, to, [&requested, wanted] { return requested == wanted; });
+    }
     void AddAnyTransition(IState& to, std::function<bool()> condition);
 
 private:
