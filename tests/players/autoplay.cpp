@@ -93,6 +93,12 @@ void OpenPractice(Driver& game, GameName name) {
     game.Open(EnumName(name));
 }
 
+void OpenPractice(Driver& game, GameName name, int lives) {
+    PreferenceHandler::IsReviveEnabled.Set(lives > 0);
+    PreferenceHandler::PlayerTournamentLives.Set(lives);
+    OpenPractice(game, name);
+}
+
 void EnterTournament(Driver& game, const List<GameName>& draw) {
     OpenMenu(game);
     FixDraw(draw);

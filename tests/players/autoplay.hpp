@@ -14,6 +14,8 @@ struct Played {
 // Each of these boots the game if need be, with the first-run tutorials marked as done.
 void OpenMenu(Driver& game);
 void OpenPractice(Driver& game, GameName name);
+// The same, with revives on and that many lives when `lives` is more than 0, and off otherwise.
+void OpenPractice(Driver& game, GameName name, int lives);
 // Presses the menu's tournament button. Three games fix the draw.
 void EnterTournament(Driver& game, const List<GameName>& draw = {});
 // Opens one round of a tournament as if the player had won those before it.

@@ -12,9 +12,7 @@ constexpr Vec3 kFinish{0, 0, 136};
 class RopeJump : public testing::Test {
 protected:
     void StartPractice(int lives = 0) {
-        PreferenceHandler::IsReviveEnabled.Set(lives > 0);
-        PreferenceHandler::PlayerTournamentLives.Set(lives);
-        OpenPractice(game, GameName::RopeJump);
+        OpenPractice(game, GameName::RopeJump, lives);
         Find();
     }
     void StartFinal() {

@@ -16,9 +16,7 @@ class RopeWalk : public testing::Test {
 protected:
     // The walker gets no stumble and the clown no act unless a test asks for one.
     void StartPractice(int lives = 0) {
-        PreferenceHandler::IsReviveEnabled.Set(lives > 0);
-        PreferenceHandler::PlayerTournamentLives.Set(lives);
-        OpenPractice(game, GameName::RopeWalk);
+        OpenPractice(game, GameName::RopeWalk, lives);
         game.TapWhenReady("StartPanel/PlayButton");
         AwaitPlay();
     }

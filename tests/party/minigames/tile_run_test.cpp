@@ -11,9 +11,7 @@ using Hub = MiniGame::GameManager;
 class TileRun : public testing::Test {
 protected:
     void StartPractice(int lives = 0) {
-        PreferenceHandler::IsReviveEnabled.Set(lives > 0);
-        PreferenceHandler::PlayerTournamentLives.Set(lives);
-        OpenPractice(game, GameName::TileRun);
+        OpenPractice(game, GameName::TileRun, lives);
         game.TapWhenReady("StartPanel/PlayButton");
         AwaitPlay();
     }
