@@ -1,5 +1,7 @@
 #include "career/level/hud/hud.hpp"
 
+#include "career/content/caught_cinematic.hpp"
+#include "career/content/level_fail_case_manager.hpp"
 #include "career/core/detection.hpp"
 #include "career/core/doors.hpp"
 #include "career/core/hands.hpp"
@@ -7,11 +9,9 @@
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
-#include "career/content/level_fail_case_manager.hpp"
 #include "career/frontend/boosters.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
-#include "career/content/caught_cinematic.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/instructions.hpp"
 #include "career/level/hud/level_screens.hpp"
@@ -69,7 +69,7 @@ void HUD::OnDisable() {
 
 void HUD::OnStart() {
     if (!gameManager) gameManager = GameManager::Instance;
-    if (!playerCam && gameManager) playerCam = gameManager->PlayerCameraController();
+    if (!playerCam) playerCam = Find<JoyStickNew::CameraFollowExample>();
     if (inventoryAnimator) inventoryAnimator->SetBool("Up", true);  // the tray starts out open
     isBoosterPanelShown = false;
     audioSource = Get<AudioSource>();
@@ -103,13 +103,14 @@ void HUD::LoadAdInGameplay(bool) { Run(PreloadAdvert()); }
 
 void HUD::DummyEvent() { Logger::Log("Dummy Event"); }
 
+Ref<GameManager> HUD::Hub() const { return gameManager ? gameManager : GameManager::Instance; }
 
-Ref<PlayerController> HUD::Player() const { return gameManager ? gameManager->playerController : nullptr; }
+Ref<PlayerController> HUD::Player() const { return Hub() ? Hub()->playerController : nullptr; }
 
-Ref<HintManager> HUD::Hints() const { return gameManager ? gameManager->hintManager : nullptr; }
+Ref<HintManager> HUD::Hints() const { return Hub() ? Hub()->hintManager : nullptr; }
 
 bool HUD::RobberCamerasAllowed() const {
-    const auto cameras = gameManager ? gameManager->secondaryCamSwitchManager : nullptr;
+    const auto cameras = Hub() ? Hub()->secondaryCamSwitchManager : nullptr;
     return !cameras || cameras->CanEnableSecondaryCamera();
 }
 
@@ -117,7 +118,6 @@ bool HUD::EnergyUnlimited() const {
     const auto perks = Vantrel_5::TimeBasedPerksManager::instance;
     return perks && perks->isUnlimitedEnergyMode;
 }
-
 
 void HUD::ShowUIElements(List<HUDElementsID> elements) {
     using enum HUDElementsID;
@@ -173,12 +173,12 @@ void HUD::FocusElements(List<HUDElementsID> elements) {
 }
 
 void HUD::ToggleHudItems(bool b) {
+    const auto hub = Hub();
     ShowObject(energyPanel, b);
     ShowObject(HUDITems, b);
     if (HUDITems && HUDITems->IsActive() && !boosterAdShowed) {
-        if (Constant::HideDunsk() && gameManager && gameManager->neighbourController.Count() > 1 &&
-            gameManager->neighbourController[1])
-            gameManager->neighbourController[1]->SetActive(false);
+        if (Constant::HideDunsk() && hub && hub->neighbourController.Count() > 1 && hub->neighbourController[1])
+            hub->neighbourController[1]->SetActive(false);
         boosterAdShowed = true;
     }
     if (HUDITems && HUDITems->IsActive() && !isBoosterPanelShown) isBoosterPanelShown = true;
@@ -234,7 +234,6 @@ void HUD::CloseGamePlayStore() {
     ShowObject(gamePlayInventory, false);
 }
 
-
 void HUD::ShowInstruction(std::string text, InstructionMode mode) {
     if (mode == InstructionMode::INSTRUCTION_MESSAGE) {
         if (instructionManager) instructionManager->ShowTextAtInstruction(std::move(text));
@@ -268,7 +267,6 @@ void HUD::HideObjectInstruction() {
     if (descriptionBox && descriptionBox->IsActive()) descriptionBox->SetActive(false);
 }
 
-
 void HUD::AddItemToHud(int index, Sprite sprite, bool isRemoving) {
     const Ref<Button> slot = inventoryTrayButtons[index];
     const auto picture = slot->object->transform->FindChild("Picture");
@@ -279,7 +277,8 @@ void HUD::AddItemToHud(int index, Sprite sprite, bool isRemoving) {
 }
 
 void HUD::SelectItemAtIndex(int index) {
-    if (gameManager && gameManager->inventoryManager) gameManager->inventoryManager->SelectItem(index);
+    const auto hub = Hub();
+    if (hub && hub->inventoryManager) hub->inventoryManager->SelectItem(index);
 }
 
 void HUD::DropItem() {
@@ -341,15 +340,15 @@ void HUD::ChangeCrossHairToHighlightedMode(bool b) {
     if (auto spin = crosshairImage->Get<Animator>()) spin->SetEnabled(b);
 }
 
-
 void HUD::DisableControls() {
+    const auto hub = Hub();
     if (auto player = Player()) {
         player->SetRigidybodyKinematic(true);
         if (player->controller3DExample) player->controller3DExample->SetEnabled(false);
     }
     if (playerCam) playerCam->SetEnabled(false);
-    if (gameManager) {
-        for (const auto& robber : gameManager->neighbourController) {
+    if (hub) {
+        for (const auto& robber : hub->neighbourController) {
             if (!robber) continue;
             if (robber->NavAgent) robber->NavAgent->SetEnabled(false);
             ShowObject(robber->secondaryCamera, false);
@@ -361,6 +360,7 @@ void HUD::DisableControls() {
 }
 
 void HUD::EnableControls() {
+    const auto hub = Hub();
     if (auto player = Player()) {
         player->SetRigidybodyKinematic(false);
         if (auto walk = player->controller3DExample) {
@@ -369,8 +369,8 @@ void HUD::EnableControls() {
         }
     }
     if (playerCam) playerCam->SetEnabled(true);
-    if (gameManager) {
-        for (const auto& robber : gameManager->neighbourController)
+    if (hub) {
+        for (const auto& robber : hub->neighbourController)
             if (robber && robber->NavAgent) robber->NavAgent->SetEnabled(true);
     }
     ToggleHudItems(true);
@@ -388,17 +388,19 @@ void HUD::ShowLevelWin() {
 }
 
 void HUD::ShowLevelCompleteAfterDelay() {
+    const auto hub = Hub();
     DisableControls();
     if (SingleGame()) {
         disableAssitant();
-        if (gameManager && gameManager->inventoryManager) gameManager->inventoryManager->CheckForPersistentItemsOnLevelEnd();
-        Constant::LogProgressionEvent(ProgressionStatus::Complete, Constant::World, Constant::Point,
-                                      fmt::format("{}{}{}", Constant::Phase, Constant::CurrLevel, Constant::LevelVariant));
+        if (hub && hub->inventoryManager) hub->inventoryManager->CheckForPersistentItemsOnLevelEnd();
+        Constant::LogProgressionEvent(
+            ProgressionStatus::Complete, Constant::World, Constant::Point,
+            fmt::format("{}{}{}", Constant::Phase, Constant::CurrLevel, Constant::LevelVariant));
         ToggleHudItems(false);
         ToggleInventoryTrayCanvas(false);
         if (!(Constant::currentEpisode == 1 && Constant::CurrLevel == 2)) ShowObject(LevelWinScreenCamera, true);
     }
-    if (gameManager && gameManager->currentLevelBasedUI) gameManager->currentLevelBasedUI->SetActive(false);
+    if (hub && hub->currentLevelBasedUI) hub->currentLevelBasedUI->SetActive(false);
     Constant::LevelWinFailDone = true;
     isLevelCompleted = true;
     Constant::IsLevelComplete = true;
@@ -406,24 +408,26 @@ void HUD::ShowLevelCompleteAfterDelay() {
 }
 
 void HUD::LevelFailed(float, LevelFailCase failCase) {
+    const auto hub = Hub();
     // The first outcome ends the level: a second fail would count twice and return the stock twice.
     if (isLevelCompleted || ended_) return;
     ended_ = true;
     Constant::LevelFailCount += 1;
     Constant::LevelWinFailDone = true;
     if (SingleGame()) {
-        if (gameManager) {
-            for (const auto& mover : gameManager->wayPointMovement)
+        if (hub) {
+            for (const auto& mover : hub->wayPointMovement)
                 if (mover) ShowObject(mover->SecondaryCamera, false);
         }
-        Constant::LogProgressionEvent(ProgressionStatus::Fail, Constant::World, Constant::Point,
-                                      fmt::format("{}{}{}", Constant::Phase, Constant::CurrLevel, Constant::LevelVariant));
+        Constant::LogProgressionEvent(
+            ProgressionStatus::Fail, Constant::World, Constant::Point,
+            fmt::format("{}{}{}", Constant::Phase, Constant::CurrLevel, Constant::LevelVariant));
         disableAssitant();
-        if (gameManager && gameManager->levelFail) gameManager->levelFail->levelFailCase = failCase;
+        if (hub && hub->levelFail) hub->levelFail->levelFailCase = failCase;
         ToggleHudItems(false);
         if (auto hints = Hints()) hints->HideHintPanel();
         ToggleInventoryTrayCanvas(false);
-        if (gameManager && gameManager->inventoryManager) gameManager->inventoryManager->CheckForPersistentItemsOnLevelEnd();
+        if (hub && hub->inventoryManager) hub->inventoryManager->CheckForPersistentItemsOnLevelEnd();
     }
     ShowObject(lowenergyanimationbutton, false);
     Constant::IsLevelFail = true;
@@ -474,7 +478,6 @@ void HUD::ShowStarFromPosition(Vec3) {
     if (auto anim = starImage ? starImage->Get<Animator>() : nullptr) anim->SetTrigger("anim");
 }
 
-
 void HUD::ToggleAmbienceSound(bool b) {
     if (ambienceSound) ambienceSound->volume = b ? 0.8f : 0;
 }
@@ -511,7 +514,6 @@ void HUD::OnAdClose() {
     ToggleAmbienceSource(true);
 }
 
-
 void HUD::ToggleSecondaryCameraInteractiveElements(bool toggle) {
     isSecondaryCameraEnabled = toggle;
     ShowButton(toggleCamBtn, toggle);
@@ -537,6 +539,7 @@ void HUD::SetToggleCamSprites(bool on) {
 }
 
 void HUD::ToggleCam() {
+    const auto hub = Hub();
     PlayClick();
     isSecondaryCamActive = !isSecondaryCamActive;
     if (isSecondaryCameraEnabled) {
@@ -544,31 +547,32 @@ void HUD::ToggleCam() {
         ToggleSecondaryCamraSwitchButton(isSecondaryCamActive);
     }
     SetToggleCamSprites(isSecondaryCamActive);
-    if (gameManager) gameManager->Toggle_SecondaryCamera(isSecondaryCamActive);
+    if (hub) hub->Toggle_SecondaryCamera(isSecondaryCamActive);
     if (Constant::HideDunsk()) ToggleSecondaryCamraSwitchButton(false);
 }
 
 void HUD::ToggleSecondaryCameraExplicit(bool b) {
+    const auto hub = Hub();
     isSecondaryCamActive = b;
     ToggleSecondaryCameraFromHud(b);
     SetToggleCamSprites(b);
-    if (gameManager) gameManager->Toggle_SecondaryCamera(b);
+    if (hub) hub->Toggle_SecondaryCamera(b);
     Constant::DebuggingLog(fmt::format("Value of B:{}", b));
 }
 
 void HUD::TurnOffSecondarySmallCam() {
+    const auto hub = Hub();
     isSecondaryCamActive = false;
     ToggleSecondaryCameraFromHud(false);
-    if (!gameManager) return;
-    if (gameManager->dunskSecondaryCamera) gameManager->dunskSecondaryCamera->SetEnabled(false);
-    if (gameManager->parvoSecondaryCamera) gameManager->parvoSecondaryCamera->SetEnabled(false);
+    if (!hub) return;
+    if (hub->dunskSecondaryCamera) hub->dunskSecondaryCamera->SetEnabled(false);
+    if (hub->parvoSecondaryCamera) hub->parvoSecondaryCamera->SetEnabled(false);
 }
 
 void HUD::MoveUiElement(Vec2 position) {
     if (!toggleCamBtn) return;
     if (auto rect = toggleCamBtn->Get<Rect>()) rect->SetAnchoredPosition(position);
 }
-
 
 namespace {
 bool DoorTutorialDue() { return Constant::CurrLevel == 1 && PreferenceManager::getDoorUnlockTutorial() == 0; }
@@ -618,7 +622,6 @@ void HUD::DoorOpenPressed() {
     PreferenceManager::setDoorUnlockTutorial(1);
 }
 
-
 void HUD::showStunGunTutorial() {
     Time::SetScale(0);
     PreferenceManager::setStunGunTutorial();
@@ -643,15 +646,15 @@ COMPONENT(HUD, Component,
                  revivePopup, pauseBtn, PauseScreen, neighborObj, InventoryTrayCanvas, descriptionBox, markerCanvas,
                  markerImage, ObjectsToOffInCinematics, JoyStick, energyPanel, economystarspanel, flash, starImage,
                  gamePlayInventory, CoinsValue, starCountText, descriptionText, playerSpeed, respawnPointParvoUpper,
-                 respawnPointParvoLower, respawnPointDunskUpper, respawnPointDunskLower, ambienceSound,
-                 parvoChaseAudio, DunskChaseAudio, cnThrowTouchpad, touchControls, joystickControl, playerCam,
-                 interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn, SitButtonBlocker,
-                 inventoryTrayButtons, interactionButtonScale, inventoryTryBtnScale, hintsBtnScale, crosshairImage,
-                 crosshairChild1, crosshairChild2, normalCrosshairColor, focusedCrosshairColor, normalSize,
-                 focusedSize, hudSprites, instructionPanels, instructionManager, secondaryCameraElements,
-                 screenElectricEffect, screenHurtEffect, screenExplosionEffect, BombExplosionEffect, ChaseEffect,
-                 hudEnergyMeter, lowenergybutton, lowenergyanimationbutton, StunGunTutorial, RunTutorial,
-                 forwardJoystickTutorial, rotateTutorialScreen, inventoryAnimator),
+                 respawnPointParvoLower, respawnPointDunskUpper, respawnPointDunskLower, ambienceSound, parvoChaseAudio,
+                 DunskChaseAudio, cnThrowTouchpad, touchControls, joystickControl, playerCam, interactButton,
+                 dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn, SitButtonBlocker, inventoryTrayButtons,
+                 interactionButtonScale, inventoryTryBtnScale, hintsBtnScale, crosshairImage, crosshairChild1,
+                 crosshairChild2, normalCrosshairColor, focusedCrosshairColor, normalSize, focusedSize, hudSprites,
+                 instructionPanels, instructionManager, secondaryCameraElements, screenElectricEffect, screenHurtEffect,
+                 screenExplosionEffect, BombExplosionEffect, ChaseEffect, hudEnergyMeter, lowenergybutton,
+                 lowenergyanimationbutton, StunGunTutorial, RunTutorial, forwardJoystickTutorial, rotateTutorialScreen,
+                 inventoryAnimator),
           ACTIONS(ShowLevelWin, ShowRevivePopup, ButtonEvent, Applyitem, DropItem, DoorOpenPressed, SelectItemAtIndex,
                   ToggleJump, ToggleIsJumped, ToggleCam, OnPausePressed, Toggle_Crouch, ThrowObject,
                   EnableInventoryTray, DisableInventoryTray, HideObjectInstruction, HideInstructionPanels,

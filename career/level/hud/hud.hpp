@@ -226,6 +226,7 @@ private:
     void OnDisable() override;
     void OnStart() override;
     void DummyEvent();
+    Ref<GameManager> Hub() const;
     Ref<PlayerController> Player() const;
     Ref<HintManager> Hints() const;
     bool RobberCamerasAllowed() const;

@@ -1,9 +1,9 @@
 #include "career/level/hud/instructions.hpp"
 
+#include "career/content/caught_cinematic.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_data.hpp"
-#include "career/content/caught_cinematic.hpp"
 #include "career/level/level_spawner.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/helpers/utility_methods.hpp"

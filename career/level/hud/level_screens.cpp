@@ -2,8 +2,8 @@
 
 #include "career/content/caught_cinematic.hpp"
 #include "career/core/inventory.hpp"
-#include "career/core/player/energy.hpp"
 #include "career/core/player/body.hpp"
+#include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/boosters.hpp"
@@ -114,7 +114,8 @@ void PauseScreen::RobberSoundsAndCameras(bool on) {
     if (!hub) return;
     for (const auto& robber : hub->neighbourController) {
         if (!robber) continue;
-        if (hub->secondaryCamSwitchManager) hub->secondaryCamSwitchManager->ToggleSecondaryCamera(robber->robberName, on);
+        if (hub->secondaryCamSwitchManager)
+            hub->secondaryCamSwitchManager->ToggleSecondaryCamera(robber->robberName, on);
         if (robber->audioSource) robber->audioSource->SetEnabled(on);
     }
     if (auto hud = HUD::Instance; hud && hud->audioSource) hud->audioSource->SetEnabled(on);
@@ -183,8 +184,8 @@ void PauseScreen::SensitivityToggle() {
 }
 
 COMPONENT(PauseScreen, Component,
-          FIELDS(_sensitivitySlider, disabledSliderComponent, enabledSlider, disabledSlider, sensitivityToggle,
-                 hudItem, waitBG, ObjectiveScreen, joystick),
+          FIELDS(_sensitivitySlider, disabledSliderComponent, enabledSlider, disabledSlider, sensitivityToggle, hudItem,
+                 waitBG, ObjectiveScreen, joystick),
           ACTIONS(OnResumePressed, OnHomePressed, OnRetryPressed, SensitivitySlider, SensitivityToggle, LoadMenu));
 
 void ReviveScreen::OnEnable() {
