@@ -56,10 +56,8 @@ TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
     for (const int outside : {6, 9, 10, 11, 16, 21, 24, 27}) {
         const auto door = doors->Child(outside);
         EXPECT_FALSE(InsideTheHouse(door->FindChild("trapPlacingPoint")->Position())) << door->object->name;
-        EXPECT_TRUE(InsideTheHouse(FindObject("EntranceDoor" + std::to_string(outside))
-                                       ->Get<BoxCollider>()
-                                       ->WorldBounds()
-                                       .Center()))
+        EXPECT_TRUE(InsideTheHouse(
+            FindObject("EntranceDoor" + std::to_string(outside))->Get<BoxCollider>()->WorldBounds().Center()))
             << door->object->name;
     }
     for (int i = 0; i < windows->ChildCount(); ++i) {
