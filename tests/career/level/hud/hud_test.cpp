@@ -123,6 +123,7 @@ TEST_F(CareerHud, WithoutTheSecondRobberItsViewAndTheSwitchStayHidden) {
         hud->ToggleCam();
         EXPECT_FALSE(Shown("DunskView"));
         EXPECT_FALSE(Shown("SwitchCamButton"));
+        EXPECT_TRUE(Shown("CamToggle"));  // or the views could not be brought back
     }
     EXPECT_TRUE(hud->isSecondaryCamActive);
     EXPECT_TRUE(Shown("ParvoView"));
