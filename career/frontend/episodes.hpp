@@ -20,6 +20,10 @@ public:
 
     List<Ref<EpisodeMeta>> allEpisodes;
 
+    // The episode's levels, counted from 1; empty for an episode that is not in the catalogue.
+    static const List<LevelsList>& GetLevels(int episode);
+    static Ref<EpisodeMeta> GetEpisode(int episode);
+
 private:
     void OnCreate() override;
 };
