@@ -24,6 +24,9 @@ bool AdvertReady() { return AdsManager::Instance && AdsManager::Instance->IsRewa
 void EpisodeMetaManager::OnCreate() {
     instance = this;
     object->Keep();
+    // These episodes are open from the first start; the others open by adverts.
+    for (int episode : {1, 2, 3, 4, 7, 8})
+        if (!Stored<int>{fmt::format("InAppLevels{}", episode)}.Exists()) PreferenceManager::setEPUnlocked(episode);
 }
 
 Ref<EpisodeMeta> EpisodeMetaManager::GetEpisode(int episode) {

@@ -125,6 +125,7 @@ Routine LoadingScreen::Progress() {
         if (percentage < 100) {
             percentage = std::min(100.0f, percentage + 1);
             if (PercentageProgress) PercentageProgress->text = fmt::format("{}%", static_cast<int>(percentage));
+            if (progressFill) progressFill->fill = percentage / 100;
         }
         co_yield RealSeconds(0.05f);
         if (percentage >= 20 && !asyncOperation) asyncOperation = Scenes::LoadAsync(Constant::SCENE::GAME_PLAYEpisode4);
@@ -260,7 +261,7 @@ COMPONENT(LoadingScreen, Component,
           FIELDS(isFake, objectiveText, typingDuration, CoinsCount, StarsCount, RecommendedItem, BottomItemPanel,
                  itemsforSlot1, itemsforSlot2, itemsforSlot3, itemsforSlot4, itemsToBuy, slotImages, priceTexts,
                  buyButtons, CoinsButton, StarButton, InfinityEnergy, PercentageProgress, ProgressBoundary, Continue,
-                 buttonclicksound, otherClip),
+                 buttonclicksound, otherClip, progressFill),
           ACTIONS(BuyBtnEvent, RADFORCOINS, RADFORSTARS, OnContinuePressed));
 
 }  // namespace Vantrel_5

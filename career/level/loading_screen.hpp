@@ -23,6 +23,7 @@ public:
     Ref<GameObject> CoinsButton, StarButton;  // every child but the last is the offer; the last says it was received
     Ref<GameObject> InfinityEnergy;
     Ref<Text> PercentageProgress;
+    Ref<Image> progressFill;
     Ref<GameObject> ProgressBoundary, Continue;
     Ref<AudioClip> buttonclicksound, otherClip;
 
