@@ -1,4 +1,5 @@
 #include "career/robbers/animation_states.hpp"
+#include "engine/audio/device.hpp"
 #include "tests/support/scene.hpp"
 
 namespace {
@@ -79,6 +80,33 @@ TEST(RobberCast, StridesFitTheirSpeedsOnTheFloor) {
         ASSERT_GT(seconds, 0.4f) << model;
         EXPECT_NEAR(travelled / seconds, speed, speed * 0.12f) << model << " " << EnumName(gait);
         EXPECT_NEAR(lowest, 0, 0.03f) << model << " " << EnumName(gait);
+    }
+}
+
+// Every line is heard and none clips; spoken through a burglar's own source, it moves his mouth.
+TEST(RobberCast, EveryLineIsHeardAndMovesTheMouth) {
+    audio::OpenLoopback();
+    const char* lines[] = {"Murmur1", "Murmur2", "Murmur3", "Chase", "Escape1", "Escape2", "Catch1", "Catch2", "Laugh",
+                           "Pain", "Surprise", "Anger", "Scream", "Fear", "Fear2", "Snore"};
+    for (const char* name : {"Parvo", "Dunsk"}) {
+        LoadTestScene(fmt::format("- {{name: Ears, AudioListener: {{}}}}\n- {{name: Robber, use: Robbers/{}Model}}", name));
+        const auto source = ComponentOf<AudioSource>("Robber");
+        const auto mouth = FindObject("Robber")->transform->FindDescendant("Gasp");
+        const Vec3 shut = mouth->LocalPosition();
+        for (const char* line : lines) {
+            source->PlayClip(Resources::Load<AudioClip>(fmt::format("RobberVoices/{}{}", name, line)));
+            float peak = 0, opened = 0;
+            for (int frame = 0; frame < RoundToInt(source->clip->Length() * 60) + 3; ++frame) {
+                StepFrames();
+                for (float sample : audio::ReadLoopback(1.0f / 60)) peak = std::max(peak, std::abs(sample));
+                opened = std::max(opened, mouth->LocalPosition().z - shut.z);
+            }
+            EXPECT_GT(peak, 0.04f) << name << line;
+            EXPECT_LT(peak, 0.95f) << name << line;
+            EXPECT_GT(opened, 0.03f) << name << line;
+        }
+        StepSeconds(0.5f);
+        EXPECT_NEAR(mouth->LocalPosition().z, shut.z, 0.001f) << "the face comes back";
     }
 }
 
