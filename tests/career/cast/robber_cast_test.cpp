@@ -86,10 +86,11 @@ TEST(RobberCast, StridesFitTheirSpeedsOnTheFloor) {
 // Every line is heard and none clips; spoken through a burglar's own source, it moves his mouth.
 TEST(RobberCast, EveryLineIsHeardAndMovesTheMouth) {
     audio::OpenLoopback();
-    const char* lines[] = {"Murmur1", "Murmur2", "Murmur3", "Chase", "Escape1", "Escape2", "Catch1", "Catch2", "Laugh",
-                           "Pain", "Surprise", "Anger", "Scream", "Fear", "Fear2", "Snore"};
+    const char* lines[] = {"Murmur1", "Murmur2", "Murmur3",  "Chase", "Escape1", "Escape2", "Catch1", "Catch2",
+                           "Laugh",   "Pain",    "Surprise", "Anger", "Scream",  "Fear",    "Fear2",  "Snore"};
     for (const char* name : {"Parvo", "Dunsk"}) {
-        LoadTestScene(fmt::format("- {{name: Ears, AudioListener: {{}}}}\n- {{name: Robber, use: Robbers/{}Model}}", name));
+        LoadTestScene(
+            fmt::format("- {{name: Ears, AudioListener: {{}}}}\n- {{name: Robber, use: Robbers/{}Model}}", name));
         const auto source = ComponentOf<AudioSource>("Robber");
         const auto mouth = FindObject("Robber")->transform->FindDescendant("Gasp");
         const Vec3 shut = mouth->LocalPosition();
