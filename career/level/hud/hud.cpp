@@ -474,8 +474,14 @@ void HUD::UpdateStarsText() {
 }
 
 void HUD::ShowStarFromPosition(Vec3) {
-    ShowObject(starImage, true);
-    if (auto anim = starImage ? starImage->Get<Animator>() : nullptr) anim->SetTrigger("anim");
+    if (!starImage) return;
+    starImage->SetActive(true);
+    if (auto anim = starImage->Get<Animator>()) anim->SetTrigger("anim");
+    Invoke(
+        [star = starImage] {
+            if (star) star->SetActive(false);
+        },
+        1.2f);
 }
 
 void HUD::ToggleAmbienceSound(bool b) {
