@@ -404,6 +404,7 @@ void HUD::ShowLevelCompleteAfterDelay() {
     Constant::LevelWinFailDone = true;
     isLevelCompleted = true;
     Constant::IsLevelComplete = true;
+    if (hub && hub->levelSpawner) hub->levelSpawner->CheckForTutorialLevel();
     EndLevel();
 }
 
