@@ -1,14 +1,21 @@
 #include "career/robbers/neighbour_controller.hpp"
 
 #include "career/core/player/player_controller.hpp"
-#include "career/frontend/boost_manager.hpp"
+#include "career/frontend/boosters.hpp"
+#include "career/content/caught_cinematic.hpp"
+#include "career/core/player/body.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
-#include "career/robbers/animation_events.hpp"
-#include "career/robbers/enemy_animation_controller.hpp"
-#include "career/robbers/line_of_sight.hpp"
+#include "career/level/hud/level_screens.hpp"
+#include "career/robbers/animation.hpp"
+#include "career/robbers/animation.hpp"
+#include "career/robbers/sight.hpp"
 #include "career/robbers/lip_sync.hpp"
-#include "career/robbers/robber_cameras.hpp"
+#include "career/robbers/redirect.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/tasks.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -119,7 +126,7 @@ void NeighbourController::Catch() {
         transform->SetRotation(Slerp(transform->Rotation(), LookRotation(toPlayer), 0.2f * Time::Delta()));
     isAlert = false;
     if (otherRobber) otherRobber->StopOtherEnemyAfterPlayerCaught();
-    if (HUD::isLevelCompleted) return;
+    if (Hub().mhud->isLevelCompleted) return;
     Animate(Enemy_States::Attack, 1, Enemy_Face_States::AngryFace);
     RotateCamTowardsRobber();
     auto& hub = Hub();
@@ -263,8 +270,8 @@ void NeighbourController::PlayLevelFailCinematic() {
     const auto& places = hub.playerCaughtCinematicPos;
     const int index = cinematic->robberFailCinematicIndex;
     if (places.HasIndex(index)) {
-        cinematic->transform->SetPosition(places[index]->transform->Position());
-        cinematic->transform->SetRotation(places[index]->transform->Rotation());
+        cinematic->transform->SetPosition(places[index]->Position());
+        cinematic->transform->SetRotation(places[index]->Rotation());
     }
     if (FootstepsDisable::instance) FootstepsDisable::instance->FootstepTutDisable();
     cinematic->SetActive(true);
@@ -325,34 +332,9 @@ void NeighbourController::RespawnNeighbour() {
     alert->StartLookingForTarget();
 }
 
-void AlertComponent::OnStart() { target = FindWithTag(Constant::TAG::PLAYER); }
-
-void AlertComponent::Alert(Ref<GameObject> seen) {
-    if (InBooster()) return;
-    Invoke(&AlertComponent::PlayChaseSound, 0.7f);
-    if (detectionSound) detectionSound->SetActive(true);
-    if (const auto& effect = Hub().mhud->ChaseEffect) effect->SetActive(true);
-    NController->Alert(seen, false);
-}
-
-void AlertComponent::PlayChaseSound() {
-    if (chaseSound) chaseSound->Play();
-}
-
-void AlertComponent::StartLookingForTarget() {
-    if (lineOfSight) lineOfSight->foundPlayer = false;
-    if (chaseSound) chaseSound->Stop();
-}
-
-void AlertComponent::StopLookingForTarget() {
-    CancelInvoke(&AlertComponent::PlayChaseSound);
-    if (chaseSound) chaseSound->Stop();
-    if (detectionSound) detectionSound->SetActive(false);
-    if (GameManager::Instance && Hub().mhud && Hub().mhud->ChaseEffect) Hub().mhud->ChaseEffect->SetActive(false);
-}
-
 COMPONENT(NeighbourController, Component,
-          FIELDS(otherRobber, robberName, EnemyAnimator, animationController, enemyAnimationEvents, secondaryCamera,
+          FIELDS(otherRobber, robberName, EnemyAnimator, animationController, enemyAnimationEvents, myBodyForRotation,
+                 bodyMesh, ClothMesh, secondaryCamera,
                  cameraForFullScreenReaction, face, lookAtPlayerCam, RespawnPosition, isAlert, playerCam, target,
                  alert, NavAgent, taskManager, wayPointMovement, cameraAngleOnChase, cameraPositionOnChase,
                  fieldOfViewOnChase, dialogueOnCatchPlayer, dialoguesOnPlayerEscape, lipSync3dReference,
@@ -362,5 +344,3 @@ COMPONENT(NeighbourController, Component,
                   OnPlayerEscapeTheRangeCustomized));
 COMPONENT(ParvoController, NeighbourController);
 COMPONENT(DunskController, NeighbourController);
-COMPONENT(AlertComponent, Component, FIELDS(target, NController, chaseSound, lineOfSight, detectionSound),
-          ACTIONS(PlayChaseSound, StartLookingForTarget, StopLookingForTarget));

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "career/robbers/robber_vocabulary.hpp"
+#include "career/level/level_types.hpp"
+#include "career/robbers/animation_states.hpp"
+#include "career/robbers/identity.hpp"
 
 class AlertComponent;
 class AnimationEvents;
@@ -10,7 +12,6 @@ class LipSync;
 class RedirectToMe;
 class TaskManager;
 class WayPointMovement;
-struct EnemyTasksInLevel;
 
 // A robber's hunting cycle: when his sight reports the player he drops his patrol and runs at him, aiming anew every
 // 0.2 s, until he catches him (2.0 or nearer) or stands where he last saw him with no line of sight; then he looks
@@ -25,6 +26,8 @@ public:
     Ref<Animator> EnemyAnimator;
     Ref<EnemyAnimationController> animationController;
     Ref<AnimationEvents> enemyAnimationEvents;
+    Ref<Transform> myBodyForRotation;  // may be unset
+    Ref<Renderer> bodyMesh, ClothMesh;
     Ref<GameObject> secondaryCamera;
     Ref<GameObject> cameraForFullScreenReaction;
     Ref<GameObject> face;             // the caught camera turns to it
@@ -97,21 +100,3 @@ private:
 
 class ParvoController : public NeighbourController {};
 class DunskController : public NeighbourController {};
-
-// A robber's alarm: chase music, the detection cue and the screen's chase effect around his controller's chase.
-class AlertComponent : public Component {
-public:
-    Ref<GameObject> target;
-    Ref<NeighbourController> NController;
-    Ref<AudioSource> chaseSound;
-    Ref<LineOfSight> lineOfSight;
-    Ref<GameObject> detectionSound;
-
-    void Alert(Ref<GameObject> seen);
-    void PlayChaseSound();
-    void StartLookingForTarget();
-    void StopLookingForTarget();
-
-private:
-    void OnStart() override;
-};

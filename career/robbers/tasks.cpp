@@ -2,7 +2,8 @@
 
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
-#include "career/frontend/boost_manager.hpp"
+#include "career/core/player/player_controller.hpp"
+#include "career/frontend/boosters.hpp"
 #include "services/prefs/preference_manager.hpp"
 
 void Task::OnCreate() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "career/robbers/way_point.hpp"
+#include "career/level/level_types.hpp"
+#include "career/robbers/way_point_movement.hpp"
 
 // A task in a robber's catalogue, on a marker at the spot where it happens. Linked tasks form a chain that is always
 // played from its start.
@@ -44,6 +45,7 @@ public:
     std::string RobberName = "Parvo";
 
     void SetLevelSpecificTasks(List<EnemyTasksInLevel> tasks) { specificTasksInLevel = std::move(tasks); }
+    void SetTasksForLevel(const List<EnemyTasksInLevel>& tasks) { specificTasksInLevel = tasks; }
     // The next task, or none when no task can be given now (the patrol then asks again).
     Ref<Task> GetNextTask();
     int GetTaskNumberInSequence(const Ref<Task>& task) const;

@@ -1,21 +1,92 @@
 #include "career/robbers/way_point_movement.hpp"
 
+#include "career/core/items.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/frontend/store.hpp"
+#include "career/level/guides.hpp"
+#include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
-#include "career/robbers/animation_events.hpp"
-#include "career/robbers/enemy_animation_controller.hpp"
+#include "career/robbers/assistant.hpp"
+#include "career/robbers/sight.hpp"
+#include "career/robbers/animation.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
-#include "career/robbers/redirect_to_me.hpp"
-#include "career/robbers/robber_cameras.hpp"
-#include "career/robbers/robber_identity.hpp"
+#include "career/robbers/observation.hpp"
+#include "career/robbers/redirect.hpp"
+#include "career/robbers/cameras.hpp"
+#include "career/robbers/identity.hpp"
 #include "career/robbers/tasks.hpp"
+#include "services/constants/constant.hpp"
+
+Ref<BoxCollider> WayPoint::Box() const { return object->Get<BoxCollider>(); }
+
+float DelayOfObject(const List<Ref<GameObject>>& objects, const List<float>& delays, const Ref<GameObject>& object) {
+    return DelayAt(delays, objects.IndexOf(object));
+}
+
+Routine SwitchLater(Ref<GameObject> target, float delay, bool active) {
+    co_yield Seconds(delay);
+    if (target) target->SetActive(active);
+}
+
+void SwitchObjectsLater(Component& runner, const WayPoint::Objects& objects, const WayPoint::Delays& delays,
+                        bool active) {
+    for (const auto& each : objects) runner.Run(SwitchLater(each, DelayOfObject(objects, delays, each), active));
+}
+
+void SwitchPropsLater(Component& runner, const List<Ref<GameObject>>& props, const List<int>& indexes,
+                      const WayPoint::Delays& delays, bool shown) {
+    for (int i = 0; i < indexes.Count(); ++i)
+        if (props.HasIndex(indexes[i])) runner.Run(SwitchLater(props[indexes[i]], DelayAt(delays, i), shown));
+}
+
+COMPONENT(WayPoint, Component,
+          FIELDS(redirectNeighborIndex, shouldDisableHud, shouldDisableHudOnNavStart, timeForDoingTask,
+                 showSpecificSecondaryCam, secondaryCamofRobber, navAgentSpeedToStartNavigation,
+                 animationSpeedToStartNavigation, animationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart,
+                 faceAnimationOnStartNavigation, singleHandLyrWeightNavStart, doubleHandLyrWeightNavStart,
+                 leftHandLyrWeightNavStart, faceLyrWeightNavStart, singleHandLyrNavStartW8Time,
+                 doubleHandLyrNavStartW8Time, leftHandLyrNavStartW8Time, faceLyrNavStartW8Time,
+                 navAgentSpeedOnReachNavigationPoint, animationSpeedOnReachNavigationPoint,
+                 animationOnReachNavigationPoint, enemyHoldItemsTwoHandsOnNavEnd, faceAnimationOnEndNavigation,
+                 singleHandLyrWeightNavEnd, doubleHandLyrWeightNavEnd, leftHandLyrWeightNavEnd, faceLyrWeightNavEnd,
+                 singleHandLyrNavEndW8Time, doubleHandLyrNavEndW8Time, leftHandLyrNavEndW8Time, faceLyrNavEndW8Time,
+                 shouldDetectOnStartNavigation, shouldDetectOnReachNavigationPoint,
+                 shouldContinueMovementOnReachNavigation, shouldSecondaryCameraLargeOnStart,
+                 fieldOfViewOnStartNavigation, navigationStartCameraAngle, navigationStartCameraPosition,
+                 shouldSecondaryCameraLargeOnReach, fieldOfViewOnReachDistractPoint, navigationEndCameraAngle,
+                 navigationEndCameraPosition, shouldPan, delayBeforePan, timeToPan, navigationEndCameraPanAngle,
+                 navigationEndCameraPanPosition, waitToPlayStartDialogue, startDialogue, waitToPlayEndDialogue,
+                 endDialogue, shouldLevelComplete, waitToCompleteLevel, shouldLevelFail, waitToFailLevel, failCase,
+                 objectsToEnableOnNavStart, objectsToDisableOnNavStart, timeForEnableObjectsOnNavStart,
+                 timeForDisableObjectsOnNavStart, itemsToEnableInteractionOnNavStart,
+                 itemsToDisableInteractionOnNavStart, timeForEnableInteractionOnNavStart,
+                 timeForDisableInteractionOnNavStart, itemsToEnableInteractionOnNavEnd,
+                 itemsToDisableInteractionOnNavEnd, timeForEnableInteractionOnNavEnd,
+                 timeForDisableInteractionOnNavEnd, objectsToEnableOnNavEnd, objectsToDisableOnNavEnd,
+                 timeForEnableObjectsOnNavEnd, timeForDisableObjectsOnNavEnd, enemyObjectsToEnableOnNavStart_Parvo,
+                 enemyObjectsToDisableOnNavStart_Parvo, timeForEnableEnemyObjectsOnNavStart_Parvo,
+                 timeForDisableEnemyObjectsOnNavStart_Parvo, enemyObjectsToEnableOnNavStart_Dunsk,
+                 enemyObjectsToDisableOnNavStart_Dunsk, timeForEnableEnemyObjectsOnNavStart_Dunsk,
+                 timeForDisableEnemyObjectsOnNavStart_Dunsk, enemyObjectsToEnableOnNavEnd_Parvo,
+                 enemyObjectsToDisableOnNavEnd_Parvo, timeForEnableEnemyObjectsOnNavEnd_Parvo,
+                 timeForDisableEnemyObjectsOnNavEnd_Parvo, enemyObjectsToEnableOnNavEnd_Dunsk,
+                 enemyObjectsToDisableOnNavEnd_Dunsk, timeForEnableEnemyObjectsOnNavEnd_Dunsk,
+                 timeForDisableEnemyObjectsOnNavEnd_Dunsk, lipSync3DReference));
+COMPONENT(ChainedWayPoint, WayPoint, FIELDS(nextPointToMove));
 
 namespace {
 
 GameManager& Hub() { return *GameManager::Instance; }
+Ref<LevelData> CurrentLevel() {
+    const auto& hub = GameManager::Instance;
+    return hub && hub->levelSpawner ? hub->levelSpawner->currentLevelObject : Ref<LevelData>();
+}
+void SetPlayerFar(float far) {
+    if (const auto camera = Hub().PlayerCameraComponent()) camera->farPlane = far;
+}
 bool IsCareer() { return CentralVariables::GAME_TYPE == CentralVariables::gType::single; }
 
 }  // namespace
@@ -91,7 +162,7 @@ void WayPointMovement::MoveToNextTask() {
     }
     nextTask = task;
     const int number = taskManager->GetTaskNumberInSequence(nextTask) + 1;
-    const auto level = Hub().levelSpawner ? LevelSpawner::currentLevelObject : nullptr;
+    const auto level = CurrentLevel();
     const bool cinematicRobber = level && level->StartCinematicNeighborIndex == RobberIndex();
     if (cinematicRobber && level->fullScreenStartTaskNum == number && !isCameraEnlarged) {
         EnlargeCamera();
@@ -169,8 +240,8 @@ Routine WayPointMovement::PlayDialogueWithWait(Ref<AudioClip> audioDialogue, flo
     lipSync3DReference->LoadAudioClip(audioDialogue);
     lipSync3DReference->Play();
     const auto& hud = Hub().mhud;
-    Run(hud->LowerTheBgSound());
-    Run(hud->EnhanceBgSound(audioDialogue->Length()));
+    hud->LowerTheBgSound();
+    hud->EnhanceBgSound(audioDialogue->Length());
 }
 
 Routine WayPointMovement::ObjectManipulation(Ref<GameObject> target, float time, bool enableStatus) {
@@ -251,11 +322,12 @@ Routine WayPointMovement::MoveToPlayer() {
     co_yield Seconds(1);
     --remainingTimeToMoveToPlayer;
     if (remainingTimeToMoveToPlayer <= 0 && !isMovingToPlayer && !neighborController->isAlert && !isDistracted &&
-        !HUD::isLevelCompleted) {
+        !Hub().mhud->isLevelCompleted) {
         isMovingToPlayer = true;
         StartMovementToPlayer();
     }
-    Run(MoveToPlayer());
+    // A fresh tick: the walk above stops every routine of the mover, this one included.
+    MoveToPlayerMethod();
 }
 
 void WayPointMovement::StartMovementToPlayer() {
@@ -316,7 +388,7 @@ void WayPointMovement::EnlargeCamera() {
     hud.ToggleInventoryTrayCanvas(false);
     Hub().secondaryCamSwitchManager->ToggleSecondaryCamera(neighborController->robberName, false);
     if (LargeSecondaryCamera) LargeSecondaryCamera->SetActive(true);
-    hud.playerCam->SetFar(1);
+    SetPlayerFar(1);
     Hub().playerController->StopPlayerMovementRotation();
 }
 
@@ -326,14 +398,15 @@ void WayPointMovement::ReduceCamera() {
     auto& hud = *hub.mhud;
     hud.EnlargeSecondaryCamera(true);
     hud.ToggleCam();
-    const auto level = LevelSpawner::currentLevelObject;
+    const auto level = CurrentLevel();
     const bool show = !level || level->showHUDInStart;
     hud.ToggleInventoryTrayCanvas(show);
     hud.ToggleHudItems(show);
     if (hud.JoyStick) hud.JoyStick->SetActive(show);
-    hud.playerCam->SetFar(Constant::cameraFar);
+    SetPlayerFar(Constant::cameraFar);
     hub.playerController->ResumePlayerMovementRotation();
     if (LargeSecondaryCamera) LargeSecondaryCamera->SetActive(false);
+    if (hub.assistant) hub.assistant->EnableDisableSkipCinematicButton(false);
     if (neighborController->robberName == SecondaryCameraOfRobber::Parvo)
         hub.secondaryCamSwitchManager->ToggleParvoSecondaryCamera(true);
     remainingTimeToMoveToPlayer = remainingTimeValue - Constant::CurrLevel * hub.enemyAI[0]->PlaysOfCurrentLevel();
