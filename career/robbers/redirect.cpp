@@ -238,10 +238,10 @@ Routine RedirectToMe::PlayDialogueWithWait(Ref<AudioClip> audioDialogue, float d
     co_yield Seconds(delay);
     if (!audioDialogue || !lipSync3DReference) co_return;
     const auto& hud = Hub().mhud;
-    hud->LowerTheBgSound();
+    Run(hud->LowerTheBgSound());
     lipSync3DReference->LoadAudioClip(audioDialogue);
     lipSync3DReference->Play();
-    hud->EnhanceBgSound(audioDialogue->Length());
+    Run(hud->EnhanceBgSound(audioDialogue->Length()));
 }
 
 Routine RedirectToMe::InteractablesManipulation(Ref<Vantrel_5::InteractableItem> item, bool status, float wait) {

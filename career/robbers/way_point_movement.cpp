@@ -240,8 +240,8 @@ Routine WayPointMovement::PlayDialogueWithWait(Ref<AudioClip> audioDialogue, flo
     lipSync3DReference->LoadAudioClip(audioDialogue);
     lipSync3DReference->Play();
     const auto& hud = Hub().mhud;
-    hud->LowerTheBgSound();
-    hud->EnhanceBgSound(audioDialogue->Length());
+    Run(hud->LowerTheBgSound());
+    Run(hud->EnhanceBgSound(audioDialogue->Length()));
 }
 
 Routine WayPointMovement::ObjectManipulation(Ref<GameObject> target, float time, bool enableStatus) {
