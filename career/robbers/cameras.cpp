@@ -73,7 +73,8 @@ Routine SecondaryCam::CheckPosition() {
                 if (!Physics::Raycast(from, way, kReach, layerContainingObjects, Physics::Triggers::Ignore)) break;
                 SelectedCamPos = CameraPositions[randomIndex_];
                 cam->transform->SetPosition(SelectedCamPos->transform->Position());
-                cam->transform->SetRotation(LookRotation(RaycastPos->transform->Position() - cam->transform->Position()));
+                cam->transform->SetRotation(
+                    LookRotation(RaycastPos->transform->Position() - cam->transform->Position()));
             }
         }
         co_yield Seconds(kCheckInterval);

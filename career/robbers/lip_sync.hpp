@@ -6,7 +6,7 @@
 class LipSync : public Component {
 public:
     Ref<AudioSource> audioSource;
-    Ref<Transform> mouth;  // opened along y while a line plays; may be empty
+    Ref<Transform> mouth;   // opened along y while a line plays; may be empty
     float openness = 0.6f;  // how far the mouth opens, as a share of its height
 
     Ref<AudioClip> Clip() const { return clip_; }

@@ -1,21 +1,20 @@
 #include "career/robbers/neighbour_controller.hpp"
 
-#include "career/core/player/player_controller.hpp"
-#include "career/frontend/boosters.hpp"
 #include "career/content/caught_cinematic.hpp"
 #include "career/core/player/body.hpp"
 #include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
+#include "career/frontend/boosters.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/hud/level_screens.hpp"
 #include "career/robbers/animation.hpp"
-#include "career/robbers/animation.hpp"
-#include "career/robbers/sight.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/redirect.hpp"
-#include "career/robbers/cameras.hpp"
+#include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -290,7 +289,8 @@ void NeighbourController::onLevelFailed() {
     wayPointMovement->remainingTimeToMoveToPlayer = 50000;
     if (const auto camera = hub.PlayerCameraComponent()) camera->SetEnabled(true);
     const auto pivot = playerCam->transform->Parent();
-    Glide::RotateTo(pivot->object, {.rotation = LookAngles(pivot->Position(), face->transform->Position()), .time = 0.2f});
+    Glide::RotateTo(pivot->object,
+                    {.rotation = LookAngles(pivot->Position(), face->transform->Position()), .time = 0.2f});
     const Vec3 toPivot = WithY(pivot->Position() - transform->Position(), 0);
     if (SqrLength(toPivot) > 1e-6f) {
         Vec3 angles = transform->EulerAngles();
@@ -334,13 +334,13 @@ void NeighbourController::RespawnNeighbour() {
 
 COMPONENT(NeighbourController, Component,
           FIELDS(otherRobber, robberName, EnemyAnimator, animationController, enemyAnimationEvents, myBodyForRotation,
-                 bodyMesh, ClothMesh, secondaryCamera,
-                 cameraForFullScreenReaction, face, lookAtPlayerCam, RespawnPosition, isAlert, playerCam, target,
-                 alert, NavAgent, taskManager, wayPointMovement, cameraAngleOnChase, cameraPositionOnChase,
-                 fieldOfViewOnChase, dialogueOnCatchPlayer, dialoguesOnPlayerEscape, lipSync3dReference,
-                 continuousChase, closestSearchPoints, searchPointDist, CHASE_SPEED, isPlayerSeeking),
-          ACTIONS(StopContinuousChase, StopPlayerSeeking, EnableSecondaryCamera, DisableLineOfSight,
-                  EnableLineOfSight, ToggleNavComponent, PlayLevelFailCinematic, DisableOtherEnemy, RespawnNeighbour,
+                 bodyMesh, ClothMesh, secondaryCamera, cameraForFullScreenReaction, face, lookAtPlayerCam,
+                 RespawnPosition, isAlert, playerCam, target, alert, NavAgent, taskManager, wayPointMovement,
+                 cameraAngleOnChase, cameraPositionOnChase, fieldOfViewOnChase, dialogueOnCatchPlayer,
+                 dialoguesOnPlayerEscape, lipSync3dReference, continuousChase, closestSearchPoints, searchPointDist,
+                 CHASE_SPEED, isPlayerSeeking),
+          ACTIONS(StopContinuousChase, StopPlayerSeeking, EnableSecondaryCamera, DisableLineOfSight, EnableLineOfSight,
+                  ToggleNavComponent, PlayLevelFailCinematic, DisableOtherEnemy, RespawnNeighbour,
                   OnPlayerEscapeTheRangeCustomized));
 COMPONENT(ParvoController, NeighbourController);
 COMPONENT(DunskController, NeighbourController);

@@ -76,8 +76,8 @@ void WayPointMovement::ActionsOnEncounterItem(Ref<Vantrel_5::EnemyObserveableIte
                                  item.fieldOfViewOnNavEndAndEncounterItem);
     SwitchObjects(item.objectsToEnableOnEndAndEncounter, item.timeForEnableObjectsOnEndAndEncounter, true);
     SwitchObjects(item.objectsToDisableOnEndAndEncounter, item.timeForDisableObjectsOnEndAndEncounter, false);
-    SwitchProps(PropIndexes(item.enemyObjectsToEnableOnEndAndEncounter), item.timeForEnableEnemyObjectsOnEndAndEncounter,
-                true);
+    SwitchProps(PropIndexes(item.enemyObjectsToEnableOnEndAndEncounter),
+                item.timeForEnableEnemyObjectsOnEndAndEncounter, true);
     SwitchProps(PropIndexes(item.enemyObjectsToDisableOnEndAndEncounter),
                 item.timeForDisableEnemyObjectsOnEndAndEncounter, false);
     Invoke(&WayPointMovement::EndItemObservation, item.waitTimeOnEncounterWithMe);

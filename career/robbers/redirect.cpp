@@ -5,18 +5,17 @@
 #include "career/frontend/boosters.hpp"
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/hud/level_screens.hpp"
-#include "career/level/guides.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/animation.hpp"
-#include "career/robbers/animation.hpp"
-#include "career/robbers/sight.hpp"
-#include "career/robbers/lip_sync.hpp"
-#include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/cameras.hpp"
 #include "career/robbers/identity.hpp"
+#include "career/robbers/lip_sync.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/sight.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/constants/constant.hpp"
@@ -142,8 +141,7 @@ void RedirectToMe::ActionOnStart() {
         robber->wayPointMovement->ActionForFullScreenCinematics(false);
     }
     robber->animationController->ChangeAnimationState(animationOnStartNavigation, animationSpeedToStartNavigation,
-                                                      faceAnimationOnStartNavigation,
-                                                      enemyHoldItemsTwoHandsOnNavStart);
+                                                      faceAnimationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart);
     SetLayerWeights(false);
     for (int i = 0; i < startDialogue.Count(); ++i)
         Run(PlayDialogueWithWait(startDialogue[i], DelayAt(waitToPlayStartDialogue, i), false));
@@ -262,7 +260,8 @@ Ref<Vantrel_5::InteractableItem> RedirectToMe::GetActualObject(const Ref<Vantrel
 
 // Each object through the playable object it stands for, after the delay of its first entry.
 void RedirectToMe::SwitchObjects(const Objects& objects, const Delays& delays, bool active) {
-    for (const auto& each : objects) Run(SwitchLater(GetActualObject(each), DelayOfObject(objects, delays, each), active));
+    for (const auto& each : objects)
+        Run(SwitchLater(GetActualObject(each), DelayOfObject(objects, delays, each), active));
 }
 
 void RedirectToMe::SwitchItems(const Items& items, const Delays& delays, bool interactable) {

@@ -103,8 +103,8 @@ void AlertComponent::StopLookingForTarget() {
 }
 
 COMPONENT(LineOfSight, Component,
-          FIELDS(isPlayerInLineOfSight, foundPlayer, interval, layerContainingObjects, alertComponent,
-                 pointForRaycast, target, playerController),
+          FIELDS(isPlayerInLineOfSight, foundPlayer, interval, layerContainingObjects, alertComponent, pointForRaycast,
+                 target, playerController),
           ACTIONS(ResetMeMethod));
 COMPONENT(AlertComponent, Component, FIELDS(target, NController, chaseSound, lineOfSight, detectionSound),
           ACTIONS(PlayChaseSound, StartLookingForTarget, StopLookingForTarget));

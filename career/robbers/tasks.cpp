@@ -1,9 +1,9 @@
 #include "career/robbers/tasks.hpp"
 
-#include "career/level/game_manager.hpp"
-#include "career/level/hud/hud.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/boosters.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
 #include "services/prefs/preference_manager.hpp"
 
 void Task::OnCreate() {
@@ -175,12 +175,12 @@ void EnemyAI::IncreaseLevelPlayIterations() {
 }
 
 void EnemyAI::OnDisable() {
-    if (!levelPlayIterations.empty())
-        PreferenceManager::SetTrackOfLevelPlayIterations(ToJson(levelPlayIterations));
+    if (!levelPlayIterations.empty()) PreferenceManager::SetTrackOfLevelPlayIterations(ToJson(levelPlayIterations));
 }
 
 COMPONENT(TaskMeta, Component, FIELDS(taskName, previousTask, nextTask, isIterative, IsLevelStartTask));
-COMPONENT(Task, WayPoint, FIELDS(taskName, isIterative, objectsToEnableOnPlayButton, isStartTask, toggleBackgroundSounds),
+COMPONENT(Task, WayPoint,
+          FIELDS(taskName, isIterative, objectsToEnableOnPlayButton, isStartTask, toggleBackgroundSounds),
           ACTIONS(StartTaskRoutine, SoundEnabling));
 COMPONENT(TaskManager, Component,
           FIELDS(maxDistanceFromPlayer, taskNumber, allTasksMeta, specificTasksInLevel, trackOfDoneTasks, taskToSend,

@@ -10,7 +10,7 @@ public:
     TaskName taskName = TaskName::None;
     TaskName previousTask = TaskName::None;
     TaskName nextTask = TaskName::None;
-    bool isIterative = false;     // may be done again in one level
+    bool isIterative = false;       // may be done again in one level
     bool IsLevelStartTask = false;  // never drawn at random
 };
 

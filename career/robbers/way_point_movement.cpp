@@ -2,21 +2,21 @@
 
 #include "career/core/items.hpp"
 #include "career/core/player/player_controller.hpp"
-#include "career/level/game_manager.hpp"
-#include "career/level/hud/hud.hpp"
 #include "career/frontend/store.hpp"
+#include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
-#include "career/robbers/assistant.hpp"
-#include "career/robbers/sight.hpp"
 #include "career/robbers/animation.hpp"
+#include "career/robbers/assistant.hpp"
+#include "career/robbers/cameras.hpp"
+#include "career/robbers/identity.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/observation.hpp"
 #include "career/robbers/redirect.hpp"
-#include "career/robbers/cameras.hpp"
-#include "career/robbers/identity.hpp"
+#include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
 #include "services/constants/constant.hpp"
 
@@ -42,39 +42,37 @@ void SwitchPropsLater(Component& runner, const List<Ref<GameObject>>& props, con
         if (props.HasIndex(indexes[i])) runner.Run(SwitchLater(props[indexes[i]], DelayAt(delays, i), shown));
 }
 
-COMPONENT(WayPoint, Component,
-          FIELDS(redirectNeighborIndex, shouldDisableHud, shouldDisableHudOnNavStart, timeForDoingTask,
-                 showSpecificSecondaryCam, secondaryCamofRobber, navAgentSpeedToStartNavigation,
-                 animationSpeedToStartNavigation, animationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart,
-                 faceAnimationOnStartNavigation, singleHandLyrWeightNavStart, doubleHandLyrWeightNavStart,
-                 leftHandLyrWeightNavStart, faceLyrWeightNavStart, singleHandLyrNavStartW8Time,
-                 doubleHandLyrNavStartW8Time, leftHandLyrNavStartW8Time, faceLyrNavStartW8Time,
-                 navAgentSpeedOnReachNavigationPoint, animationSpeedOnReachNavigationPoint,
-                 animationOnReachNavigationPoint, enemyHoldItemsTwoHandsOnNavEnd, faceAnimationOnEndNavigation,
-                 singleHandLyrWeightNavEnd, doubleHandLyrWeightNavEnd, leftHandLyrWeightNavEnd, faceLyrWeightNavEnd,
-                 singleHandLyrNavEndW8Time, doubleHandLyrNavEndW8Time, leftHandLyrNavEndW8Time, faceLyrNavEndW8Time,
-                 shouldDetectOnStartNavigation, shouldDetectOnReachNavigationPoint,
-                 shouldContinueMovementOnReachNavigation, shouldSecondaryCameraLargeOnStart,
-                 fieldOfViewOnStartNavigation, navigationStartCameraAngle, navigationStartCameraPosition,
-                 shouldSecondaryCameraLargeOnReach, fieldOfViewOnReachDistractPoint, navigationEndCameraAngle,
-                 navigationEndCameraPosition, shouldPan, delayBeforePan, timeToPan, navigationEndCameraPanAngle,
-                 navigationEndCameraPanPosition, waitToPlayStartDialogue, startDialogue, waitToPlayEndDialogue,
-                 endDialogue, shouldLevelComplete, waitToCompleteLevel, shouldLevelFail, waitToFailLevel, failCase,
-                 objectsToEnableOnNavStart, objectsToDisableOnNavStart, timeForEnableObjectsOnNavStart,
-                 timeForDisableObjectsOnNavStart, itemsToEnableInteractionOnNavStart,
-                 itemsToDisableInteractionOnNavStart, timeForEnableInteractionOnNavStart,
-                 timeForDisableInteractionOnNavStart, itemsToEnableInteractionOnNavEnd,
-                 itemsToDisableInteractionOnNavEnd, timeForEnableInteractionOnNavEnd,
-                 timeForDisableInteractionOnNavEnd, objectsToEnableOnNavEnd, objectsToDisableOnNavEnd,
-                 timeForEnableObjectsOnNavEnd, timeForDisableObjectsOnNavEnd, enemyObjectsToEnableOnNavStart_Parvo,
-                 enemyObjectsToDisableOnNavStart_Parvo, timeForEnableEnemyObjectsOnNavStart_Parvo,
-                 timeForDisableEnemyObjectsOnNavStart_Parvo, enemyObjectsToEnableOnNavStart_Dunsk,
-                 enemyObjectsToDisableOnNavStart_Dunsk, timeForEnableEnemyObjectsOnNavStart_Dunsk,
-                 timeForDisableEnemyObjectsOnNavStart_Dunsk, enemyObjectsToEnableOnNavEnd_Parvo,
-                 enemyObjectsToDisableOnNavEnd_Parvo, timeForEnableEnemyObjectsOnNavEnd_Parvo,
-                 timeForDisableEnemyObjectsOnNavEnd_Parvo, enemyObjectsToEnableOnNavEnd_Dunsk,
-                 enemyObjectsToDisableOnNavEnd_Dunsk, timeForEnableEnemyObjectsOnNavEnd_Dunsk,
-                 timeForDisableEnemyObjectsOnNavEnd_Dunsk, lipSync3DReference));
+COMPONENT(
+    WayPoint, Component,
+    FIELDS(redirectNeighborIndex, shouldDisableHud, shouldDisableHudOnNavStart, timeForDoingTask,
+           showSpecificSecondaryCam, secondaryCamofRobber, navAgentSpeedToStartNavigation,
+           animationSpeedToStartNavigation, animationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart,
+           faceAnimationOnStartNavigation, singleHandLyrWeightNavStart, doubleHandLyrWeightNavStart,
+           leftHandLyrWeightNavStart, faceLyrWeightNavStart, singleHandLyrNavStartW8Time, doubleHandLyrNavStartW8Time,
+           leftHandLyrNavStartW8Time, faceLyrNavStartW8Time, navAgentSpeedOnReachNavigationPoint,
+           animationSpeedOnReachNavigationPoint, animationOnReachNavigationPoint, enemyHoldItemsTwoHandsOnNavEnd,
+           faceAnimationOnEndNavigation, singleHandLyrWeightNavEnd, doubleHandLyrWeightNavEnd, leftHandLyrWeightNavEnd,
+           faceLyrWeightNavEnd, singleHandLyrNavEndW8Time, doubleHandLyrNavEndW8Time, leftHandLyrNavEndW8Time,
+           faceLyrNavEndW8Time, shouldDetectOnStartNavigation, shouldDetectOnReachNavigationPoint,
+           shouldContinueMovementOnReachNavigation, shouldSecondaryCameraLargeOnStart, fieldOfViewOnStartNavigation,
+           navigationStartCameraAngle, navigationStartCameraPosition, shouldSecondaryCameraLargeOnReach,
+           fieldOfViewOnReachDistractPoint, navigationEndCameraAngle, navigationEndCameraPosition, shouldPan,
+           delayBeforePan, timeToPan, navigationEndCameraPanAngle, navigationEndCameraPanPosition,
+           waitToPlayStartDialogue, startDialogue, waitToPlayEndDialogue, endDialogue, shouldLevelComplete,
+           waitToCompleteLevel, shouldLevelFail, waitToFailLevel, failCase, objectsToEnableOnNavStart,
+           objectsToDisableOnNavStart, timeForEnableObjectsOnNavStart, timeForDisableObjectsOnNavStart,
+           itemsToEnableInteractionOnNavStart, itemsToDisableInteractionOnNavStart, timeForEnableInteractionOnNavStart,
+           timeForDisableInteractionOnNavStart, itemsToEnableInteractionOnNavEnd, itemsToDisableInteractionOnNavEnd,
+           timeForEnableInteractionOnNavEnd, timeForDisableInteractionOnNavEnd, objectsToEnableOnNavEnd,
+           objectsToDisableOnNavEnd, timeForEnableObjectsOnNavEnd, timeForDisableObjectsOnNavEnd,
+           enemyObjectsToEnableOnNavStart_Parvo, enemyObjectsToDisableOnNavStart_Parvo,
+           timeForEnableEnemyObjectsOnNavStart_Parvo, timeForDisableEnemyObjectsOnNavStart_Parvo,
+           enemyObjectsToEnableOnNavStart_Dunsk, enemyObjectsToDisableOnNavStart_Dunsk,
+           timeForEnableEnemyObjectsOnNavStart_Dunsk, timeForDisableEnemyObjectsOnNavStart_Dunsk,
+           enemyObjectsToEnableOnNavEnd_Parvo, enemyObjectsToDisableOnNavEnd_Parvo,
+           timeForEnableEnemyObjectsOnNavEnd_Parvo, timeForDisableEnemyObjectsOnNavEnd_Parvo,
+           enemyObjectsToEnableOnNavEnd_Dunsk, enemyObjectsToDisableOnNavEnd_Dunsk,
+           timeForEnableEnemyObjectsOnNavEnd_Dunsk, timeForDisableEnemyObjectsOnNavEnd_Dunsk, lipSync3DReference));
 COMPONENT(ChainedWayPoint, WayPoint, FIELDS(nextPointToMove));
 
 namespace {
@@ -180,9 +178,9 @@ void WayPointMovement::DoActionsBeforeStartNavigation() {
     nextTask->Box()->SetEnabled(true);
     if (navAgent->IsLive() && navAgent->IsOnMesh()) navAgent->SetDestination(nextTask->transform->Position());
     SetNavSpeed(task.navAgentSpeedToStartNavigation);
-    enemyAnimationController->ChangeAnimationState(task.animationOnStartNavigation, task.animationSpeedToStartNavigation,
-                                                   task.faceAnimationOnStartNavigation,
-                                                   task.enemyHoldItemsTwoHandsOnNavStart);
+    enemyAnimationController->ChangeAnimationState(
+        task.animationOnStartNavigation, task.animationSpeedToStartNavigation, task.faceAnimationOnStartNavigation,
+        task.enemyHoldItemsTwoHandsOnNavStart);
     SetSecondaryCameraProperties(task.navigationStartCameraAngle, task.navigationStartCameraPosition,
                                  task.fieldOfViewOnStartNavigation);
     const bool keepsFieldOfView =
@@ -206,10 +204,9 @@ void WayPointMovement::DoActionOnEndNavigation(Ref<WayPoint> reachedWayPoint) {
     LineOfSight::deactive = !point.shouldDetectOnReachNavigationPoint;
     point.OnWayPointReached();
     point.Box()->SetEnabled(false);
-    enemyAnimationController->ChangeAnimationState(point.animationOnReachNavigationPoint,
-                                                   point.animationSpeedOnReachNavigationPoint,
-                                                   point.faceAnimationOnEndNavigation,
-                                                   point.enemyHoldItemsTwoHandsOnNavEnd);
+    enemyAnimationController->ChangeAnimationState(
+        point.animationOnReachNavigationPoint, point.animationSpeedOnReachNavigationPoint,
+        point.faceAnimationOnEndNavigation, point.enemyHoldItemsTwoHandsOnNavEnd);
     SayAll(point.endDialogue, point.waitToPlayEndDialogue);
     if (IsCareer()) {
         SetSecondaryCameraProperties(point.navigationEndCameraAngle, point.navigationEndCameraPosition,
@@ -258,10 +255,10 @@ void WayPointMovement::SwitchProps(const List<int>& props, const WayPoint::Delay
 
 void WayPointMovement::SwitchPropsOfSet(const WayPoint& point, bool atEnd) {
     if (atEnd) {
-        SwitchProps(PropIndexes(point.enemyObjectsToEnableOnNavEnd_Parvo), point.timeForEnableEnemyObjectsOnNavEnd_Parvo,
-                    true);
-        SwitchProps(PropIndexes(point.enemyObjectsToEnableOnNavEnd_Dunsk), point.timeForEnableEnemyObjectsOnNavEnd_Dunsk,
-                    true);
+        SwitchProps(PropIndexes(point.enemyObjectsToEnableOnNavEnd_Parvo),
+                    point.timeForEnableEnemyObjectsOnNavEnd_Parvo, true);
+        SwitchProps(PropIndexes(point.enemyObjectsToEnableOnNavEnd_Dunsk),
+                    point.timeForEnableEnemyObjectsOnNavEnd_Dunsk, true);
         SwitchProps(PropIndexes(point.enemyObjectsToDisableOnNavEnd_Parvo),
                     point.timeForDisableEnemyObjectsOnNavEnd_Parvo, false);
         SwitchProps(PropIndexes(point.enemyObjectsToDisableOnNavEnd_Dunsk),
@@ -293,10 +290,9 @@ void WayPointMovement::DistractStart(Ref<RedirectToMe> redirectPoint) {
     if (redirectPoint) {
         const WayPoint& point = *redirectPoint;
         enemyAnimationEvents->DisableAllHoldingItems();
-        enemyAnimationController->ChangeAnimationState(point.animationOnStartNavigation,
-                                                       point.animationSpeedToStartNavigation,
-                                                       point.faceAnimationOnStartNavigation,
-                                                       point.enemyHoldItemsTwoHandsOnNavStart);
+        enemyAnimationController->ChangeAnimationState(
+            point.animationOnStartNavigation, point.animationSpeedToStartNavigation,
+            point.faceAnimationOnStartNavigation, point.enemyHoldItemsTwoHandsOnNavStart);
         SetSecondaryCameraProperties(point.navigationStartCameraAngle, point.navigationStartCameraPosition,
                                      point.fieldOfViewOnStartNavigation);
         if (navAgent->IsLive() && navAgent->IsOnMesh()) {
@@ -429,8 +425,8 @@ COMPONENT(WayPointMovement, Component,
                  secondaryCamera, LargeSecondaryCamera, enemyAnimationController, enemyAnimationEvents,
                  lipSync3DReference, taskManager, nextTask, remainingTimeToMoveToPlayer, remainingTimeValue,
                  isMovingToPlayer),
-          ACTIONS(Init, redowayPointsMovement, redowayPointsMovementWithoutWait, StartMovementAfterChaseEnd,
-                  Deactivate, SetNavSpeed, MoveToNextTask, DoActionsBeforeStartNavigation, LevelComplete,
-                  OnCinematicEnd, DistractEnd, MoveToPlayerMethod, StartMovementToPlayer, EnlargeCamera,
-                  ReduceCamera, ActionForFullScreenCinematics, EndItemObservation));
+          ACTIONS(Init, redowayPointsMovement, redowayPointsMovementWithoutWait, StartMovementAfterChaseEnd, Deactivate,
+                  SetNavSpeed, MoveToNextTask, DoActionsBeforeStartNavigation, LevelComplete, OnCinematicEnd,
+                  DistractEnd, MoveToPlayerMethod, StartMovementToPlayer, EnlargeCamera, ReduceCamera,
+                  ActionForFullScreenCinematics, EndItemObservation));
 COMPONENT(CameraWaypointMovement, WayPointMovement);

@@ -111,7 +111,8 @@ float DelayOfObject(const List<Ref<GameObject>>& objects, const List<float>& del
 // Switches an object on or off after a delay, unless it is gone by then.
 Routine SwitchLater(Ref<GameObject> target, float delay, bool active);
 // Runs on `runner` the switches of a timed list of objects, each after the delay of its first entry.
-void SwitchObjectsLater(Component& runner, const WayPoint::Objects& objects, const WayPoint::Delays& delays, bool active);
+void SwitchObjectsLater(Component& runner, const WayPoint::Objects& objects, const WayPoint::Delays& delays,
+                        bool active);
 // The same for props, given by their indexes into a robber's list of props, each after the delay at its position. An
 // index that the list does not have is passed over.
 void SwitchPropsLater(Component& runner, const List<Ref<GameObject>>& props, const List<int>& indexes,

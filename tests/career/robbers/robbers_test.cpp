@@ -3,10 +3,13 @@
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/observation.hpp"
+#include "career/robbers/redirect.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
 #include "tests/support/scene.hpp"
 
 namespace {
@@ -145,6 +148,108 @@ TEST_F(Robbers, LoseAPlayerWhoGetsOutOfSightAndGoBackToWork) {
     EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
     EXPECT_EQ(Doing(parvo), TaskName::HappyToSeeCar_Parvo1);
     EXPECT_LT(Distance(parvo->NavAgent->Destination(), {-2.5f, 0, 16.2f}), 0.5f);
+}
+
+// A trap in his way used to leave the robber observing it for good, so that he never finished another task.
+TEST_F(Robbers, GoBackToTheirTasksAfterATrap) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(4);
+    const auto trap = FindObject("/Trap");
+    trap->transform->SetPosition(parvo->transform->Position());
+    trap->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->enemyObservence);
+    EXPECT_EQ(State(parvo), int(Enemy_States::FootStuckInTrap));
+    trap->SetActive(false);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(parvo->wayPointMovement->enemyObservence);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
+}
+
+// When no random draw finds a task near the player, or a chain names a task that the catalogue lacks, the robber is
+// still given one; when none is left to give, he waits and asks again.
+TEST_F(Robbers, AlwaysFindANextTaskOrWaitForOne) {
+    const auto& tasks = parvo->taskManager;
+    tasks->maxDistanceFromPlayer = 0;  // every draw lies too far
+    PutPlayer({3, 3.5f, 16});          // beside the loot sack
+    Start({}, {});
+    StepFrames(2);
+    EXPECT_EQ(Doing(parvo), TaskName::SearchingChest1);  // the nearest that may be drawn
+
+    for (const auto& meta : tasks->allTasksMeta)
+        if (meta->taskName == TaskName::SetHair1) meta->previousTask = TaskName::Yawn;  // no such task here
+    tasks->specificTasksInLevel = {{TaskName::SetHair1, 2}};
+    EXPECT_EQ(tasks->GetNextTask()->taskName, TaskName::SetHair1);
+
+    for (const auto& meta : tasks->allTasksMeta) meta->isIterative = false;
+    tasks->specificTasksInLevel.clear();
+    while (tasks->GetNextTask()) {
+    }
+    const int given = tasks->trackOfDoneTasks.Count();
+    EXPECT_EQ(given, tasks->allTasksMeta.Count());
+    parvo->wayPointMovement->MoveToNextTask();
+    StepSeconds(3);
+    EXPECT_EQ(tasks->trackOfDoneTasks.Count(), given);
+    tasks->allTasksMeta[0]->isIterative = true;
+    StepSeconds(1.1f);
+    EXPECT_EQ(tasks->trackOfDoneTasks.Count(), given + 1);
+}
+
+// The play counts were read unchecked: a damaged record, or a level beyond it, faulted the robbers' start.
+TEST(RobberPlayCounts, ReadADamagedRecordAsNoPlays) {
+    struct Case {
+        std::string stored;
+        int level, unlocked, expectedLevel;
+    };
+    const Case cases[] = {
+        {"[0,2,1,0,0,0,0,0,0,0,0,0,0,0,0]", 2, 4, 2 + 2 + 1},
+        {"[3,3", 2, 2, 2},
+        {"{\"plays\":1}", 3, 3, 3},
+        {"[1,1]", 2, 2, 2 + 1},
+        {"[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]", 20, 20, 20},
+        {"[9,9,9,9,9,9,9,9,9,9,9,9,9,9,9]", 1, 1, 1 + 3},
+    };
+    for (const Case& each : cases) {
+        LoadTestScene("- {name: Robber, EnemyAI: {}}");
+        PreferenceManager::SetTrackOfLevelPlayIterations(each.stored);
+        Constant::currentEpisode = 3;
+        Preferences::SetInt("LevelLockedEP3", each.unlocked);
+        Constant::CurrLevel = each.level;
+        StepFrames();
+        const auto ai = ComponentOf<EnemyAI>("Robber");
+        EXPECT_EQ(ai->enemyAI_Level, each.expectedLevel) << each.stored;
+        EXPECT_EQ(ai->levelPlayIterations.Count(), Constant::totalNumberOfLevels) << each.stored;
+        ai->IncreaseLevelPlayIterations();
+    }
+}
+
+// Lists of delays shorter than their lists, and prop indexes that the robber's props do not have, used to fault the
+// lure half way; now what is missing waits no time and a bad index is passed over.
+TEST_F(Robbers, PlayAPrankPointWhoseListsAreUneven) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    const auto lure = ComponentOf<RedirectToMe>("/Lure");
+    lure->objectsToEnableOnNavStart = {FindObject("/Gift"), FindObject("/Bow")};
+    lure->timeForEnableObjectsOnNavStart = {0.5f};
+    lure->enemyObjectsToEnableOnNavStart_Parvo = {EnemyHoldingItems_Parvo::tv_remote, EnemyHoldingItems_Parvo(40),
+                                                  EnemyHoldingItems_Parvo(-1)};
+    lure->animationOnStartNavigation = Enemy_States::Walk;
+    lure->animationOnReachNavigationPoint = Enemy_States::LookAround;
+    lure->navAgentSpeedToStartNavigation = 1.8f;
+    lure->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+    EXPECT_FALSE(FindObject("/Gift")->IsActive());
+    EXPECT_TRUE(parvo->enemyAnimationEvents->holdingItemsList[0]->IsActive());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(FindObject("/Gift")->IsActive());
+    // He walks to the point and plays its reaction there.
+    EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
 }
 
 }  // namespace
