@@ -22,7 +22,7 @@ protected:
         Constant::currentEpisode = 2;
         Constant::CurrLevel = 5;
         LineOfSight::deactive = false;
-        Scenes::Load("RobbersAtHome");
+        Scenes::Load("RobbersAtWork");
         StepFrames();
         GameManager::Instance = ComponentOf<GameManager>("/Hub");
         boostManager::instance = ComponentOf<boostManager>("/Hub");
