@@ -1,0 +1,3 @@
+#include "career/core/player/body.hpp"
+
+COMPONENT(PlayerModelController, Component);

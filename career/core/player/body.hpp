@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/game.hpp"
+
+// The player's visible body: the arms that hold the current item and the torso that bends with the look.
+class PlayerModelController : public Component {};
