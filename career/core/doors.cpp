@@ -1,6 +1,7 @@
 #include "career/core/doors.hpp"
 
 #include "career/content/door_triggers.hpp"
+#include "career/core/locks.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "services/constants/constant.hpp"

@@ -235,6 +235,17 @@ void ItemCollection::OnTriggerEnter(Collider& other) {
     level->SetActive(false);
 }
 
+COMPONENT(ItemCollection, InteractableItem,
+          FIELDS(itemHoldingProperty, _addingForceMode, isInventoryItem, isReusable, isPerishable, isPlaceableItem,
+                 isRemovableApplier, isLargeObject, isDroppable, isCoveringItem, followRotationOnPlacement,
+                 isPersistentItem, isPlacerVisibilityBlocker, thresholdSpeedToHit, waitBeforeShowingPerishableMesh,
+                 timeBeforeDestroy, perishedMesh, reusabilityCount, offsetVectorForPlacement),
+          ACTIONS(InvokePerishableMesh));
+COMPONENT(FixedPointItem, ItemCollection,
+          FIELDS(extraRotationTAdd, defaultEulerAngle, useOnInteractionOnPlacement, addExtraRotation));
+
+}  // namespace Vantrel_5
+
 void TrapPlacement::OnInteraction() {
     ItemCollection::OnInteraction();
     CanDamage = false;
@@ -269,16 +280,6 @@ void TrapPlacement::MarkBearTrapUsed() {
 
 void TrapPlacement::Disable() { Destroy(object); }
 
-COMPONENT(ItemCollection, InteractableItem,
-          FIELDS(itemHoldingProperty, _addingForceMode, isInventoryItem, isReusable, isPerishable, isPlaceableItem,
-                 isRemovableApplier, isLargeObject, isDroppable, isCoveringItem, followRotationOnPlacement,
-                 isPersistentItem, isPlacerVisibilityBlocker, thresholdSpeedToHit, waitBeforeShowingPerishableMesh,
-                 timeBeforeDestroy, perishedMesh, reusabilityCount, offsetVectorForPlacement),
-          ACTIONS(InvokePerishableMesh));
-COMPONENT(FixedPointItem, ItemCollection,
-          FIELDS(extraRotationTAdd, defaultEulerAngle, useOnInteractionOnPlacement, addExtraRotation));
-
-}  // namespace Vantrel_5
 
 COMPONENT(TrapPlacement, Vantrel_5::ItemCollection,
           FIELDS(GorwenDetection, desiredEulerAngle, bearTrapRightSaw, bearTrapLeftSaw, CanDamage, UseExpliScale,
