@@ -54,9 +54,10 @@ void InteractionWithView::CheckWithRaycast() {
     const auto camera = GameManager::Instance ? GameManager::Instance->PlayerCameraComponent() : Ref<Camera>();
     std::optional<RayHit> hit;
     if (camera) {
+        // Reach is measured from the eye itself, not from the picture's near plane.
         const Vec4 rect = camera->PixelRect();
-        hit = Physics::Raycast(camera->ScreenToRay({rect.x + rect.z / 2, rect.y + rect.w / 2}), viewDistance,
-                               layerContainingObjects);
+        const Ray ray = camera->ScreenToRay({rect.x + rect.z / 2, rect.y + rect.w / 2});
+        hit = Physics::Raycast(camera->transform->Position(), ray.direction, viewDistance, layerContainingObjects);
     }
     if (!hit) {
         Highlight(false);
