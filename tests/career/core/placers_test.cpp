@@ -78,7 +78,7 @@ TEST(Placers, APlacedItemGlidesToTheNearestFreePointAndSetsTheirObjectsGoing) {
 
 TEST(Placers, AHybridThatIsPickedUpLetsGoOfWhatLiesOnIt) {
     LoadRoom(R"(
-- name: Tray
+- name: Platter
   at: [0, 1, 2]
   BoxCollider: {size: [0.6, 0.1, 0.6], trigger: true}
   Vantrel_5.ItemCollection: {itemName: PLATE, isInventoryItem: true}
@@ -87,16 +87,16 @@ TEST(Placers, AHybridThatIsPickedUpLetsGoOfWhatLiesOnIt) {
     - {name: Spot, at: [0, 0.1, 0]}
     - {name: Cup, at: [0, 0.1, 0], BoxCollider: {size: 0.1, trigger: true}, Vantrel_5.ItemCollection: {itemName: JAR, isPlaceableItem: true, isRemovableApplier: true}}
 )");
-    const auto tray = ComponentOf<ItemPlacer>("Tray");
-    const auto cup = Pickup("Tray/Cup");
+    const auto tray = ComponentOf<ItemPlacer>("Platter");
+    const auto cup = Pickup("Platter/Cup");
     tray->ApplyItem(*cup, &(*tray->placementPoints)[0], false);
     EXPECT_FALSE(tray->isInteractable);
-    EXPECT_FALSE(Pickup("Tray")->isInteractable);
+    EXPECT_FALSE(Pickup("Platter")->isInteractable);
     tray->RemoveAllPlacedItems();
     EXPECT_TRUE(tray->itemsApplied.empty());
     EXPECT_FALSE(cup->transform->Parent());
     EXPECT_FALSE((*tray->placementPoints)[0].isOccupied);
-    EXPECT_TRUE(Pickup("Tray")->isInteractable);
+    EXPECT_TRUE(Pickup("Platter")->isInteractable);
     StepFrames(2);
     EXPECT_TRUE(cup->Get<Rigidbody>());
 }

@@ -21,8 +21,11 @@ inline void LoadRoom(std::string_view yaml) {
   Vantrel_5.InventoryManager: {}
 - name: Hud
   Canvas: {}
-  HUD: {interactButton: ./Interact}
-  children: [{name: Interact, Rect: 200, Button: {}}]
+  HUD: {interactButton: ./Interact, inventoryTrayButtons: ./Tray/*, descriptionBox: ./Note, descriptionText: ./Note}
+  children:
+    - {name: Note, active: false, Rect: 300, Text: ""}
+    - {name: Interact, Rect: 200, Button: {}}
+    - {name: Tray, children: [{name: "Slot${i}", repeat: 4, Rect: 100, Image: {}, Button: {}}]}
 - name: Player
   tag: Player
   CharacterController: {}
@@ -51,5 +54,7 @@ inline void LoadRoom(std::string_view yaml) {
 
 inline Ref<Vantrel_5::InventoryManager> Tray() { return ComponentOf<Vantrel_5::InventoryManager>("Hub"); }
 inline Ref<Button> InteractButton() { return ComponentOf<Button>("Interact"); }
+// What the HUD's tray slot shows.
+inline Sprite SlotPicture(int slot) { return FindObject(fmt::format("/Hud/Tray/Slot{}", slot))->Get<Image>()->sprite; }
 // Turns the player's eye to look at a point.
 inline void LookAt(Vec3 point) { FindObject("/Player/Eye")->transform->LookAt(point); }

@@ -20,6 +20,18 @@ Ref<Vantrel_5::ItemCollection> Item(int i) {
     return nullptr;
 }
 
+// Each shelf item has its own tray picture.
+void Catalogue() {
+    if (!InventoryList::instance) GameObject::Create("Catalogue")->Add<InventoryList>();
+    InventoryList::instance->inventoryItems.clear();
+    const char* icons[] = {"Icons/Bolt", "Icons/Bomb", "Icons/Calendar", "Icons/Camera", "Icons/Card"};
+    const ItemName names[] = {ItemName::NEEDLE, ItemName::CAKE, ItemName::JAR, ItemName::KNIFE, ItemName::SPOON};
+    for (int i = 0; i < 5; ++i)
+        InventoryList::instance->inventoryItems.Add({.itemName = names[i], .itemTrayImage = Sprite::Load(icons[i])});
+}
+
+Sprite PictureOf(int i) { return InventoryList::instance->GetItemImage(Item(i)->itemName); }
+
 void Take(const Ref<Vantrel_5::ItemCollection>& item) {
     item->OnInteraction();
     StepSeconds(1.05f);
@@ -46,6 +58,7 @@ TEST(Tray, AFifthItemTakesTheSlotOfTheOneThrownOutOfTheHands) {
 TEST(Tray, WithEverySlotTakenANewItemIsOnlyHeld) {
     CentralVariables::GAME_TYPE = CentralVariables::gType::single;
     LoadRoom(kShelf);
+    Catalogue();
     for (int i = 0; i < 4; ++i) Take(Item(i));
     const auto tray = Tray();
     const auto mop = FindObject("/Mop")->Get<Vantrel_5::ItemCollection>();
@@ -57,12 +70,16 @@ TEST(Tray, WithEverySlotTakenANewItemIsOnlyHeld) {
     Take(Item(4));
     EXPECT_EQ(tray->currentItem, Item(4));
     EXPECT_TRUE(mop->IsActive());
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(tray->GetItemAtIndex(slot), Item(slot)) << slot;
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(tray->GetItemAtIndex(slot), Item(slot)) << slot;
+        EXPECT_EQ(SlotPicture(slot), PictureOf(slot)) << slot;
+    }
     EXPECT_EQ(tray->selectedItemIndex, 3);
 }
 
 TEST(Tray, AThrowClearsTheSlotOfTheThrownItemEvenIfAnotherWasChosenMeanwhile) {
     LoadRoom(kShelf);
+    Catalogue();
     Take(Item(0));
     Take(Item(1));
     const auto tray = Tray();
@@ -72,6 +89,8 @@ TEST(Tray, AThrowClearsTheSlotOfTheThrownItemEvenIfAnotherWasChosenMeanwhile) {
     EXPECT_EQ(tray->currentItem, Item(0));
     EXPECT_EQ(tray->GetItemAtIndex(0), Item(0));
     EXPECT_FALSE(tray->GetItemAtIndex(1));
+    EXPECT_EQ(SlotPicture(0), PictureOf(0));
+    EXPECT_NE(SlotPicture(1), PictureOf(1));
     EXPECT_TRUE(Item(1)->IsActive());
     EXPECT_TRUE(Hands()->HasItemInHand(ItemName::NEEDLE));
 }
