@@ -168,3 +168,67 @@ children:
 }
 
 }  // namespace
+
+namespace {
+
+// The house's own door, window and closet, as the house lays them out.
+TEST(HouseFittings, TheDoorOpensAwayFromThePlayerAndItsPadlockTakesTheKey) {
+    LoadRoom(R"(
+- {name: Door, use: House/Door, at: [0, 0, 2.2]}
+- {name: Key, use: ItemsToSpawn/RedKey, at: [1.5, 1, 0.5]}
+)");
+    const auto door = ComponentOf<DoorManual>("Door");
+    const auto padlock = Instantiate(Resources::Load("Locks/DoorLock"), door->doorPivot);
+    padlock->transform->SetPose(door->LockPosition->transform->Position(), door->LockPosition->transform->Rotation());
+    padlock->Get<DoorLocked>()->dependencyItems->Add(ItemName::REDDOORKEY);
+    door->isLocked = true;
+
+    FindObject("/Key")->Get<Vantrel_5::ItemCollection>()->OnInteraction();
+    StepSeconds(1.05f);
+    LookAt(padlock->transform->Position());
+    StepSeconds(0.2f);
+    ASSERT_TRUE(ComponentOf<InteractionWithView>("Player")->IsPlacerMatched);
+    ComponentOf<ItemsHolder>("Player")->ApplyItem();
+    EXPECT_FALSE(door->isLocked);
+    StepSeconds(1.1f);
+    LookAt({0.2f, 1.2f, 2.2f});
+    StepSeconds(0.2f);
+    InteractButton()->clicked();
+    StepSeconds(1);
+    EXPECT_TRUE(door->isOpen);
+    const Vec3 leafEnd = door->doorPivot->TransformPoint({0.9f, 1, 0});
+    EXPECT_GT(leafEnd.z, 2.6f);  // away from the player
+}
+
+TEST(HouseFittings, AWindowOpensAndAChockedClosetStaysShutUntilItsKeyComes) {
+    LoadRoom(R"(
+- {name: Window, use: House/Window, at: [0, 0.9, 1.6]}
+- {name: Closet, use: House/Closet, at: [1.6, 0, 1.5]}
+- {name: Key, use: ItemsToSpawn/GreenKey, at: [1.5, 1, 0.5]}
+)");
+    LookAt({0.3f, 1.5f, 1.6f});
+    StepSeconds(0.2f);
+    InteractButton()->clicked();
+    StepSeconds(1.1f);
+    EXPECT_TRUE(ComponentOf<InteractableDoor>("Window")->isDoorOpen);
+
+    const auto closet = ComponentOf<ClosetDoorsOpen>("Closet");
+    closet->ChockeyLocked = true;
+    closet->LockOnChockey->object->SetActive(true);
+    closet->LockOnChockey->dependencyItems->Add(ItemName::GREENDOORKEY);
+    closet->OnInteraction();
+    EXPECT_FALSE(closet->isDoorOpen);
+    FindObject("/Key")->Get<Vantrel_5::ItemCollection>()->OnInteraction();
+    StepSeconds(1.05f);
+    LookAt(closet->LockOnChockey->transform->Position() + Vec3(0, 0.06f, 0));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(ComponentOf<InteractionWithView>("Player")->IsPlacerMatched);
+    ComponentOf<ItemsHolder>("Player")->ApplyItem();
+    EXPECT_FALSE(closet->ChockeyLocked);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(closet->LockOnChockey->IsActive());
+    closet->OnInteraction();
+    EXPECT_TRUE(closet->isDoorOpen);
+}
+
+}  // namespace

@@ -70,8 +70,8 @@ TEST(Placers, APlacedItemGlidesToTheNearestFreePointAndSetsTheirObjectsGoing) {
     EXPECT_FALSE(FindObject("/Prank")->IsActive());
     StepSeconds(0.4f);
     EXPECT_TRUE(FindObject("/Prank")->IsActive());
-    const PlacementPoint& taken = (*chair->placementPoints)[1].isOccupied ? (*chair->placementPoints)[1]
-                                                                          : (*chair->placementPoints)[2];
+    const PlacementPoint& taken =
+        (*chair->placementPoints)[1].isOccupied ? (*chair->placementPoints)[1] : (*chair->placementPoints)[2];
     EXPECT_LT(Distance(pins->transform->Position(), taken.point->transform->Position() + Vec3(0, 0.08f, 0)), 0.05f);
     EXPECT_FALSE(view->IsPlacerMatched);
 }
