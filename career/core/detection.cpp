@@ -7,6 +7,7 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 
 using namespace Vantrel_5;
 
@@ -30,6 +31,7 @@ bool InteractionWithView::IsEnivronmentInteractable(const GameObject& object) {
     return bool(object.Get<EnvironmentInteractable>());
 }
 bool InteractionWithView::IsDoor(const GameObject& object) { return bool(object.GetInParent<DoorManual>()); }
+bool InteractionWithView::IsTeacher(const GameObject& object) { return bool(object.Get<NeighbourController>()); }
 
 void InteractionWithView::OnStart() {
     Toggle_CheckingWith_View(true);
