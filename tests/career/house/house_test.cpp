@@ -2,13 +2,43 @@
 
 namespace {
 
-// The house alone, with one navigation mesh over all of it.
-void LoadHouse(std::string_view extra = "") {
-    LoadTestScene("- {name: Navigation, NavMesh: {}}\n- {use: House/House}\n" + std::string(extra));
-}
+// The house alone; it brings the navigation mesh.
+void LoadHouse(std::string_view extra = "") { LoadTestScene("- {use: House/House}\n" + std::string(extra)); }
 
 bool InsideTheHouse(Vec3 point) {
     return point.x > 0 && point.x < 20 && point.z > 14 && point.z < 28 && point.y > -3 && point.y < 6.4f;
+}
+
+TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
+    LoadHouse("- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
+    const auto walker = ComponentOf<NavAgent>("Walker");
+    StepFrames();
+    const Vec3 places[] = {
+        {9, 3.5f, 20},          // the landing, up the main stairs
+        {3, 3.5f, 25},          // the bathroom
+        {15, 3.5f, 26},         // the hobby room, along the corridor
+        {3, 3.5f, 13},          // the balcony, through the master bedroom
+        {6, -2.6f, 20},         // the workshop, down the basement stairs
+        {16, -2.6f, 25},        // the boiler room
+        {22.5f, -2.6f, 19.5f},  // the tunnel, through the cellar
+        {12, 0.3f, 24},         // the kitchen
+        {5.7f, -2.0f, 28.6f},   // the bottom of the light well
+        {18, 3.5f, 28.8f},      // the fire escape's platform
+        {8, 3.5f, 26.5f},       // the landing's far end, past the linen closet
+        {10, 1.5f, 40},         // the top of the bank
+        {24, 0.05f, 36},        // inside the shed
+        {-2.5f, 0, 19},         // under the carport
+    };
+    for (const Vec3& place : places) {
+        ASSERT_TRUE(walker->SetDestination(place)) << place.x << ", " << place.y << ", " << place.z;
+        EXPECT_LT(Distance(walker->Destination(), place), 0.4f) << place.x << ", " << place.y << ", " << place.z;
+    }
+    // And it really gets there: from the front lawn to the back of the workshop, through the house.
+    walker->SetDestination({6, -2.6f, 26});
+    int frames = 0;
+    for (; walker->RemainingDistance() > 0.1f && frames < 40 * 60; ++frames) StepFrames();
+    EXPECT_LT(frames, 40 * 60);
+    EXPECT_LT(Distance(walker->transform->Position(), {6, -2.6f, 26}), 0.2f);
 }
 
 // A character that walks straight ahead at 3 m/s, falling onto what is below it.
