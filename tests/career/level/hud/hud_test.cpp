@@ -3,6 +3,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/instructions.hpp"
 #include "career/level/hud/level_screens.hpp"
+#include "engine/input/feed.hpp"
 #include "services/constants/constant.hpp"
 #include "tests/support/scene.hpp"
 
@@ -143,6 +144,33 @@ TEST_F(CareerHud, ThePauseScreenStopsTheLevelUntilResume) {
     EXPECT_FALSE(pause->IsActive());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Shown("HUDItems"));
+}
+
+TEST_F(CareerHud, KeysPressTheButtonsOfTheirActions) {
+    const auto press = [](Key key) {
+        input::KeyDown(key);
+        StepFrames(2);
+        input::KeyUp(key);
+        StepFrames(2);
+    };
+    input::KeyDown(Key::Space);
+    StepFrames(2);
+    EXPECT_TRUE(HUD::IsJump);
+    input::KeyUp(Key::Space);
+    StepFrames(2);
+    EXPECT_FALSE(HUD::IsJump);
+
+    int interactions = 0;
+    hud->buttonEvent.Add(hud.Pointer(), [&] { ++interactions; });
+    press(Key::E);
+    EXPECT_EQ(interactions, 1);
+
+    press(Key::Escape);
+    EXPECT_TRUE(hud->PauseScreen->IsActive());
+    EXPECT_EQ(Time::Scale(), 0);
+    press(Key::Escape);
+    EXPECT_FALSE(hud->PauseScreen->IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(CareerHud, TheEscapeScreenRunsOutAfterAboutFiveSeconds) {
