@@ -27,6 +27,7 @@ inline bool isWatchingAd = false;
 inline bool isAppOpenAd_NoDisplay = false;  // a full-screen advert or an outside page has been shown in this run
 inline std::string PlacementforAds;
 inline bool isInternetReachable = true;
+inline int STARS = 0;  // picked up in the running level
 inline int HintCount = 0;
 inline int InstructionsCount = 0;
 inline int previousInstructionIndex = 0;
