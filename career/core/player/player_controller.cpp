@@ -17,6 +17,6 @@ void PlayerController::RestoreNormal() {}
 
 COMPONENT(PlayerController, Component,
           FIELDS(controller3DExample, interactionWithView, itemsHolder, playerModelController, playerEnergyHandler,
-                 joyStick, itemsCamera, CharacterAnimator, Box, Lid, giftObject),
+                 joyStick, itemsCamera, CharacterAnimator, Box, Lid, giftObject, playerPointForRaycasrFromEnemy),
           ACTIONS(StopPlayerMovementRotation, ResumePlayerMovementRotation, ResumePlayerMovement, ResumePlayerRotation,
                   ToggleCrouchMode, RestoreNormal));

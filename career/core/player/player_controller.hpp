@@ -24,6 +24,7 @@ public:
     Ref<PlayerModelController> playerModelController;
     Ref<Vantrel_5::PlayerEnergyHandler> playerEnergyHandler;
     Ref<GameObject> joyStick;
+    Ref<Transform> playerPointForRaycasrFromEnemy;
     Ref<Camera> itemsCamera;  // draws the held item
     Ref<Animator> CharacterAnimator;
     Ref<Renderer> Box, Lid;
