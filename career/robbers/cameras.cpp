@@ -121,7 +121,7 @@ void SecondaryCameraBehaviour::ToggleCameras(bool bToggle) {
 
 COMPONENT(SecondaryCameraSwitchManager, Component, FIELDS(ParvoSecondaryCam, DunskSecondaryCam),
           ACTIONS(ChangeCamBtnPressed, ResetToChangingSecondaryCam, ToggleParvoSecondaryCamera,
-                  ToggleDunskSecondaryCamera));
+                  ToggleDunskSecondaryCamera, SwitchCamera, SwitchCamAfterDelay, CancelSwitchCameraInvoke));
 COMPONENT(SecondaryCam, Component, FIELDS(cam, CameraPositions, RaycastPos, layerContainingObjects, SelectedCamPos));
 COMPONENT(FullScreenCameraActions, Component, FIELDS(vOffset, smallCamera, cameraForRobber),
           ACTIONS(FixView, ToggleSmallCamera));

@@ -287,4 +287,15 @@ TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
     EXPECT_TRUE(HUD::Instance->isLevelCompleted);
 }
 
+// Shrinking the opening's full-screen view sets the walk-to-player count from the plays of the level: a level beyond
+// the record counts no plays.
+TEST_F(Robbers, StartTheirCountFromThePlaysOfAnyLevel) {
+    parvo->Get<EnemyAI>()->levelPlayIterations = {0, 0, 0, 2};
+    for (const auto& [level, count] : {std::pair{4, 80 - 4 * 2}, {3, 80}, {40, 80}}) {
+        Constant::CurrLevel = level;
+        parvo->wayPointMovement->ReduceCamera();
+        EXPECT_EQ(parvo->wayPointMovement->remainingTimeToMoveToPlayer, count) << level;
+    }
+}
+
 }  // namespace
