@@ -12,6 +12,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/curve.hpp"
 #include "engine/core/layers.hpp"
+#include "engine/core/shared.hpp"
 #include "engine/core/transform.hpp"
 
 // How values travel between content and C++.
@@ -169,6 +170,17 @@ struct Codec<std::optional<T>> {
     }
     static void Remap(std::optional<T>& value, const CloneMap& map) {
         if (value) content::Remap(*value, map);
+    }
+};
+
+// A copy made by Instantiate holds its own value, not the original's.
+template <class T>
+struct Codec<Shared<T>> {
+    static void Read(const Node& node, Shared<T>& value, const Reader& reader) { content::Read(node, *value, reader); }
+    static Node Write(const Shared<T>& value, const Writer& writer) { return content::Write(*value, writer); }
+    static void Remap(Shared<T>& value, const CloneMap& map) {
+        value.Detach();
+        content::Remap(*value, map);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scenes.hpp"
+#include "engine/core/shared.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include "engine/physics/rigidbody.hpp"
 #include "engine/physics/space.hpp"
 
 namespace engine::Physics {
@@ -24,7 +25,11 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
         if (!Wanted(proxy->collider, layers, triggers)) continue;
         const auto hit = physics::CastRay(proxy->Placed(), origin, direction, length);
         if (!hit || (nearest && hit->distance >= nearest->distance)) continue;
-        nearest = RayHit{proxy->collider, origin + direction * hit->distance, hit->normal, hit->distance};
+        nearest = RayHit{proxy->collider, {}, origin + direction * hit->distance, hit->normal, hit->distance};
+    }
+    if (nearest) {
+        const auto body = nearest->collider->Body();
+        nearest->object = body ? body->object : nearest->collider->object;
     }
     return nearest;
 }

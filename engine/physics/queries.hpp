@@ -8,6 +8,7 @@ namespace engine {
 
 struct RayHit {
     Ref<Collider> collider;
+    Ref<GameObject> object;  // of the collider's body, when it belongs to one; else the collider's own
     Vec3 point;
     Vec3 normal;
     float distance = 0;

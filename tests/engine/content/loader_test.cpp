@@ -60,6 +60,33 @@ Booth:
     EXPECT_TRUE(FindObject("/Big/Counter/Bell")->IsActive());
 }
 
+class Lamps : public Component {
+public:
+    Shared<List<Ref<GameObject>>> lit;
+};
+COMPONENT(Lamps, Component, FIELDS(lit));
+
+TEST(Content, SharedListsAreHandedOverWholeAndCopiedApart) {
+    LoadTestScene(R"(
+- {name: Hall, Lamps: {lit: [/Bulb]}}
+- {name: Porch, Lamps: {lit: [/Bulb, /Hall]}}
+- {name: Bulb})");
+    const auto hall = ComponentOf<Lamps>("Hall"), porch = ComponentOf<Lamps>("Porch");
+    EXPECT_FALSE(hall->lit.IsSharedWith(porch->lit));
+    EXPECT_EQ(porch->lit->Count(), 2);
+    porch->lit = hall->lit;
+    hall->lit->Add(FindObject("Porch"));
+    EXPECT_EQ(porch->lit->Count(), 2);
+    EXPECT_EQ((*porch->lit)[1]->name, "Porch");
+
+    const auto copy = Instantiate(hall);
+    EXPECT_FALSE(copy->lit.IsSharedWith(hall->lit));
+    ASSERT_EQ(copy->lit->Count(), 2);
+    copy->lit->Add(FindObject("Bulb"));
+    EXPECT_EQ(hall->lit->Count(), 2);
+    EXPECT_EQ(content::Write(hall->lit).Items().size(), 2u);
+}
+
 TEST(Content, MistakesNameTheirFileLineAndTheNearestKnownName) {
     const std::pair<const char*, const char*> cases[] = {
         {"Stal: {}", "2: unknown component 'Stal' (did you mean 'Stall'?)"},

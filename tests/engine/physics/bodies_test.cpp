@@ -201,3 +201,19 @@ TEST(Bodies, SurviveBadInput) {
 }
 
 }  // namespace
+
+TEST(Queries, ARayThroughAPartOfABodyNamesTheBodysObject) {
+    LoadOnFloor(R"(
+- name: Crate
+  at: [0, 1, 5]
+  Rigidbody: {kinematic: true}
+  children: [{name: Lid, at: [0, 0.5, 0], BoxCollider: {size: [1, 0.1, 1], trigger: true}}]
+- {name: Post, layer: Ground, at: [0, 1, 3], BoxCollider: {size: 0.2}})");
+    const auto hit = Physics::Raycast({0, 1.5f, 0}, kForward, 10, ~LayerMask::Of("Ground"));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Name(), "Lid");
+    EXPECT_EQ(hit->object->name, "Crate");
+    const auto post = Physics::Raycast({0, 1, 0}, kForward, 10);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->object->name, "Post");
+}

@@ -124,3 +124,34 @@ TEST(Triggers, TestTheShapeAndTheLayersNotTheBounds) {
 }
 
 }  // namespace
+
+// Notes enters while it is switched off, as a level's stand-in for a house object does before it takes over.
+class Twin : public Component {
+public:
+    std::string met;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.object->Get<Twin>()) met += "+" + other.Name();
+    }
+};
+COMPONENT(Twin, Component);
+
+TEST(Triggers, StillVolumesMeetAtSpawnAndWhenOneIsCopiedInLater) {
+    content::AddFile("Twins/Stand.yaml", R"(
+name: Stand
+children: [{name: Pin, at: [3, 1, 0], BoxCollider: {size: 0.5, trigger: true}, Twin: {enabled: false}}])");
+    LoadTestScene(R"(
+- {name: House, at: [3, 1, 0], BoxCollider: {size: 0.5, trigger: true}, Twin: {enabled: false}}
+- {name: Shelf, at: [-3, 1, 0], BoxCollider: {size: 0.5, trigger: true}, Twin: {}}
+- {name: Book, at: [-3, 1, 0], BoxCollider: {size: 0.2, trigger: true}, Twin: {}})");
+    StepSeconds(0.1f);
+    EXPECT_EQ(ComponentOf<Twin>("Shelf")->met, "+Book");
+    EXPECT_EQ(ComponentOf<Twin>("Book")->met, "+Shelf");
+    EXPECT_EQ(ComponentOf<Twin>("House")->met, "");
+
+    Instantiate(Resources::Load("Twins/Stand"));
+    StepFrames(2);
+    EXPECT_EQ(ComponentOf<Twin>("House")->met, "+Pin");
+    EXPECT_EQ(ComponentOf<Twin>("Pin")->met, "+House");
+}

@@ -1,0 +1,3 @@
+#include "career/core/detection.hpp"
+
+COMPONENT(InteractionWithView, Component);

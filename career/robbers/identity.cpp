@@ -1,0 +1,3 @@
+#include "career/robbers/identity.hpp"
+
+COMPONENT(NeighborIndexHandler, Component, FIELDS(neighborIndex));
