@@ -2,8 +2,51 @@
 
 #include "engine/game.hpp"
 
-// Looks along the screen centre ten times a second and binds what lies within reach to the interact button.
+class PlayerController;
+class DoorManual;
+namespace Vantrel_5 {
+class InteractableItem;
+class ItemPlacer;
+}  // namespace Vantrel_5
+
+// Looks along the screen centre ten times a second and binds what lies within reach to the interact button: a pickup
+// or prop, a placer that takes the held item, or a door.
 class InteractionWithView : public Component {
 public:
+    Ref<GameObject> objectUnderView;
+    Ref<Vantrel_5::InteractableItem> interactableItem;
+    Ref<Vantrel_5::ItemPlacer> itemPlacer;
+    Ref<DoorManual> doorScript;
+    Vec3 observingPoint;  // where the ray hit; zero after a miss
+    LayerMask layerContainingObjects;
+    bool isCheckingWithView = false;
+    float viewDistance = 3;
+    float CheckingRoutineWait = 0.1f;  // seconds between two looks
+    Ref<PlayerController> _playerController;
     bool IsPlacerMatched = false;  // the view rests on a placer that takes the held item
+    bool isDetected = false;       // the throw is bound to the interact button
+    Ref<Vantrel_5::InteractableItem> currentlyDetectedItem;
+    bool canDetect = true;
+
+    virtual void Toggle_CheckingWith_View(bool checking);
+    void CheckWithRaycast();
+    void NullifyPickable();
+    void NullifyPlacer();
+    void NullifyDoor();
+    void NullifyDoorExplicit(Ref<DoorManual> door);
+    virtual void OnDetectedForThrow(bool detected);
+    void ToggleDetectionFalseForThrow();
+    bool IsDetected() const { return isDetected; }
+
+    static bool IsCollectableItem(const GameObject& object);
+    static bool IsPlacerItem(const GameObject& object);
+    static bool IsEnivronmentInteractable(const GameObject& object);
+    static bool IsDoor(const GameObject& object);
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine CheckWithRoutine();
+    RoutineHandle checking_;
 };
