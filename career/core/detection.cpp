@@ -39,8 +39,10 @@ void InteractionWithView::OnStart() {
 void InteractionWithView::Toggle_CheckingWith_View(bool checking) {
     isCheckingWithView = checking;
     checking_.Stop();
-    if (checking) checking_ = Run(CheckWithRoutine());
-    else Highlight(false);
+    if (checking)
+        checking_ = Run(CheckWithRoutine());
+    else
+        Highlight(false);
 }
 
 Routine InteractionWithView::CheckWithRoutine() {
@@ -77,8 +79,10 @@ void InteractionWithView::CheckWithRaycast() {
 
     if (Ref<InteractableItem> item = seen.Get<ItemCollection>(); item || seen.Get<EnvironmentInteractable>()) {
         interactableItem = item ? item : Ref<InteractableItem>(seen.Get<EnvironmentInteractable>());
-        if (interactableItem->isInteractable) Highlight(true);
-        else NullifyPickable();
+        if (interactableItem->isInteractable)
+            Highlight(true);
+        else
+            NullifyPickable();
     } else {
         NullifyPickable();
     }
@@ -160,7 +164,8 @@ void InteractionWithView::OnDetectedForThrow(bool detected) {
     const auto hud = Hud();
     const auto hands = _playerController ? _playerController->itemsHolder : Ref<ItemsHolder>();
     if (!isDetected && detected) {
-        if (hud && hud->interactButton && hands) hud->interactButton->clicked.Add(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
+        if (hud && hud->interactButton && hands)
+            hud->interactButton->clicked.Add(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
         isDetected = true;
     } else if (isDetected && !detected) {
         ToggleDetectionFalseForThrow();
@@ -170,7 +175,8 @@ void InteractionWithView::OnDetectedForThrow(bool detected) {
 void InteractionWithView::ToggleDetectionFalseForThrow() {
     const auto hud = Hud();
     const auto hands = _playerController ? _playerController->itemsHolder : Ref<ItemsHolder>();
-    if (hud && hud->interactButton && hands) hud->interactButton->clicked.Remove(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
+    if (hud && hud->interactButton && hands)
+        hud->interactButton->clicked.Remove(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
     isDetected = false;
 }
 

@@ -89,14 +89,18 @@ void DoorManual::CloseDoorInstantly() {
 void DoorManual::CheckForTeacher(std::string_view Tag) {
     if (Tag != Constant::TAG::ENEMY) return;
     isOpen = !isOpen;
-    if (isOpen) OpenDoorManually();
-    else CloseDoorManually();
+    if (isOpen)
+        OpenDoorManually();
+    else
+        CloseDoorManually();
 }
 
 void DoorManual::InterActDoorRemoteCall() {
     isOpen = !isOpen;
-    if (isOpen) OpenDoorManually();
-    else CloseDoorManually();
+    if (isOpen)
+        OpenDoorManually();
+    else
+        CloseDoorManually();
 }
 
 void DoorManual::Toggle_PlayerDoorActivity(bool active) {

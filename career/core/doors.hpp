@@ -20,7 +20,7 @@ public:
     bool playOpenCloseSound = true;
     bool isMainDoor = false;
     Ref<GameObject> trapPlacingPoint;
-    Ref<Transform> doorPivot, doorPivot2;  // the second leaf may be missing
+    Ref<Transform> doorPivot, doorPivot2;      // the second leaf may be missing
     Vec3 doorOpeningValue, door2OpeningValue;  // local rotations when open, degrees
     Vec3 doorClosingValue, door2ClosingValue;
     Ref<DoorLocked> LockOnDoor;

@@ -45,8 +45,10 @@ void InteractableDoor::OnDetected(bool detected) {
 
 void InteractableDoor::OnInteraction() {
     InteractableItem::OnInteraction();
-    if (isDoorOpen) ManipulationOnClose();
-    else ManipulationOnOpen();
+    if (isDoorOpen)
+        ManipulationOnClose();
+    else
+        ManipulationOnOpen();
     if (objectCollider) objectCollider->SetEnabled(isIterative);
     if (Sound) Sound->Play();
     if (!ChockeyLocked) OpenCloseDoor();

@@ -100,8 +100,10 @@ void ItemsHolder::DropCurrentItem(bool isOnlyExcluding, float wait) {
         return;
     }
     if (const auto body = Body(playerController)) {
-        if (item->itemHoldingProperty == ItemHoldingType::DOUBLE_HAND) body->Throw_DoubleHanded();
-        else body->Throw_SingleHanded();
+        if (item->itemHoldingProperty == ItemHoldingType::DOUBLE_HAND)
+            body->Throw_DoubleHanded();
+        else
+            body->Throw_SingleHanded();
     }
     Run(ThrowWithDelay(wait, item, isOnlyExcluding));
 }

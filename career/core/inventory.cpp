@@ -135,9 +135,9 @@ void InventoryManager::AddToInventory(Ref<ItemCollection> item, bool isPurchase)
         currentIndex = slot;
         selectedItemIndex = slot;
         if (const auto hud = Hud())
-            hud->AddItemToHud(slot, InventoryList::instance ? InventoryList::instance->GetItemImage(item->itemName)
-                                                            : Sprite{},
-                              false);
+            hud->AddItemToHud(
+                slot, InventoryList::instance ? InventoryList::instance->GetItemImage(item->itemName) : Sprite{},
+                false);
     }
     if (isPurchase) return;
     SelectItem(item);
@@ -159,8 +159,10 @@ void InventoryManager::SelectItem(Ref<ItemCollection> item) {
     item->Select();
     if (currentItem == previousItem) previousItem = nullptr;
     if (const auto body = Body()) {
-        if (item->itemHoldingProperty == ItemHoldingType::DOUBLE_HAND) body->DoubleHandHolding(true);
-        else body->SingleHandHolding(true);
+        if (item->itemHoldingProperty == ItemHoldingType::DOUBLE_HAND)
+            body->DoubleHandHolding(true);
+        else
+            body->SingleHandHolding(true);
     }
     if (CentralVariables::GAME_TYPE == CentralVariables::gType::single)
         if (const auto hud = Hud()) hud->Toggle_DropBtn(item->isDroppable);

@@ -10,7 +10,7 @@ class ItemCollection;
 struct InventoryItem {
     ItemName itemName = ItemName::NONE;
     Sprite itemTrayImage;
-    int price = 0;  // coins
+    int price = 0;              // coins
     std::string inventoryName;  // display name; may be empty
     std::string itemAddressPrefix = "ItemsToSpawn\\";
     std::string itemNameInResources;

@@ -82,7 +82,7 @@ void InteractableItem::OnInteraction() {
     OnDetected(false);
     if (hintIndex > 0 && GameManager::Instance) {
         const auto level = GameManager::Instance->levelSpawner ? GameManager::Instance->levelSpawner->currentLevelObject
-                                                                 : Ref<LevelData>();
+                                                               : Ref<LevelData>();
         if (level && level->contextQueue)
             level->contextQueue->RevealInstruction(hintIndex);
         else if (const auto hud = Hud(); hud && hud->instructionManager)
@@ -188,13 +188,17 @@ void InteractableItem::StopSound() {
 }
 
 void InteractableItem::TakeItemValuesFrom(ItemCollection& item) {
-    if (item.itemName == itemName) _TakeValuesFrom(item);
-    else Constant::DebuggingLog(fmt::format("Return for {} : {}", itemName, item.itemName));
+    if (item.itemName == itemName)
+        _TakeValuesFrom(item);
+    else
+        Constant::DebuggingLog(fmt::format("Return for {} : {}", itemName, item.itemName));
 }
 
 void InteractableItem::TakePlacerValuesFrom(ItemPlacer& placer) {
-    if (placer.itemName == itemName) _TakeValuesFrom(placer);
-    else Constant::DebuggingLog(fmt::format("Return for {} : {}", itemName, placer.itemName));
+    if (placer.itemName == itemName)
+        _TakeValuesFrom(placer);
+    else
+        Constant::DebuggingLog(fmt::format("Return for {} : {}", itemName, placer.itemName));
 }
 
 void InteractableItem::_TakeValuesFrom(InteractableItem& item) {
@@ -233,9 +237,9 @@ COMPONENT(InteractableItem, Item,
           FIELDS(footStepTargetTransform, isInteractable, isIterative, alterContextUpdation, hasToolTip, reportPresence,
                  hintIndex, isDetected, objectCollider, objectsToEnable, objectsToDisable, interactableItemsToEnable,
                  interactableItemsToDisable, objectsEnableTime, objectsDisableTime, interactableObjectsEnableTime,
-                 interactableObjectsDisableTime, toolTipTex, parentPlacer, _audioSource, soundRangeCollider,
-                 audioClips, isLevelObject, objectsToEnableByLevelCollider, referringGameObject,
-                 rigidBodyDeactivationTime, explicitWeight, islevelItem),
+                 interactableObjectsDisableTime, toolTipTex, parentPlacer, _audioSource, soundRangeCollider, audioClips,
+                 isLevelObject, objectsToEnableByLevelCollider, referringGameObject, rigidBodyDeactivationTime,
+                 explicitWeight, islevelItem),
           ACTIONS(OnInteraction, StopSound, SimpleManipulateActivationObjects, SimpleManipulateDeActivationObjects));
 COMPONENT(EnvironmentInteractable, InteractableItem);
 COMPONENT(FixedItemsInteractable, EnvironmentInteractable);

@@ -232,7 +232,7 @@ public:
     Shared<List<PlayerTask>> playerTasks;
     bool isHybrid = false;
     Ref<ItemCollection> itemBehaviour;  // of a hybrid
-    List<Ref<Renderer>> meshObjects;     // hidden while a visibility-blocking item sits on it
+    List<Ref<Renderer>> meshObjects;    // hidden while a visibility-blocking item sits on it
     Shared<List<ItemBasedObjectsHandling>> enable_itemBasedObjectsHandling_OnPlacement;
     Shared<List<ItemBasedObjectsHandling>> disble_itemBasedObjectsHandling_OnPlacement;
     Shared<List<ItemBasedObjectsHandling>> enable_itemBasedObjectsHandling_OnRemoval;

@@ -33,7 +33,8 @@ void DoorLocked::ApplyItem(ItemCollection&, PlacementPoint*, bool) {
 
 Routine DoorLocked::DisableLock() {
     const auto tutorials = TutorialsHandler::instance;
-    if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL)) tutorials->CompleteCurrentTutorials();
+    if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL))
+        tutorials->CompleteCurrentTutorials();
     co_yield Seconds(1);
     object->SetActive(false);
 }
@@ -48,7 +49,8 @@ void CageLock::ApplyItem(ItemCollection&, PlacementPoint*, bool) {
 
 Routine CageLock::DisableLock() {
     const auto tutorials = TutorialsHandler::instance;
-    if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL)) tutorials->CompleteCurrentTutorials();
+    if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL))
+        tutorials->CompleteCurrentTutorials();
     co_yield Seconds(1);
     object->SetActive(false);
 }

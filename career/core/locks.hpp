@@ -136,8 +136,8 @@ public:
 // The house's windows; boards those the player came in by and puts traps before them.
 class WindowLockManager : public Component {
 public:
-    List<Ref<InteractableDoor>> allWindows;  // in a fixed order that stored indexes refer to
-    Ref<GameObject> trapToPlace;             // a template
+    List<Ref<InteractableDoor>> allWindows;   // in a fixed order that stored indexes refer to
+    Ref<GameObject> trapToPlace;              // a template
     Ref<GameObject> LockObjectToInstantiate;  // a template of the boards
     Ref<PlankManager> tempPlankManager;
 

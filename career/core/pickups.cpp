@@ -280,7 +280,6 @@ void TrapPlacement::MarkBearTrapUsed() {
 
 void TrapPlacement::Disable() { Destroy(object); }
 
-
 COMPONENT(TrapPlacement, Vantrel_5::ItemCollection,
           FIELDS(GorwenDetection, desiredEulerAngle, bearTrapRightSaw, bearTrapLeftSaw, CanDamage, UseExpliScale,
                  explicitScale),

@@ -1,8 +1,8 @@
 #include "engine/physics/simulation.hpp"
 
 #include "engine/core/time.hpp"
-#include "engine/physics/character_controller.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/physics/link.hpp"
 #include "engine/physics/obstacles.hpp"
 #include "engine/physics/overlaps.hpp"

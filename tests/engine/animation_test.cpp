@@ -213,7 +213,8 @@ private:
 COMPONENT(LateBender, Component);
 
 TEST(Animation, LateUpdateHasTheLastWordOnABoneAndAnglesReadBackInOneTurn) {
-    const auto animator = Stage("{states: {Sway: {clip: {loop: true, length: 1, keys: [{t: 0}, {t: 0.5, A: [0, 40, 0]}, {t: 1}]}}}}");
+    const auto animator =
+        Stage("{states: {Sway: {clip: {loop: true, length: 1, keys: [{t: 0}, {t: 0.5, A: [0, 40, 0]}, {t: 1}]}}}}");
     const auto bender = animator->object->Add<LateBender>();
     const auto bone = FindObject("A")->transform;
     for (float pitch : {30.0f, -20.0f, -20.0f}) {

@@ -6,6 +6,8 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/cameras.hpp"
+#include "services/constants/constant.hpp"
 
 namespace {
 
@@ -60,7 +62,9 @@ void PlayerModelController::DoubleHandHolding(bool holding) {
     isLeftHandHolding = holding;
 }
 
-void PlayerModelController::Throw_SingleHanded() { animatorController.PlayAnimationType(AnimationType::THROW_SH, 0.0f); }
+void PlayerModelController::Throw_SingleHanded() {
+    animatorController.PlayAnimationType(AnimationType::THROW_SH, 0.0f);
+}
 
 void PlayerModelController::Throw_DoubleHanded() {
     Throw_SingleHanded();
@@ -68,7 +72,8 @@ void PlayerModelController::Throw_DoubleHanded() {
 }
 
 void PlayerModelController::FootStepsSound() {
-    if (playerController && playerController->controller3DExample) playerController->controller3DExample->FootStepsSound();
+    if (playerController && playerController->controller3DExample)
+        playerController->controller3DExample->FootStepsSound();
 }
 
 void PlayerModelController::ClampEulerAngles(Vec3& angles) {
@@ -91,7 +96,8 @@ void PlayerModelController::OnLateUpdate() {
         armoffset = left.x;
         _armoffset = right.x;
     }
-    if (isLeftHandHolding) LeftShoulderBone->SetLocalEulerAngles({armoffset - offsetForArms.x, angleForShoulder, left.z});
+    if (isLeftHandHolding)
+        LeftShoulderBone->SetLocalEulerAngles({armoffset - offsetForArms.x, angleForShoulder, left.z});
     RightShoulderBone->SetLocalEulerAngles({_armoffset - offsetForArms.y, -angleForShoulder, right.z});
 }
 
@@ -127,10 +133,11 @@ void PlayerSoundsHaandler::PlaySound(SoundType soundType) {
 }
 
 void PlayerSoundsHaandler::Toggle_Sprint_Audio(bool on) {
-    if (sprintAudioObject && sprintAudioObject->IsActiveSelf() != on) sprintAudioObject->SetActive(on);
+    if (sprintAudioObject && sprintAudioObject->ActiveSelf() != on) sprintAudioObject->SetActive(on);
 }
 
-COMPONENT(PlayerSoundsHaandler, Component, FIELDS(playerAudioClips, sprintAudioObject), ACTIONS(PlaySound, Toggle_Sprint_Audio));
+COMPONENT(PlayerSoundsHaandler, Component, FIELDS(playerAudioClips, sprintAudioObject),
+          ACTIONS(PlaySound, Toggle_Sprint_Audio));
 
 void CharacterSelector::OnEnable() {
     if (!playerPrefab) return;

@@ -68,7 +68,8 @@ void EnergyManager::RefillEnergyByDrink(bool consumeFromStock) {
     } else {
         AddToEnergy(Constant::Items::energyDrinkReplinish);
     }
-    if (HUD::Instance && HUD::Instance->lowenergyanimationbutton && HUD::Instance->lowenergyanimationbutton->IsActiveSelf())
+    if (HUD::Instance && HUD::Instance->lowenergyanimationbutton &&
+        HUD::Instance->lowenergyanimationbutton->ActiveSelf())
         HUD::Instance->lowenergyanimationbutton->SetActive(false);
 }
 

@@ -137,7 +137,6 @@ private:
     Routine OfferRefill();
 };
 
-
 // A drink or a star lying in the house: tapped, it flies to the player, pays, and is gone.
 class PerkCollectible : public ItemCollection {
 public:

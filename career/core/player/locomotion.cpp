@@ -6,6 +6,7 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "services/constants/constant.hpp"
 
 namespace JoyStickNew {
 namespace {
@@ -33,7 +34,8 @@ void Controller3DExample::OnUpdate() {
     if (!isCompleted) BlendStep();
     if (!isActive) return;
 
-    Vec2 stick = MovementJoystick ? MovementJoystick->Value() : Vec2(Input::Axis("Horizontal"), Input::Axis("Vertical"));
+    Vec2 stick =
+        MovementJoystick ? MovementJoystick->Value() : Vec2(Input::Axis("Horizontal"), Input::Axis("Vertical"));
     if (!InputAllowed()) stick = {0, 0};
     movement = {stick.x, 0, stick.y};
     if (isAutonomousRun || (isSprint && canSprint)) movement = kForward;
@@ -129,10 +131,14 @@ void Controller3DExample::BlendStep() {
         capsule_->center = characterController_->center;
         capsule_->Reshape();
     }
-    if (cameraPivot) cameraPivot->SetLocalPosition(WithY(cameraPivot->LocalPosition(), characterController_->height - eyeBelowTop));
+    if (cameraPivot)
+        cameraPivot->SetLocalPosition(WithY(cameraPivot->LocalPosition(), characterController_->height - eyeBelowTop));
     movementSpeed = Lerp(movementSpeed, properties.movementSpeed, t);
     ROTATE_SPEED = Lerp(ROTATE_SPEED, properties.turningSpeed, t);
-    isCompleted = std::abs(properties.movementSpeed - movementSpeed) < 0.01f;
+    // The speed alone may snap to its floor at once; the capsule and the view must arrive too.
+    isCompleted = std::abs(properties.movementSpeed - movementSpeed) < 0.01f &&
+                  std::abs(properties.colliderHeight - characterController_->height) < 0.01f &&
+                  std::abs(properties.colliderRadius - characterController_->radius) < 0.01f;
     if (cocoon_) cocoon_->SetLocalPosition(WithY(cocoon_->LocalPosition(), properties.characterModelYPOS));
 }
 

@@ -16,8 +16,8 @@ struct CharacterProperties {
 };
 RECORD(CharacterProperties, colliderHeight, colliderRadius, characterModelYPOS, movementSpeed, turningSpeed);
 
-// Walks the player by the on-screen joystick, relative to the camera: three profiles (normal, crouched, low energy), the
-// jump, the chase sprint and the sprint button, a constant fall, and the charges for hard landings.
+// Walks the player by the on-screen joystick, relative to the camera: three profiles (normal, crouched, low energy),
+// the jump, the chase sprint and the sprint button, a constant fall, and the charges for hard landings.
 class Controller3DExample : public Component {
 public:
     CharacterProperties normalCharacterProperties, crouchedCharacterProperties, lowEnergyModeProperties;

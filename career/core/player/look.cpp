@@ -42,17 +42,15 @@ void CameraFollowExample::OnFixedUpdate() {
     const bool allowed = !GameManager::Instance || GameManager::Instance->IsInputAllowed;
     const float yaw = allowed ? RotateJoystick->Horizontal() * RotationSpeed * dt : 0;
     const float pitch = allowed ? RotateJoystick->Vertical() * RotationSpeed * dt : 0;
-    pivot_->SetRotation(AngleAxis(yaw, kUp) * pivot_->Rotation());
-    pivot_->Rotate({-pitch, 0, 0});
-
+    // The pitch is worked out as a number, so that a quick drag past straight down cannot turn the view over.
     const Vec3 angles = pivot_->LocalEulerAngles();
-    const float current = angles.x > 180 ? angles.x - 360 : angles.x;
-    std::optional<float> target;
+    const float current = (angles.x > 180 ? angles.x - 360 : angles.x) - pitch;
+    float limited = current;
     if (current > downLookAngleLimit)
-        target = downLookAngleLimit;
+        limited = Lerp(current, downLookAngleLimit, Clamp01(RotationSpeed * dt));
     else if (current < upperLookAngleLimit)
-        target = upperLookAngleLimit;
-    if (target) pivot_->SetLocalEulerAngles({Lerp(current, *target, Clamp01(RotationSpeed * dt)), angles.y, angles.z});
+        limited = Lerp(current, upperLookAngleLimit, Clamp01(RotationSpeed * dt));
+    pivot_->SetLocalEulerAngles({limited, angles.y + yaw, angles.z});
 
     const auto tutorials = Vantrel_5::TutorialsHandler::instance;
     if (tutorials && tutorials->CurrentTutorialIs(Vantrel_5::TutorialType::LOOK_CAMERA_TUTORIAL) &&

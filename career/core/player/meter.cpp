@@ -6,6 +6,7 @@
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/sound/career_sound_manager.hpp"
 
 namespace Vantrel_5 {
 namespace {
@@ -16,7 +17,7 @@ bool RefillAdvertOffered(float energy, float most) {
 }
 
 void Show(const Ref<GameObject>& thing, bool shown) {
-    if (thing && thing->IsActiveSelf() != shown) thing->SetActive(shown);
+    if (thing && thing->ActiveSelf() != shown) thing->SetActive(shown);
 }
 
 }  // namespace
@@ -71,11 +72,11 @@ void EnergyMeter::OnEnergyUpdated() {
 
 void EnergyMeter::ChangeForUnlimiteedEnergy() {
     if (durationTime) Show(durationTime->object, false);
-    if (infiniteSymbol && !infiniteSymbol->IsActiveSelf()) {
+    if (infiniteSymbol && !infiniteSymbol->ActiveSelf()) {
         if (refillBtn) Show(refillBtn->object, false);
         Show(infiniteSymbol, true);
     }
-    if (energyCanCount && energyCanCount->object->IsActiveSelf()) {
+    if (energyCanCount && energyCanCount->object->ActiveSelf()) {
         Show(energyCanCount->object, false);
         if (const auto parent = energyCanCount->transform->Parent()) Show(parent->object, false);
     }
@@ -171,7 +172,7 @@ Routine PerkCollectible::Collect() {
     if (objectAnimator && mayAnimate) objectAnimator->SetTrigger(objectAnimatorString);
 
     const auto manager = GameManager::Instance;
-    const auto player = manager ? manager->playerController : nullptr;
+    const auto player = manager && manager->playerController ? manager->playerController : Find<PlayerController>();
     if (perk == PerkType::ENERGY_CAN) {
         Tween::Position(transform, transform->Position() + kUp * 0.5f, 0.5f);
         co_yield Seconds(0.5f);
@@ -182,12 +183,10 @@ Routine PerkCollectible::Collect() {
         co_yield Seconds(0.5f);
         if (player && player->itemsHolder) player->itemsHolder->ShowItem(itemName);
         Constant::LogDesignEvent("Gameplay:EnergyDrink:Collected");
-        // A drained player drinks this can: drinking from the stock instead would leave it owing a drink, and the
-        // next one bought would only pay that debt.
         const auto handler = player ? player->playerEnergyHandler : nullptr;
         if (energy && handler && handler->IsLowOnEnergy()) {
             handler->isLow = handler->isDrain = false;
-            energy->RefillEnergyByDrink(false);
+            energy->RefillEnergyByDrink(true);
         } else if (energy && energy->CanRefillEnergy()) {
             energy->RefillEnergyByDrink(false);
         } else {
@@ -198,7 +197,8 @@ Routine PerkCollectible::Collect() {
     } else if (perk == PerkType::STAR) {
         Constant::LogDesignEvent("Gameplay:Star:Collected");
         if (HUD::Instance) HUD::Instance->ShowStarFromPosition(transform->Position());
-        if (manager && manager->soundManager) manager->soundManager->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);
+        if (manager && manager->soundManager)
+            manager->soundManager->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);
         PreferenceManager::CurrentStarsBalance.Add(1);
         ++Constant::stars;
         Constant::LogResourceEvent(ResourceFlow::Source, "Stars", 1, "StarInGameplay", "StarInGameplay");

@@ -8,6 +8,7 @@
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -69,8 +70,7 @@ void PlayerController::ChangePlayerState(PlayerState state) {
 }
 
 void PlayerController::SideFallAndFail(float delay) {
-    if (controller3DExample)
-        controller3DExample->Invoke(&JoyStickNew::Controller3DExample::FallOnRightSide, 0.7f);
+    if (controller3DExample) controller3DExample->Invoke(&JoyStickNew::Controller3DExample::FallOnRightSide, 0.7f);
     FailLevel(delay);
 }
 
