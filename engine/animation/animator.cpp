@@ -21,14 +21,17 @@ const FrameHook kHook{Phase::Animation, [] { animators.ForEach(Animate); }};
 }  // namespace
 
 ASSET(AnimatorController, Asset, FIELDS(states, layers, start, fade, realTime));
-COMPONENT(Animator, Component, FIELDS(controller, speed), ACTIONS(SetTrigger, ResetTrigger, Play, Rebind));
+COMPONENT(Animator, Component, FIELDS(controller, speed, parameters), ACTIONS(SetTrigger, ResetTrigger, Play, Rebind));
 
 void AnimatorController::OnLoad() { graph_ = std::make_shared<animation::Graph>(*this); }
 
 Animator::Animator() : playback_(std::make_unique<animation::Playback>(*this)) {}
 Animator::~Animator() = default;
 
-void Animator::OnEnable() { animators.Add(*this); }
+void Animator::OnEnable() {
+    animators.Add(*this);
+    for (const auto& [name, value] : parameters) SetFloat(name, value);
+}
 
 void Animator::OnDisable() {
     animators.Remove(*this);

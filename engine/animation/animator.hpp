@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/skeleton.hpp"
 #include "engine/content/resources.hpp"
 
@@ -34,6 +36,8 @@ public:
 
     Ref<AnimatorController> controller;  // assign at any time; with none, the last pose stays
     float speed = 1;
+    // Parameters that hold from the start, and again whenever the object is activated: `parameters: {State: 7}`.
+    std::map<std::string, float> parameters;
     Event<std::string> stateEntered, stateExited;
 
     // Parameters need no declaration, and those that the controller never reads are ignored. A trigger is a boolean

@@ -61,12 +61,15 @@ void Speaker::Spell(std::string_view text) {
         if (voiced != std::end(kVoiced)) {
             shape = {.formants = voiced->formants, .voice = voiced->voice, .length = voiced->length};
             shape.stress = letter == *it ? 0 : 3;
+            // The first formant rises as the jaw drops.
+            shape.open = (std::clamp((voiced->formants[0] - 250) / 510, 0.0f, 1.0f) + 0.25f) * voiced->voice;
             vowel = shape;
         } else if (hissed != std::end(kHissed)) {
             shape.voice = hissed->voice;
             shape.hiss = hissed->hiss;
             shape.hissHertz = hissed->hertz;
             shape.length = hissed->bursts ? 0.2f : 0.7f;
+            shape.open = hissed->bursts ? 0 : 0.15f;
             if (hissed->bursts) {
                 shapes_.push_back(shape);
                 shape = {.formants = {250, vowel.formants[1], vowel.formants[2]}, .length = 0.35f};
@@ -74,6 +77,7 @@ void Speaker::Spell(std::string_view text) {
         } else if (letter == 'h') {
             shape.air = 0.45f;
             shape.length = 0.55f;
+            shape.open = 0.4f;
         }
         shapes_.push_back(shape);
     }
@@ -100,6 +104,16 @@ void Speaker::MoveMouth() {
     Approach(waver_, 3 * noise_.Next(), 0.02f);
     // The pitch sags as the voice gives out, which is most of what makes a syllable sound spoken.
     bend_ = std::exp2((now_.stress + waver_ + 2 * (now_.voice - 1)) / 12);
+}
+
+float Speaker::Openness(float seconds) const {
+    float end = 0;
+    const float at = seconds * kSampleRate;
+    for (const Shape& shape : shapes_) {
+        end += shape.length * samplesPerLength_;
+        if (at < end) return shape.open;
+    }
+    return 0;
 }
 
 float Speaker::Next(float hertz) {

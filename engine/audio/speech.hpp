@@ -15,6 +15,8 @@ public:
     Speaker(std::string_view text, float seconds, float throat, float breath, uint32_t seed);
 
     float Next(float hertz);
+    // How far open the mouth is, 0 to 1, `seconds` into the text: wide on an open vowel, shut on m, b and p.
+    float Openness(float seconds) const;
 
 private:
     struct Shape {
@@ -25,6 +27,7 @@ private:
         float hissHertz = 4000;
         float length = 1;  // relative to the other letters
         float stress = 0;  // semitones
+        float open = 0;    // the jaw, 0 to 1
     };
 
     void Spell(std::string_view text);

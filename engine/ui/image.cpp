@@ -156,10 +156,13 @@ Sprite Sprite::Load(std::string_view path) { return content::ReadAs<Sprite>(cont
 
 void Image::Paint(ui::Painter& painter, const Area& area) {
     if (color.a <= 0 || fill <= 0 || area.Empty()) return;
-    if (sprite.picture)
+    if (sprite.picture) {
+        // A camera's picture that has not been drawn yet shows nothing, rather than whatever the atlas holds.
+        if (!sprite.picture->IsFile() && sprite.picture->Handle() == 0) return;
         ImagePainter(*this, painter).PaintPicture(*sprite.picture, area);
-    else
+    } else {
         ImagePainter(*this, painter).PaintShape(area);
+    }
 }
 
 void content::Codec<Sprite>::Read(const Node& node, Sprite& sprite, const Reader& reader) {

@@ -16,6 +16,7 @@ inline int ReplayLevel = 0;
 inline std::string LevelVariant;
 inline bool IsLevelComplete = false;
 inline bool IsLevelFail = false;
+inline bool LevelWinFailDone = false;  // the level's outcome is decided
 inline int LevelFailCount = 0;
 inline bool IsSkipLevelButtonClicked = true;
 inline int levelValue = 1;

@@ -198,6 +198,25 @@ TEST(Animation, AnAnimatorAdoptsEachModelPlacedUnderIt) {
     }
 }
 
+TEST(Animation, ParametersWrittenInContentHoldAgainAfterReactivation) {
+    content::AddFile("Clips/Test.set.yaml", "X2: {AnimationClip: {loop: true, pose: {A.at: [2, 0, 0]}}}");
+    LoadTestScene(R"(
+- name: Rig
+  Animator: {controller: {states: {X1: {clip: none}, X2: {during: State == 2}}}, parameters: {State: 2}}
+  children: [{name: A, at: [10, 0, 0], children: [{name: B}]}]
+)");
+    const auto animator = ComponentOf<Animator>("Rig");
+    StepFrames();
+    EXPECT_EQ(animator->StateName(), "X2");
+    animator->SetInteger("State", 0);
+    StepFrames();
+    EXPECT_EQ(animator->StateName(), "X1");
+    animator->SetActive(false);
+    animator->SetActive(true);
+    StepFrames();
+    EXPECT_EQ(animator->StateName(), "X2");
+}
+
 }  // namespace
 
 namespace {

@@ -2,15 +2,50 @@
 
 #include "engine/game.hpp"
 
-// Base of a level's own full-screen interface; the hub knows the one showing.
-class LevelBasedUI : public Component {};
+// A full-screen screen of a level's own: while it is open the HUD is away and the player stands still.
+class LevelBasedUI : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
 
-// The pause screen.
-class PauseScreen : public Component {};
+// Stops the level behind it; offers Resume, Restart and Home, and the look speed.
+class PauseScreen : public Component {
+public:
+    Ref<Slider> _sensitivitySlider, disabledSliderComponent;
+    Ref<GameObject> enabledSlider, disabledSlider;
+    Ref<Toggle> sensitivityToggle;
+    Ref<GameObject> hudItem, waitBG, ObjectiveScreen, joystick;
 
-// The escape offered after a catch.
+    void OnResumePressed();
+    void OnHomePressed();
+    void OnRetryPressed();
+    void SensitivitySlider(float value);
+    void SensitivityToggle();
+    void LoadMenu();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void RobberSoundsAndCameras(bool on);
+    void ApplySensitivity();
+};
+
+// After a catch: a few seconds to slip away for free, or the robbers lock the player in.
 class ReviveScreen : public Component {
 public:
-    // Puts the robbers back and lets play go on.
+    Ref<Transform> pointForParvoUpper, pointForParvoLower, pointForDunskUpper, pointForDunskLower;
+    Ref<GameObject> freeEscape, escapeWithRad;
+    Ref<Image> reviveFiller, reviveFiller2;
+    List<Sprite> caughtSprite;  // one for each player character
+    Ref<Image> caughtImage, caughtImageRad;
+
     void Revive();
+
+private:
+    void OnEnable() override;
+    Routine CountDown();
 };

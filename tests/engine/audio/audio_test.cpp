@@ -182,4 +182,29 @@ TEST(SoundKit, NoSoundIsSilentOrClips) {
     }
 }
 
+// "ma ba": shut on the m, wide on the a, shut again on the b, and back to the face it had once the line is over.
+TEST(Mouth, OpensOnTheVowelsOfWhatItsSourceSays) {
+    LoadTestScene(R"(
+- name: Face
+  AudioSource: {playOnEnable: false, clip: {layers: [{say: "mA bA", length: 1}]}}
+  Mouth: {mouth: ./Gasp, lips: ./Smile}
+  children: [{name: Gasp, at: [0, 0, -0.06]}, {name: Smile}]
+)");
+    const auto gasp = FindObject("Gasp")->transform, smile = FindObject("Smile")->transform;
+    ComponentOf<AudioSource>("Face")->Play();
+    std::vector<float> heights;
+    for (int frame = 0; frame < 90; ++frame) {
+        StepFrames();
+        heights.push_back(gasp->LocalScale().y);
+        if (frame < 55) EXPECT_NEAR(gasp->LocalPosition().z, 0, 1e-5f) << frame;
+        if (frame < 55) EXPECT_LT(smile->LocalScale().y, 0.01f) << frame;
+    }
+    const auto widest = std::ranges::max_element(heights);
+    EXPECT_GT(*widest, 0.9f);
+    EXPECT_LT(heights[1], 0.4f) << "the m is said with the lips shut";
+    EXPECT_LT(*std::min_element(widest, heights.begin() + 45), 0.4f) << "so is the b";
+    EXPECT_FLOAT_EQ(gasp->LocalPosition().z, -0.06f);
+    EXPECT_FLOAT_EQ(smile->LocalScale().y, 1);
+}
+
 }  // namespace

@@ -1,0 +1,104 @@
+#include "tests/support/scene.hpp"
+
+namespace {
+
+// The house alone; it brings the navigation mesh.
+void LoadHouse(std::string_view extra = "") { LoadTestScene("- {use: House/House}\n" + std::string(extra)); }
+
+bool InsideTheHouse(Vec3 point) {
+    return point.x > 0 && point.x < 20 && point.z > 14 && point.z < 28 && point.y > -3 && point.y < 6.4f;
+}
+
+TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
+    LoadHouse("- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
+    const auto walker = ComponentOf<NavAgent>("Walker");
+    StepFrames();
+    const Vec3 places[] = {
+        {9, 3.5f, 20},          // the landing, up the main stairs
+        {3, 3.5f, 25},          // the bathroom
+        {15, 3.5f, 26},         // the hobby room, along the corridor
+        {3, 3.5f, 13},          // the balcony, through the master bedroom
+        {6, -2.6f, 20},         // the workshop, down the basement stairs
+        {16, -2.6f, 25},        // the boiler room
+        {22.5f, -2.6f, 19.5f},  // the tunnel, through the cellar
+        {12, 0.3f, 24},         // the kitchen
+        {5.7f, -2.0f, 28.6f},   // the bottom of the light well
+        {18, 3.5f, 28.8f},      // the fire escape's platform
+        {8, 3.5f, 26.5f},       // the landing's far end, past the linen closet
+        {10, 1.5f, 40},         // the top of the bank
+        {24, 0.05f, 36},        // inside the shed
+        {-2.5f, 0, 19},         // under the carport
+    };
+    for (const Vec3& place : places) {
+        ASSERT_TRUE(walker->SetDestination(place)) << place.x << ", " << place.y << ", " << place.z;
+        EXPECT_LT(Distance(walker->Destination(), place), 0.4f) << place.x << ", " << place.y << ", " << place.z;
+    }
+    // And it really gets there: from the front lawn to the back of the workshop, through the house.
+    walker->SetDestination({6, -2.6f, 26});
+    int frames = 0;
+    for (; walker->RemainingDistance() > 0.1f && frames < 40 * 60; ++frames) StepFrames();
+    EXPECT_LT(frames, 40 * 60);
+    EXPECT_LT(Distance(walker->transform->Position(), {6, -2.6f, 26}), 0.2f);
+}
+
+// A character that walks straight ahead at 3 m/s, falling onto what is below it.
+Vec3 WalkStraight(Ref<CharacterController> walker, Vec3 direction, float seconds) {
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        walker->Move(direction * (3.0f / 60) + Vec3(0, -0.2f, 0));
+        StepFrames();
+    }
+    return walker->transform->Position();
+}
+
+TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
+    LoadHouse("- {name: Walker, at: [10.2, 0.3, 14.8], CharacterController: {}}");
+    const auto walker = ComponentOf<CharacterController>("Walker");
+    StepFrames();
+    const Vec3 top = WalkStraight(walker, {0, 0, 1}, 2.4f);
+    EXPECT_NEAR(top.y, 3.5f, 0.05f);
+    EXPECT_GT(top.z, 20.6f);
+
+    walker->transform->SetPosition({10.3f, 0.3f, 27.4f});
+    StepFrames();
+    const Vec3 bottom = WalkStraight(walker, {0, 0, -1}, 2.2f);
+    EXPECT_NEAR(bottom.y, -2.6f, 0.05f);
+    EXPECT_LT(bottom.z, 22.6f);
+}
+
+// Levels find doors and windows by their place in these lists, trap them from the outside and hear the player
+// come in from it, so each must face the right way.
+TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
+    LoadHouse();
+    const auto doors = FindObject("Doors")->transform, windows = FindObject("Windows")->transform;
+    ASSERT_EQ(doors->ChildCount(), 28);
+    ASSERT_EQ(windows->ChildCount(), 17);
+    EXPECT_EQ(doors->Child(27)->object->name, "Door27");
+    EXPECT_NEAR(Distance(doors->Child(26)->Position(), {9, 0, 0}), 0, 0.01f);
+
+    for (int i = 0; i < doors->ChildCount(); ++i) {
+        const auto door = doors->Child(i);
+        const Vec3 front = door->FindChild("SideFront")->Position() - door->Position();
+        const Vec3 back = door->FindChild("SideBack")->Position() - door->Position();
+        EXPECT_LT(Dot(front, back), -0.5f) << door->object->name;
+        ASSERT_TRUE(door->FindChild("Pivot")->object->Get<BoxCollider>()) << door->object->name;
+        EXPECT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
+    }
+    for (const int outside : {6, 9, 10, 11, 16, 21, 24, 27}) {
+        const auto door = doors->Child(outside);
+        EXPECT_FALSE(InsideTheHouse(door->FindChild("trapPlacingPoint")->Position())) << door->object->name;
+        EXPECT_TRUE(InsideTheHouse(
+            FindObject("EntranceDoor" + std::to_string(outside))->Get<BoxCollider>()->WorldBounds().Center()))
+            << door->object->name;
+    }
+    for (int i = 0; i < windows->ChildCount(); ++i) {
+        const auto window = windows->Child(i);
+        EXPECT_FALSE(InsideTheHouse(window->FindChild("trapPlacingPoint")->Position())) << window->object->name;
+        EXPECT_TRUE(window->FindChild("Sash/LeafLeft") && window->FindChild("Sash/LeafRight") &&
+                    window->FindChild("PlanksHolder"))
+            << window->object->name;
+        if (const auto tracker = FindObject("EntranceWindow" + std::to_string(i)))
+            EXPECT_TRUE(InsideTheHouse(tracker->Get<BoxCollider>()->WorldBounds().Center())) << window->object->name;
+    }
+}
+
+}  // namespace
