@@ -1,8 +1,265 @@
 #include "career/frontend/episodes.hpp"
 
-void EpisodeMetaManager::OnCreate() { instance = this; }
+#include "career/frontend/store.hpp"
+#include "services/ads/ads_manager.hpp"
+#include "services/analytics/career_log.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "services/sound/career_sound_manager.hpp"
+#include "services/ui_widgets/toast.hpp"
+
+namespace {
+
+void Click() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound(SoundManager::SoundEfect::BUTTONCLICKSOUND);
+}
+
+void Show(const Ref<GameObject>& target, bool shown) {
+    if (target) target->SetActive(shown);
+}
+
+bool AdvertReady() { return AdsManager::Instance && AdsManager::Instance->IsRewardedAdReady(); }
+
+}  // namespace
+
+void EpisodeMetaManager::OnCreate() {
+    instance = this;
+    object->Keep();
+    // These episodes are open from the first start; the others open by adverts.
+    for (int episode : {1, 2, 3, 4, 7, 8})
+        if (!Stored<int>{fmt::format("InAppLevels{}", episode)}.Exists()) PreferenceManager::setEPUnlocked(episode);
+}
+
+Ref<EpisodeMeta> EpisodeMetaManager::GetEpisode(int episode) {
+    if (!instance || !instance->allEpisodes.HasIndex(episode - 1)) return nullptr;
+    return instance->allEpisodes[episode - 1];
+}
+
+const List<LevelsList>& EpisodeMetaManager::GetLevels(int episode) {
+    static const List<LevelsList> kNone;
+    const Ref<EpisodeMeta> meta = GetEpisode(episode);
+    return meta ? meta->epLevels : kNone;
+}
+
+std::string EpisodeMetaManager::GetLevelObjective(int episode, int level) {
+    const List<LevelsList>& levels = GetLevels(episode);
+    return levels.HasIndex(level - 1) ? levels[level - 1].objective : "";
+}
+
 void MainMenu::OnCreate() { Instance = this; }
 
+void MainMenu::OnStart() {
+    if (PreferenceManager::GetIsGamePlayedFirstTime()) Show(StoryBoard, true);
+    Constant::LogDesignEvent("MainMenu");
+    updateCoinsValue();
+    CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+}
+
+void MainMenu::OnUpdate() {
+    if (!Input::KeyPressed(Key::Escape) || IsKeyOnUi(Key::Escape)) return;
+    if (levelScreenManager && levelScreenManager->object->IsActive())
+        levelScreenManager->BackButton();
+    else if (gameClosePanel)
+        gameClosePanel->SetActive(!gameClosePanel->IsActive());
+}
+
+void MainMenu::updateCoinsValue() {
+    const std::string coins = std::to_string(PreferenceManager::currentBalance());
+    const std::string stars = std::to_string(PreferenceManager::CurrentStarsBalance.Get());
+    for (const auto& text : {CoinsValueInMenu, CoinsValueInLevelSelection})
+        if (text) text->text = coins;
+    for (const auto& text : {StarValueInMenu, StarValueInLevelSelection})
+        if (text) text->text = stars;
+}
+
+void MainMenu::ToggleMainMenu(bool shown) {
+    Show(mainMenu, shown);
+    Show(intro, shown);
+}
+
+void MainMenu::Episode1Tap() {
+    Click();
+    if (PreferenceManager::GetIsGamePlayedFirstTime()) {
+        Show(StoryBoard, true);
+        return;
+    }
+    ToggleMainMenu(false);
+    Constant::LogDesignEvent("MainMenu:CareerMode");
+    Constant::currentEpisode = 1;
+    ShowLevelScreen();
+}
+
+void MainMenu::ShowLevelScreen() {
+    Show(LevelScreenEP1, true);
+    if (levelScreenManager) levelScreenManager->object->SetActive(true);
+}
+
+void MainMenu::OnBackBtnPress() {
+    Show(LevelScreenEP1, false);
+    ToggleMainMenu(true);
+}
+
+void MainMenu::EpisodeIndexRegister(int index) {
+    Constant::currentEpisode = index;
+    PreferenceManager::SetLastEpisodePlayed(index == 0 ? 6 : index);
+}
+
+void MainMenu::BtnPressed(int index) {
+    const int episode = Constant::currentEpisode;
+    if (index > PreferenceManager::getLevelLockingIndexEP(episode)) return;
+    if (index > EpisodeMetaManager::GetLevels(episode).Count()) return;
+    Click();
+    Constant::CurrLevel = index;
+    if (index > CurrIndex) {
+        CurrIndex = index;
+        Stored<int>{fmt::format("Level{}", episode)}.Set(index);
+    }
+    Show(LevelScreenEP1, false);
+    Show(ObjectiveScreen, true);
+    Scenes::Load("LoadingScene");
+}
+
+void MainMenu::GameplayAfterStoryBoard() {
+    PreferenceManager::SetIsGamePlayedFirstTime();
+    Constant::currentEpisode = 1;
+    BtnPressed(1);
+}
+
+void LevelsScreenManager::OpenEpisode(Ref<GameObject> levelList, int episodeIndex) {
+    Click();
+    Constant::LogDesignEvent(fmt::format("MainMenu:LevelScreen:ChapterPressed:{}", episodeIndex));
+    if (currentContent && currentContent != levelList) currentContent->SetActive(false);
+    currentContent = levelList;
+    Show(levelList, true);
+    Show(levelSelectionObject, true);
+    Show(episodesSelectionObject, false);
+    _levelSelectionMode = LevelSelectionMode::Level_Selection;
+}
+
+void LevelsScreenManager::BackButton() {
+    Click();
+    if (_levelSelectionMode == LevelSelectionMode::Level_Selection) {
+        Show(levelSelectionObject, false);
+        Show(episodesSelectionObject, true);
+        _levelSelectionMode = LevelSelectionMode::Episode_Selection;
+        return;
+    }
+    object->SetActive(false);
+    if (MainMenu::Instance) MainMenu::Instance->OnBackBtnPress();
+}
+
+void EpisodeManager::OnEnable() { CheckEpisodeLockedStatus(); }
+
+void EpisodeManager::CheckEpisodeLockedStatus() {
+    const bool open = PreferenceManager::getEPUnlocked(epNum) && EpisodeMetaManager::GetEpisode(epNum);
+    if (selectEpisodeBtnOnMe) selectEpisodeBtnOnMe->interactable = open;
+    Show(chapLockImg, !open);
+    Show(unlockByRadBtn, false);
+    Show(chapName, true);
+}
+
+void EpisodeManager::TapOnEpisode() {
+    if (MainMenu::Instance) MainMenu::Instance->EpisodeIndexRegister(epNum);
+    if (MainMenu::Instance && MainMenu::Instance->levelScreenManager)
+        MainMenu::Instance->levelScreenManager->OpenEpisode(levelSelectionScrollRect, epNum);
+}
+
+void LevelScreen::OnEnable() {
+    const int newest = PreferenceManager::getLevelLockingIndexEP(epIndex);
+    Show(unlockByStarsBtn, false);
+    Show(unlockByRads, false);
+    if (index < newest) {
+        if (buttonImage && hiddenObj) buttonImage->sprite = hiddenObj;
+        Show(lockOverlay, false);
+    } else if (index == newest) {
+        if (SelectionImage && !selection) selection = Instantiate(SelectionImage, object->transform);
+        Show(lockOverlay, false);
+    } else {
+        if (PreferenceManager::GetRadForUnlockLevel(index, epIndex) == 0)
+            PreferenceManager::SetRadForUnlockLevel(index, epIndex, unlockByRadsCount);
+        const bool offered = index == newest + 1 && index >= 3;
+        if (offered) {
+            const bool advert = AdvertReady();
+            Show(unlockByRads, advert);
+            Show(unlockByStarsBtn, !advert);
+        }
+        Show(lockOverlay, !offered);
+    }
+    if (unlockByRadsCountText)
+        unlockByRadsCountText->text = std::to_string(PreferenceManager::GetRadForUnlockLevel(index, epIndex));
+}
+
+void LevelScreen::OnDisable() {
+    if (selection) Destroy(selection);
+    selection = nullptr;
+}
+
+void LevelScreen::Press() {
+    if (MainMenu::Instance) MainMenu::Instance->BtnPressed(index);
+}
+
+void LevelScreen::UnlockByStars() {
+    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
+    Constant::LogDesignEvent("Menu:UnlockLevelByStars:Tap:" + level);
+    if (PreferenceManager::CurrentStarsBalance.Get() < unlockByStarsCount) {
+        Constant::LogDesignEvent("Menu:UnlockLevelByStars:NotEnoughStars:" + level);
+        if (Toast::current) Toast::current->Show("Not enough stars.");
+        return;
+    }
+    PreferenceManager::CurrentStarsBalance.Add(-unlockByStarsCount);
+    Constant::LogResourceEvent(ResourceFlow::Sink, Constant::Currency_Star, static_cast<float>(unlockByStarsCount),
+                               Constant::LevelUnlock, Constant::LevelUnlock);
+    Constant::LogDesignEvent("Menu:UnlockLevelByStars:Success:" + level);
+    Show(unlockByStarsBtn, false);
+    if (MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
+    Invoke(&LevelScreen::UnlockingEffect, 1);
+}
+
+void LevelScreen::WatchRadToUnlockLevel() {
+    if (PreferenceManager::GetRadForUnlockLevel(index, epIndex) <= 0 || !AdsManager::Instance) return;
+    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
+    Constant::LogDesignEvent("Menu:UnlockLevelByRads:Tap:" + level);
+    Constant::LogDesignEvent("Menu:UnlockLevelByRads:DisplayRad:" + level);
+    AdsManager::Instance->ShowRewardedVideo({this, &LevelScreen::RewardAfterRad}, nullptr, nullptr, true);
+}
+
+void LevelScreen::RewardAfterRad() {
+    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
+    Constant::LogDesignEvent("Menu:UnlockLevelByRads:DisplayedRad:" + level);
+    const int left = PreferenceManager::GetRadForUnlockLevel(index, epIndex) - 1;
+    PreferenceManager::SetRadForUnlockLevel(index, epIndex, left);
+    if (unlockByRadsCountText) unlockByRadsCountText->text = std::to_string(left);
+    if (left != 0) {
+        Show(unlockByRads, false);
+        Show(unlockByStarsBtn, true);
+        return;
+    }
+    Constant::LogDesignEvent("Menu:UnlockLevelByRads:Success:" + level);
+    Invoke(&LevelScreen::UnlockingEffect, 0.2f);
+}
+
+void LevelScreen::UnlockingEffect() {
+    PreferenceManager::setLevelLockingIndexEP(epIndex, PreferenceManager::getLevelLockingIndexEP(epIndex) + 1);
+    Show(unlockByStarsBtn, false);
+    Show(unlockByRads, false);
+    // Every button of the list looks at the lock again.
+    const Ref<GameObject> list = object->transform->Parent()->object;
+    list->SetActive(false);
+    list->SetActive(true);
+}
+
 ASSET(EpisodeMeta, Asset, FIELDS(isDLC, canUnlockByRads, epNum, epName, epTrailerUrl, epLevels));
-COMPONENT(EpisodeMetaManager, Component, FIELDS(allEpisodes));
-COMPONENT(MainMenu, Component);
+COMPONENT(EpisodeMetaManager, Component, FIELDS(allEpisodes), ORDER(-100));
+COMPONENT(MainMenu, Component,
+          FIELDS(mainMenu, intro, StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel,
+                 levelScreenManager, CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu,
+                 StarValueInLevelSelection),
+          ACTIONS(Episode1Tap, ShowLevelScreen, OnBackBtnPress, EpisodeIndexRegister, BtnPressed,
+                  GameplayAfterStoryBoard, ToggleMainMenu));
+COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject), ACTIONS(BackButton));
+COMPONENT(EpisodeManager, Component,
+          FIELDS(epNum, chapName, chapLockImg, unlockByRadBtn, selectEpisodeBtnOnMe, levelSelectionScrollRect),
+          ACTIONS(TapOnEpisode));
+COMPONENT(LevelScreen, Component,
+          FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
+                 unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount),
+          ACTIONS(Press, UnlockByStars, WatchRadToUnlockLevel));

@@ -20,15 +20,100 @@ public:
 
     List<Ref<EpisodeMeta>> allEpisodes;
 
+    // The episode's levels, counted from 1; empty for an episode that is not in the catalogue.
+    static const List<LevelsList>& GetLevels(int episode);
+    static Ref<EpisodeMeta> GetEpisode(int episode);
+    static std::string GetLevelObjective(int episode, int level);
+    static bool IsLastLevelOfEpisode(int episode, int level) { return level == GetLevels(episode).Count(); }
+
 private:
     void OnCreate() override;
 };
 
-// The career menu.
+class LevelsScreenManager;
+
+// The career menu: the title, the road from Play through episode and level selection to the objective screen, and
+// the way to the party game.
 class MainMenu : public Component {
 public:
     static inline Ref<MainMenu> Instance;
 
+    Ref<GameObject> mainMenu, intro;  // the title screen
+    Ref<GameObject> StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel;
+    Ref<LevelsScreenManager> levelScreenManager;
+    Ref<Text> CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu, StarValueInLevelSelection;
+
+    void Episode1Tap();
+    void ShowLevelScreen();
+    void OnBackBtnPress();
+    void EpisodeIndexRegister(int index);
+    // A level button: starts the level when it is open.
+    void BtnPressed(int index);
+    void GameplayAfterStoryBoard();
+    void ToggleMainMenu(bool shown);
+    void updateCoinsValue();
+
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    int CurrIndex = 0;
+};
+
+// Episode selection, then one episode's level list.
+class LevelsScreenManager : public Component {
+public:
+    MEMBER_ENUM(LevelSelectionMode, Episode_Selection, Level_Selection);
+
+    Ref<GameObject> episodesSelectionObject, levelSelectionObject;
+    LevelSelectionMode _levelSelectionMode = LevelSelectionMode::Episode_Selection;
+
+    void OpenEpisode(Ref<GameObject> levelList, int episodeIndex);
+    // One step back: from a level list to the episodes, from the episodes to the title.
+    void BackButton();
+
+private:
+    Ref<GameObject> currentContent;
+};
+
+// An episode's button: open, or locked until its adverts are watched.
+class EpisodeManager : public Component {
+public:
+    int epNum = 1;
+    Ref<GameObject> chapName, chapLockImg, unlockByRadBtn;
+    Ref<Button> selectEpisodeBtnOnMe;
+    Ref<GameObject> levelSelectionScrollRect;  // the episode's level list
+
+    void TapOnEpisode();
+    void CheckEpisodeLockedStatus();
+
+private:
+    void OnEnable() override;
+};
+
+// A level's button: played, the newest open one, or locked, with the early unlock by stars or adverts.
+class LevelScreen : public Component {
+public:
+    int index = 1;  // the level, counted from 1
+    int epIndex = 1;
+    Ref<Image> buttonImage;
+    Sprite hiddenObj;  // the look of a played level
+    Ref<GameObject> SelectionImage;  // the marker of the newest open level
+    Ref<GameObject> unlockByStarsBtn, unlockByRads, lockOverlay;
+    Ref<Text> unlockByRadsCountText;
+    int unlockByStarsCount = 12;
+    int unlockByRadsCount = 10;
+
+    void Press();
+    void UnlockByStars();
+    void WatchRadToUnlockLevel();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void RewardAfterRad();
+    void UnlockingEffect();
+
+    Ref<GameObject> selection;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game.hpp"
+#include "services/constants/career_names.hpp"
 
 // The store's page; NONE while it is closed.
 ENUM(MenuTab, NONE, COINS_MENU, STARS_MENU, ENERGY_MENU, NOT_ENOUGH_COINS_MENU, NOT_ENOUGH_STARS_MENU);
@@ -12,6 +12,8 @@ public:
     static inline MenuTab storeOpenedTab = MenuTab::NONE;
 
     void HideStoreMenu();
+    // Buys one of the item into the stock with coins; says whether it could.
+    bool PurchaseItemForStock(ItemName item);
 
 private:
     void OnCreate() override;

@@ -18,6 +18,7 @@
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
+#include "services/analytics/career_log.hpp"
 #include "services/sound/career_sound_manager.hpp"
 
 Ref<Camera> GameManager::PlayerCameraComponent() {
@@ -27,29 +28,108 @@ Ref<Camera> GameManager::PlayerCameraComponent() {
 
 Ref<JoyStickNew::CameraFollowExample> GameManager::PlayerCameraController() { return mhud ? mhud->playerCam : nullptr; }
 
-void GameManager::DisableRobbers() {}
-void GameManager::EnableRobbers() {}
-void GameManager::Toggle_SecondaryCamera(bool) {}
-void GameManager::DisablePlayerCharacter() {}
-void GameManager::CallObjectsDestroyer() {}
+void GameManager::OnCreate() {
+    Instance = this;
+    Constant::STARS = 0;
+}
+
+void GameManager::OnStart() {
+    soundManager = SoundManager::instance;
+    AddKeyToInventory(0);
+    Constant::isCinematicEnd = false;
+}
+
+void GameManager::DisableRobbers() {
+    if (robbersStatus == Status::DISABLED) return;
+    if (mhud && mhud->ChaseEffect) mhud->ChaseEffect->SetActive(false);
+    for (const auto& mover : wayPointMovement)
+        if (mover) mover->SetNavSpeed(0);
+    robbersStatus = Status::DISABLED;
+}
+
+void GameManager::EnableRobbers() {
+    if (robbersStatus == Status::ENABLED) return;
+    for (const auto& mover : wayPointMovement)
+        if (mover) mover->SetNavSpeed(1);
+    robbersStatus = Status::ENABLED;
+}
+
+void GameManager::Toggle_SecondaryCamera(bool enabled) {
+    for (const auto& camera : {parvoSecondaryCamera, dunskSecondaryCamera})
+        if (camera) camera->SetEnabled(enabled);
+}
+
+void GameManager::DisablePlayerCharacter() {
+    if (player) player->SetActive(false);
+}
+
+void GameManager::CallObjectsDestroyer() {
+    if (objectsDestroyer) objectsDestroyer->SetActive(true);
+}
 
 bool GameManager::hasKey(int keyId) const { return DoorKeys.contains(keyId); }
 
 void GameManager::AddKeyToInventory(int keyId) { DoorKeys.try_emplace(keyId, true); }
 
-void GameManager::ShakeCameraForTime(float) {}
-void GameManager::HurtEffect() {}
+void GameManager::ShakeCameraForTime(float seconds) {
+    if (!shakeEffect) return;
+    shakeEffect->shakeDuration = seconds;
+    shakeEffect->SetEnabled(true);
+}
+
+void GameManager::HurtEffect() {
+    ShakeCameraForTime(0.25f);
+    Invoke(&GameManager::HideHurtEffect, 0.3f);
+}
+
 void GameManager::HideHurtEffect() {}
-void GameManager::ShowScreenExplosionEffect(float) {}
+
+void GameManager::ShowScreenExplosionEffect(float time) {
+    ShakeCameraForTime(time);
+    if (!IsInvoking(&GameManager::HideExplosion)) Invoke(&GameManager::HideExplosion, time);
+}
+
 void GameManager::HideExplosion() {}
-void GameManager::ShowScreenElectricEffect(float) {}
+
+void GameManager::ShowScreenElectricEffect(float time) {
+    ShakeCameraForTime(time);
+    Invoke(&GameManager::HideShockEffect, time);
+}
+
 void GameManager::HideShockEffect() {}
 void GameManager::ShowBombExplodeEffect() {}
-void GameManager::QuickWin() {}
-void GameManager::_QuickWin() {}
-void GameManager::ShowLevelWin() {}
-void GameManager::ShowLevelFail(float, LevelFailCase) {}
-void GameManager::OnStartCinematicEnded() {}
+
+void GameManager::QuickWin() {
+    if (!showEndCinematic) return;
+    CancelInvoke(&GameManager::_QuickWin);
+    Invoke(&GameManager::_QuickWin, 1.5f);
+}
+
+void GameManager::_QuickWin() {
+    if (isPlayerCaught) return;
+    isQuickEnd = true;
+    for (int i = 0; i < 2 && i < neighbor.Count(); ++i)
+        if (neighbor[i]) neighbor[i]->SetActive(false);
+    actionOnReach();
+}
+
+void GameManager::ShowLevelWin() {
+    if (mhud) mhud->ShowLevelWin();
+}
+
+Routine GameManager::FailLater(float delay, LevelFailCase failCase) {
+    co_yield Seconds(delay);
+    if (mhud) mhud->LevelFailed(0, failCase);
+}
+
+void GameManager::ShowLevelFail(float delay, LevelFailCase failCase) { Run(FailLater(delay, failCase)); }
+
+void GameManager::OnStartCinematicEnded() {
+    const Ref<LevelData> level = levelSpawner ? levelSpawner->currentLevelObject : nullptr;
+    if (!level) return;
+    if (doorLockManager) doorLockManager->LockDoors(level->doorsToLock);
+    if (windowLockManager) windowLockManager->LockWindows(level->windowsToLock);
+}
 
 COMPONENT(GameManager, Component,
           FIELDS(mhud, HUD, levelSpawner, hintManager, assistant, startTask, player, playerController, playerCam,

@@ -123,5 +123,9 @@ public:
     void OnStartCinematicEnded();
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
+    Routine FailLater(float delay, LevelFailCase failCase);
+
     Ref<Camera> playerCameraComponent;
 };

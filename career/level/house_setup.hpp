@@ -9,7 +9,9 @@ class ClosetDoorsOpen;
 // The house's doors, by index; locks those a level names with a key of its colour.
 class DoorLockManager : public Component {
 public:
-    List<Ref<DoorManual>> allDoors;                                            // index 27 is the main door
+    static constexpr int kMainDoor = 27;
+
+    List<Ref<DoorManual>> allDoors;
     List<ItemName> doorLockDependency;                                         // the key item, by colour
     List<Ref<Material>> doorLockMaterials;                                     // by colour
     Ref<GameObject> LockObjectToInstantiate, MainDoorLockObjectToInstantiate;  // templates
@@ -17,6 +19,7 @@ public:
     Ref<GameObject> trapToPlace;       // a template
     Ref<GameObject> LockedDoorObject;  // the lock created last
 
+    // Entries that name no door of the house, or a door that is locked already, are passed over.
     void LockDoors(const List<DoorLockInfo>& doors);
     void PlaceTrapsNearDoors(const List<DoorLockInfo>& doors);
 };
@@ -29,4 +32,69 @@ public:
     List<Ref<Material>> chockeyLockMaterials;  // by colour
 
     void LockChockeys(const List<ChockeyLockInfo>& chockeys);
+};
+
+ENUM(EnterenceType, door = 1, window = 2);
+
+// A volume at a door or window that records that the player came in through it, once a level.
+class PlayerEnterenceTracker : public Component {
+public:
+    EnterenceType enterenceType = EnterenceType::door;
+    int enterenceId = 0;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// Shows some of its hidden locks, drawn at random.
+class DoorLocks : public Component {
+public:
+    List<Ref<GameObject>> doorLocks;
+    int minlockedDoor = 0, maxlockedDoor = 0;  // the maximum is never reached
+
+private:
+    void OnStart() override;
+};
+
+// Puts copies of a template at some of its positions, drawn at random, each position once.
+class RandomObjectsSpawner : public Component {
+public:
+    List<Ref<Transform>> spawnPositions;
+    Ref<GameObject> ObjectToSpawnPrefab;
+    float numberOfObjectsToSpawn = 0;  // one object per whole unit begun
+    List<Ref<Transform>> spawnedPosition;
+
+private:
+    void OnStart() override;
+};
+
+// Moves, turns and scales its object in one level of one episode.
+class ScaleForLevel : public Component {
+public:
+    int levelNum = 0, episodeNum = 0;
+    Vec3 updatedPos, updatedAngle, updatedScale{1};
+
+private:
+    void OnStart() override;
+};
+
+// Gives the player a door key when the level starts.
+class AddKeyForDoorOpen : public Component {
+public:
+    int keyId = 0;
+
+private:
+    void OnStart() override;
+};
+
+// Marks the door that enters it as one that stays shut.
+class DoorLock : public Component {
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// Takes the locks off the doors that the current level marks, when it is enabled.
+class DoorsManipulator : public Component {
+private:
+    void OnEnable() override;
 };

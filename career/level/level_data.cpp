@@ -1,14 +1,76 @@
 #include "career/level/level_data.hpp"
 
 #include "career/core/items.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/hud/instructions.hpp"
+#include "services/constants/constant.hpp"
 
-void LevelData::OnCreate() { instance = this; }
+void LevelData::OnCreate() {
+    instance = this;
+    // Where the footsteps lead: the target that each item names, or the item itself.
+    for (const auto& item : footstepsTargetItems) {
+        if (!item) continue;
+        Ref<Vantrel_5::InteractableItem> target = item->object->Get<Vantrel_5::ItemCollection>();
+        if (!target) target = item->object->Get<Vantrel_5::ItemPlacer>();
+        if (!target) target = item->object->Get<Vantrel_5::FixedItemsInteractable>();
+        if (!target) target = item->object->Get<Vantrel_5::SimpleAppliers>();
+        if (!target) continue;
+        footstepsTargetPoints.Add(target->footStepTargetTransform ? target->footStepTargetTransform->transform
+                                                                  : target->object->transform);
+    }
+}
 
-Ref<Vantrel_5::ItemCollection> LevelData::CheckForLevelBasedItem(ItemName) const { return nullptr; }
-void LevelData::UpdateContextByItem(ItemName) {}
-void LevelData::ContextByItemDrop(ItemName) {}
-void LevelData::ImmediateObjectManipulation() {}
+Ref<Vantrel_5::ItemCollection> LevelData::CheckForLevelBasedItem(ItemName item) const {
+    for (const auto& candidate : levelItems)
+        if (candidate && candidate->itemName == item) return candidate;
+    for (const auto& target : footstepsTargetItems) {
+        if (!target) continue;
+        const auto found = target->object->Get<Vantrel_5::ItemCollection>();
+        if (found && found->itemName == item) return found;
+    }
+    return nullptr;
+}
+
+void LevelData::Reveal(int instruction) {
+    if (contextQueue)
+        contextQueue->RevealInstruction(instruction);
+    else if (HUD::Instance && HUD::Instance->instructionManager)
+        HUD::Instance->instructionManager->ShowNextInstruction(instruction);
+}
+
+void LevelData::UpdateContextByItem(ItemName item) {
+    const auto pair = std::ranges::find(itemContextPairs, item, &ItemContextPair::itemName);
+    if (pair != itemContextPairs.end()) Reveal(pair->contextToUpdate);
+}
+
+void LevelData::ContextByItemDrop(ItemName item) {
+    if (std::ranges::find(itemContextPairs, item, &ItemContextPair::itemName) != itemContextPairs.end())
+        Reveal(Constant::previousInstructionIndex);
+}
+
+Routine LevelData::SetActiveLater(Ref<GameObject> target, float delay, bool shown) {
+    co_yield Seconds(delay);
+    if (target) target->SetActive(shown);
+}
+
+void LevelData::StartObjectManipulation() {
+    // A missing delay counts as none.
+    const auto delayOf = [](const List<float>& delays, int i) { return delays.HasIndex(i) ? delays[i] : 0.0f; };
+    for (int i = 0; i < objectsToShowOnStart.Count(); ++i)
+        manipulations.Add(Run(SetActiveLater(objectsToShowOnStart[i], delayOf(timeBeforeObjectsAppearance, i), true)));
+    for (int i = 0; i < objectsToHideOnStart.Count(); ++i)
+        manipulations.Add(
+            Run(SetActiveLater(objectsToHideOnStart[i], delayOf(timeBeforeObjectsDisappearance, i), false)));
+}
+
+void LevelData::ImmediateObjectManipulation() {
+    for (const RoutineHandle& routine : manipulations) routine.Stop();
+    manipulations.clear();
+    for (const auto& shown : objectsToShowOnStart)
+        if (shown) shown->SetActive(true);
+    for (const auto& hidden : objectsToHideOnStart)
+        if (hidden) hidden->SetActive(false);
+}
 
 COMPONENT(LevelData, Component,
           FIELDS(levelVariant, canQuickEnd, giveInstructionInStart, IsTutorialLevel, Instructions, itemContextPairs,
@@ -19,4 +81,4 @@ COMPONENT(LevelData, Component,
                  DunskTasksInLevels, isBotMode, EnemySpeed, DistanceFromPlayerForRandomMovement,
                  remainingTimeValueForMovingToPlayer, doorsToLock, windowsToLock, chockeysToLock, footstepsTargetItems,
                  favourablePoints, contextQueue),
-          ACTIONS(ImmediateObjectManipulation));
+          ACTIONS(StartObjectManipulation, ImmediateObjectManipulation));

@@ -72,9 +72,16 @@ public:
     void UpdateContextByItem(ItemName item);
     // Shows the previous instruction again when the level pairs the dropped item with one.
     void ContextByItemDrop(ItemName item);
+    // Shows and hides the start objects, each after its delay.
+    void StartObjectManipulation();
     // Shows and hides the start objects at once, without their delays.
     void ImmediateObjectManipulation();
+    void RegisterContextQueue(Ref<::ContextsQueue> queue) { contextQueue = queue; }
 
 private:
     void OnCreate() override;
+    void Reveal(int instruction);
+    Routine SetActiveLater(Ref<GameObject> target, float delay, bool shown);
+
+    List<RoutineHandle> manipulations;
 };

@@ -8,20 +8,56 @@ class Win_Fail_Manager : public Component {
 public:
     Ref<GameObject> LevelWin, LevelFail, LevelWinWithCategory, LevelFailWithCategory;
     Ref<GameObject> RateusPanel;
+
+private:
+    void OnStart() override;
 };
 
 // The level-complete screen: pays the reward, opens the next level, offers Next, Retry and Home.
 class LevelComplete : public Component {
 public:
+    static constexpr int kPiggyBankLimit = 2500;
+
     Ref<GameObject> innerPopup, FreeCoinButton, lowerBtns, nextBtn, nextBtnRad;
     Ref<Text> rewardTxt, starsTxt;
     Ref<AudioSource> counting;
     Ref<GameObject> coins_Animated, piggyBank, playerCharacter, enemyCharacter;
     Ref<GameObject> Confetti, Confetti1, Confetti2, waitBG, waitBGSimple;
+
+    void DoubleReward();
+    void OnNextPressed();
+    void OnNextRAD();
+    void OnRetryPressed();
+    void OnHomePressed();
+    void RewardAfterNEXTBtnRad();
+    void LoadMenu();
+
+    // Whether the episode has a level after this one.
+    static bool HasNextLevel(int episode, int level);
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnRewardDouble();
+    void LeaveFor(const char* scene);
+    Routine Appear();
+    Routine CountReward(int reward);
+    Routine CountStars(int multiple);
 };
 
 // The level-fail screen: says why, and offers Retry, Home and Skip.
 class LevelFail : public Component {
 public:
     Ref<GameObject> prankFailPopup, prankDetectedPopup, waitBG, waitBGSimple;
+
+    void OnRetryPressed();
+    void OnHomePressed();
+    // On to the next level, unopened; there is none after an episode's last.
+    void SkipLevel();
+    void LoadMenu();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };

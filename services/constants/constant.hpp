@@ -28,6 +28,7 @@ inline int stars = 0;                       // collected in the current level
 inline bool isAppOpenAd_NoDisplay = false;  // a full-screen advert or an outside page has been shown in this run
 inline std::string PlacementforAds;
 inline bool isInternetReachable = true;
+inline int STARS = 0;  // picked up in the running level
 inline int HintCount = 0;
 inline int InstructionsCount = 0;
 inline int previousInstructionIndex = 0;

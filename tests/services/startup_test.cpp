@@ -36,7 +36,7 @@ TEST(StartUp, WaitsForTheConsentFormAndOnlyThenTellsTheNetworks) {
     EXPECT_EQ(Scenes::ActiveName(), "IntermediateToMenu");
     EXPECT_FALSE(NetworkHasConsent());
     game.Tap("Accept");
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + 1));
+    EXPECT_TRUE(game.ChooseGame(Driver::Game::Party, kIntroSeconds + 1));
     EXPECT_TRUE(NetworkHasConsent());
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_TRUE(Constant::enableSecondaryCamera);
@@ -46,7 +46,7 @@ TEST(StartUp, ARefusalOfAnEarlierRunIsNotAskedAgainNorPassedOnAsConsent) {
     TemporaryFolder data;
     PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) { game.TapWhenReady("Decline"); });
     Driver game({.dataFolder = data.Path()});
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + 3));
+    EXPECT_TRUE(game.ChooseGame(Driver::Game::Party, kIntroSeconds + 3));
     EXPECT_FALSE(NetworkHasConsent());
 }
 
@@ -55,7 +55,7 @@ class StartUpWithoutForm : public testing::TestWithParam<ConsentBehaviour> {};
 TEST_P(StartUpWithoutForm, ReachesTheMenu) {
     Driver game;
     surroundings.consent = GetParam();
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", kIntroSeconds + (GetParam() == ConsentBehaviour::Silent ? 7 : 3)));
+    EXPECT_TRUE(game.ChooseGame(Driver::Game::Party, kIntroSeconds + (GetParam() == ConsentBehaviour::Silent ? 7 : 3)));
     EXPECT_FALSE(NetworkHasConsent());
 }
 INSTANTIATE_TEST_SUITE_P(, StartUpWithoutForm,

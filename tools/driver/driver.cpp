@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kFirstDay = "2025-06-02 12:00:00";
 constexpr const char* kMenuScene = "MainMenu";
+constexpr const char* kCareerMenuScene = "Menu";
+constexpr const char* kPerformanceNoticeOk = "PerformanceNotice/Panel/Body/ButtonRow/Button";
 constexpr float kStartUpLimitSeconds = 60;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -39,12 +41,25 @@ void Driver::Boot() {
     RunFrame();
 }
 
-void Driver::StartUp() {
+void Driver::StartUp(Game game) {
     if (HasBegun()) return;
     if (!outside::IsConsentAnswered()) outside::AnswerConsent(true);
-    if (!StepUntilScene(kMenuScene, kStartUpLimitSeconds)) {
+    if (!ChooseGame(game, kStartUpLimitSeconds))
         throw DriverError("the start-up got no further than " + Scenes::ActiveName());
-    }
+}
+
+bool Driver::ChooseGame(Game game, float limit) {
+    const std::string_view menu = game == Game::Party ? kMenuScene : kCareerMenuScene;
+    const std::string_view choice = game == Game::Party ? "PartyChoice" : "CareerChoice";
+    const double end = Elapsed() + limit;
+    // The device's performance notice may stand over the choice; a player closes it first.
+    const auto ready = [&] {
+        if (CanTap(kPerformanceNoticeOk)) Tap(kPerformanceNoticeOk);
+        return Scenes::ActiveName() == menu || CanTap(choice);
+    };
+    if (!StepUntil(ready, limit)) return false;
+    if (Scenes::ActiveName() != menu) Tap(choice);
+    return StepUntilScene(menu, static_cast<float>(std::max(0.0, end - Elapsed())) + 1);
 }
 
 void Driver::Load(std::string_view scene) {

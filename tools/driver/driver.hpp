@@ -39,8 +39,12 @@ public:
 
     // Loads the first scene, unless the game has begun. Stepping does this by itself.
     void Boot();
-    // Unless the game has begun: agrees to the consent form beforehand, and plays the start-up to the main menu.
-    void StartUp();
+    enum class Game { Party, Career };
+    // Unless the game has begun: agrees to the consent form beforehand, and plays the start-up to that game's menu.
+    void StartUp(Game game = Game::Party);
+    // Waits for the start-up's choice of game, takes it, and waits for that game's menu. False when either did not
+    // come within about the limit.
+    [[nodiscard]] bool ChooseGame(Game game, float limit = kPatienceSeconds);
     // `StartUp`, then `Open`.
     void Load(std::string_view scene);
     // Loads the scene and runs its first frame. Alone, with no start-up, it suits scenes that need nothing kept.

@@ -17,11 +17,11 @@ TEST(IntroVideo, CanBeSkippedOnlyOnceItHasBeenSeen) {
         game.Step(2);
         EXPECT_TRUE(game.ObjectAt("Intro/Film")->IsActive());
         EXPECT_FALSE(game.CanTap("Skip"));
-        EXPECT_TRUE(game.StepUntilScene("MainMenu", 3));
+        EXPECT_TRUE(game.ChooseGame(Driver::Game::Party, 3));
     });
     Driver game({.dataFolder = data.Path()});
     game.TapWhenReady("Skip");
-    EXPECT_TRUE(game.StepUntilScene("MainMenu", 0.5f));
+    EXPECT_TRUE(game.ChooseGame(Driver::Game::Party, 0.5f));
 }
 
 struct Absence {

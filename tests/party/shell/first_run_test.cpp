@@ -42,7 +42,7 @@ void FollowHand(Driver& game, std::string_view control, float limit = 6) {
 
 void FreshStart(Driver& game) {
     game.TapWhenReady("Accept");
-    ASSERT_TRUE(game.StepUntilScene("MainMenu"));
+    ASSERT_TRUE(game.ChooseGame(Driver::Game::Party));
 }
 
 TEST(FirstRun, TheHandLeadsFromTheDailyRewardToTheFirstCharacter) {

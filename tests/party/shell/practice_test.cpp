@@ -37,7 +37,7 @@ void LeaveResult(Driver& game, std::string_view way) {
 TEST(Practice, TheNextButtonLeadsANewPlayerThroughEveryGame) {
     Driver game;
     game.TapWhenReady("Accept");
-    ASSERT_TRUE(game.StepUntilScene("MainMenu"));
+    ASSERT_TRUE(game.ChooseGame(Driver::Game::Party));
     ReachPractice(game);
     const int levels = LevelSequence::instance->GetLevelsCount();
     for (int level = 0; level < levels; ++level) {
