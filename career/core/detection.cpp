@@ -7,6 +7,7 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 
 using namespace Vantrel_5;
 
@@ -30,6 +31,7 @@ bool InteractionWithView::IsEnivronmentInteractable(const GameObject& object) {
     return bool(object.Get<EnvironmentInteractable>());
 }
 bool InteractionWithView::IsDoor(const GameObject& object) { return bool(object.GetInParent<DoorManual>()); }
+bool InteractionWithView::IsTeacher(const GameObject& object) { return bool(object.Get<NeighbourController>()); }
 
 void InteractionWithView::OnStart() {
     Toggle_CheckingWith_View(true);
@@ -56,9 +58,10 @@ void InteractionWithView::CheckWithRaycast() {
     const auto camera = GameManager::Instance ? GameManager::Instance->PlayerCameraComponent() : Ref<Camera>();
     std::optional<RayHit> hit;
     if (camera) {
+        // Reach is measured from the eye itself, not from the picture's near plane.
         const Vec4 rect = camera->PixelRect();
-        hit = Physics::Raycast(camera->ScreenToRay({rect.x + rect.z / 2, rect.y + rect.w / 2}), viewDistance,
-                               layerContainingObjects);
+        const Ray ray = camera->ScreenToRay({rect.x + rect.z / 2, rect.y + rect.w / 2});
+        hit = Physics::Raycast(camera->transform->Position(), ray.direction, viewDistance, layerContainingObjects);
     }
     if (!hit) {
         Highlight(false);

@@ -42,6 +42,7 @@ public:
     static bool IsPlacerItem(const GameObject& object);
     static bool IsEnivronmentInteractable(const GameObject& object);
     static bool IsDoor(const GameObject& object);
+    static bool IsTeacher(const GameObject& object);  // one of the robbers
 
 protected:
     void OnStart() override;

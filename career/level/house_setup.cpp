@@ -46,7 +46,7 @@ void DoorLockManager::LockDoors(const List<DoorLockInfo>& doors) {
         door.isLocked = true;
         const int colour = static_cast<int>(entry.doorkeyColor);
         if (door.LockOnDoor && doorLockDependency.HasIndex(colour))
-            door.LockOnDoor->dependencyItems.Add(doorLockDependency[colour]);
+            door.LockOnDoor->dependencyItems->Add(doorLockDependency[colour]);
         if (doorLockMaterials.HasIndex(colour)) {
             Colour(lock, 0, doorLockMaterials[colour]);
             Colour(lock, 1, doorLockMaterials[colour]);
@@ -69,7 +69,7 @@ void ChockeyLockManager::LockChockeys(const List<ChockeyLockInfo>& chockeys) {
         closet.LockOnChockey->object->SetActive(true);
         const int colour = static_cast<int>(entry.chockeykeyColor);
         if (chockeyLockDependency.HasIndex(colour))
-            closet.LockOnChockey->dependencyItems.Add(chockeyLockDependency[colour]);
+            closet.LockOnChockey->dependencyItems->Add(chockeyLockDependency[colour]);
         if (chockeyLockMaterials.HasIndex(colour))
             Colour(closet.LockOnChockey->object->transform, 0, chockeyLockMaterials[colour]);
     }
