@@ -358,3 +358,37 @@ TEST(Energy, TimeAwayRefillsAMinuteAPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerRoom, TheMeterShowsCellsOrTheInfinitySign) {
+    const auto meter = FindObject("EnergyPanel")->Get<Vantrel_5::EnergyMeter>();
+    const auto cells = [&] {
+        std::string shown;
+        for (const auto& cell : meter->energyBarElements)
+            shown += cell->sprite == meter->filledSprite ? 'F' : cell->sprite == meter->redSprite ? 'R' : '.';
+        return shown;
+    };
+    game.Step(1.2f);
+    EXPECT_EQ(cells(), "FFFFFFFFFF");
+    EXPECT_TRUE(meter->infiniteSymbol->IsActive());
+    EXPECT_FALSE(meter->durationTime->IsActive());
+    EXPECT_FALSE(meter->energyCanCount->IsActive());
+
+    LimitEnergy();
+    const struct {
+        float energy;
+        const char* shown;
+    } levels[] = {{37, "FFF......."}, {20.5f, "FF........"}, {20, "RR........"}, {0, ".........."}};
+    for (const auto& level : levels) {
+        Energy()->SetEnergy(level.energy);
+        EXPECT_EQ(cells(), level.shown) << level.energy;
+    }
+    EXPECT_FALSE(meter->infiniteSymbol->IsActive());
+    Energy()->SetEnergy(50);
+    game.Step(1.2f);
+    EXPECT_TRUE(meter->durationTime->IsActive()) << "the countdown shows while a drink may be taken";
+    EXPECT_TRUE(meter->durationTime->text.starts_with("00 : "));
+}
+
+}  // namespace
