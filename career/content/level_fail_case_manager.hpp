@@ -10,6 +10,12 @@ public:
 
     LevelFailCase levelFailCase = LevelFailCase::PrankFailed;
 
+    // The reason of the last failure, also once the level's scene is gone.
+    static LevelFailCase LastFailCase();
+
 private:
-    void OnStart() override;
+    void OnStart() override { instance = this; }
+    void OnDisable() override;
+
+    static inline LevelFailCase carried = LevelFailCase::PrankFailed;
 };

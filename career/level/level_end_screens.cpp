@@ -182,8 +182,7 @@ void LevelComplete::LoadMenu() {
 }
 
 void LevelFail::OnEnable() {
-    if (!LevelFailCaseManager::instance) return;
-    const LevelFailCase failCase = LevelFailCaseManager::instance->levelFailCase;
+    const LevelFailCase failCase = LevelFailCaseManager::LastFailCase();
     if (failCase == LevelFailCase::PrankDetected) {
         Show(prankDetectedPopup, true);
         Show(prankFailPopup, false);

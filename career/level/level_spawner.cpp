@@ -148,6 +148,8 @@ void LevelSpawner::InitLevel(Ref<GameObject> levelTemplate) {
         return;
     }
     LevelData& data = *currentLevelObject;
+    if (HUD::Instance && HUD::Instance->instructionManager)
+        HUD::Instance->instructionManager->SetInstructions(data.Instructions);
     data.StartObjectManipulation();
     GameManager* hub = GameManager::Instance.Pointer();
     if (hub && hub->assistant) hub->assistant->skipCinematicWaitTime = static_cast<float>(data.skipCinematicWaitTime);

@@ -2,18 +2,74 @@
 
 #include "career/robbers/animation_states.hpp"
 
-// Drives a robber's animator by its state, face and two-handed hold.
+class WayPointMovement;
+
+// The one place where robber code drives a robber's animator: body, face and two-hand states as the integers "State",
+// "FaceState" and "HoldItemTwoHandsState", the playback speed, four overlay layers and four face reactions.
 class EnemyAnimationController : public Component {
 public:
-    Ref<Animator> animator;
+    struct Triggers {
+        static inline const std::string Angry = "Angry", Pain = "Pain", Fear = "Fear", Shock = "Shock";
+    };
 
-    void ChangeAnimationState(Enemy_States newState, float animationSpeed, Enemy_Face_States face,
+    Ref<Animator> animator;
+    Ref<WayPointMovement> Neighbor;
+    Ref<GameObject> Obj;  // the body that the rotation tweens turn
+
+    void ChangeAnimationState(Enemy_States newState, float animationSpeed, Enemy_Face_States faceAnimation,
                               Enemy_Hold_Item_WithTwoHands twoHandsState);
+    void ChangeFaceAnimation(Enemy_Face_States face);
+    void ChangeHoldItemsTwoHandsStatus(Enemy_Hold_Item_WithTwoHands state);
+    float GetLayerWeights(AnimationLayerNames layer);
+    // Sets the weight at once after the wait; run it on a component of the caller's own.
+    static Routine ChangeLayerWeights(Ref<EnemyAnimationController> self, AnimationLayerNames layer, float weight,
+                                      float waitTime);
+    void resetRotations();
+    void OnMoveStart(Enemy_States anim);
+    void OnStop();
     void OnAlert();
+    void ChangeHairColor();
+    void VandalizeEnemyRun();
+
+    // Receivers that clips may name and that do nothing.
+    void ItemThrowLeftEvent() {}
+    void ItemThrowRightEvent() {}
+    void OnPinPinch() {}
+    void OnAnimalTrap() {}
+    void OnShoutAnimation() {}
+    void MouseTrapAnimation() {}
+    void FearShout() {}
+    void OnReached() {}
+    void Redirect() {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void TurnBodyHome(float seconds);
 };
 
-// Receives a robber's animation events and holds its props.
+// Receives the events of a robber's clips: props shown and hidden in his hands and on his body.
 class AnimationEvents : public Component {
 public:
+    List<Ref<GameObject>> holdingItemsList;  // indexed by the robber's prop names
+
     void DisableAllHoldingItems();
+    void EnableStarsOnHead() { Show(8, true); }
+    void DisableStarsOnHead() { Show(8, false); }
+    void EnableCurrentInBody() { Show(9, true); }
+    void DisableCurrentInBody() { Show(9, false); }
+    void EnableCurrentInBodyDunsk() { Show(8, true); }
+    void DisableCurrentInBodyDunsk() { Show(8, false); }
+    void EnableStickInParvoHand() { Show(13, true); }
+    void DisableStickInParvoHand() { Show(13, false); }
+    void EnableSweating() { Show(14, true); }
+    void DisableSweating() { Show(14, false); }
+    int NeighbourIndex() const { return neighbourIndex_; }
+
+private:
+    void OnEnable() override;
+    // A position that the robber's list does not have is passed over.
+    void Show(int index, bool shown);
+
+    int neighbourIndex_ = 0;
 };

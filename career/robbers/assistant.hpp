@@ -8,4 +8,5 @@ public:
     float skipCinematicWaitTime = 2;
 
     void ShowAssistant();
+    void EnableDisableSkipCinematicButton(bool shown);
 };

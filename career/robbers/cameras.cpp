@@ -1,10 +1,128 @@
 #include "career/robbers/cameras.hpp"
 
-bool SecondaryCameraSwitchManager::CanEnableSecondaryCamera() const { return false; }
-void SecondaryCameraSwitchManager::ToggleSecondaryCamera(SecondaryCameraOfRobber, bool) {}
-void SecondaryCameraSwitchManager::ResetToChangingSecondaryCam() {}
+#include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
+#include "services/constants/constant.hpp"
 
-COMPONENT(SecondaryCameraSwitchManager, Component, ACTIONS(ResetToChangingSecondaryCam));
-COMPONENT(SecondaryCam, Component, FIELDS(cam));
-COMPONENT(FullScreenCameraActions, Component);
+void SecondaryCameraSwitchManager::OnCreate() { canSwitchSecondaryCam = true; }
+
+bool SecondaryCameraSwitchManager::CanEnableSecondaryCamera() {
+    return Constant::enableSecondaryCamera || !Constant::isLowEndDevice;
+}
+
+void SecondaryCameraSwitchManager::OnStart() {
+    if (CanEnableSecondaryCamera()) return;
+    for (const auto& view : {ParvoSecondaryCam, DunskSecondaryCam})
+        if (view) view->SetActive(false);
+    if (const auto& hud = GameManager::Instance->mhud) {
+        hud->ToggleSecondaryCameraInteractiveElements(false);
+        hud->TurnOffSecondarySmallCam();
+    }
+}
+
+void SecondaryCameraSwitchManager::ToggleParvoSecondaryCamera(bool shown) {
+    if (CanEnableSecondaryCamera() && ParvoSecondaryCam) ParvoSecondaryCam->SetActive(shown);
+}
+
+void SecondaryCameraSwitchManager::ToggleDunskSecondaryCamera(bool shown) {
+    if (CanEnableSecondaryCamera() && DunskSecondaryCam) DunskSecondaryCam->SetActive(shown);
+}
+
+void SecondaryCameraSwitchManager::ToggleSecondaryCamera(SecondaryCameraOfRobber robberIdentity, bool toggle) {
+    if (robberIdentity == SecondaryCameraOfRobber::Dunsk)
+        ToggleDunskSecondaryCamera(toggle);
+    else if (robberIdentity == SecondaryCameraOfRobber::Parvo)
+        ToggleParvoSecondaryCamera(toggle);
+}
+
+void SecondaryCameraSwitchManager::ShowSecondaryCamForSpecificRobber(SecondaryCameraOfRobber robber) {
+    canSwitchSecondaryCam = false;
+    const bool parvo = robber == SecondaryCameraOfRobber::Parvo;
+    ToggleParvoSecondaryCamera(parvo);
+    ToggleDunskSecondaryCamera(!parvo);
+    secondaryCameraMode_ = robber;
+}
+
+void SecondaryCameraSwitchManager::ChangeCamBtnPressed() {
+    ShowSecondaryCamForSpecificRobber(secondaryCameraMode_ == SecondaryCameraOfRobber::Parvo
+                                          ? SecondaryCameraOfRobber::Dunsk
+                                          : SecondaryCameraOfRobber::Parvo);
+}
+
+void SecondaryCameraSwitchManager::ResetToChangingSecondaryCam() {
+    if (!CanEnableSecondaryCamera()) return;
+    canSwitchSecondaryCam = true;
+    GameManager::Instance->mhud->ToggleSecondaryCamraSwitchButton(true);
+}
+
+void SecondaryCam::OnEnable() {
+    Run(CheckPosition());
+    if (cam && Constant::enemyCameraFar > 0) cam->farPlane = Constant::enemyCameraFar;
+}
+
+Routine SecondaryCam::CheckPosition() {
+    constexpr int kMostTries = 30;
+    constexpr float kReach = 5;
+    if (CentralVariables::GAME_TYPE != CentralVariables::gType::single) co_return;
+    while (IsActive()) {
+        if (!CameraPositions.empty() && cam && RaycastPos) {
+            randomIndex_ = Random::Range(0, CameraPositions.Count());
+            const Vec3 way = RaycastPos->transform->Position() - transform->Position();
+            for (int tries = 0; tries < kMostTries; ++tries) {
+                const Vec3 from = cam->transform->Position();
+                if (!Physics::Raycast(from, way, kReach, layerContainingObjects, Physics::Triggers::Ignore)) break;
+                SelectedCamPos = CameraPositions[randomIndex_];
+                cam->transform->SetPosition(SelectedCamPos->transform->Position());
+                cam->transform->SetRotation(
+                    LookRotation(RaycastPos->transform->Position() - cam->transform->Position()));
+            }
+        }
+        co_yield Seconds(kCheckInterval);
+    }
+}
+
+void FullScreenCameraActions::OnCreate() {
+    if (Constant::isLowEndDevice) vOffset /= 5;
+}
+
+void FullScreenCameraActions::OnEnable() {
+    if (!cam_) cam_ = Get<Camera>();
+    if (!smallCam_ && smallCamera) smallCam_ = smallCamera->Get<Camera>();
+    if (smallCamera) {
+        transform->SetPosition(smallCamera->transform->Position());
+        transform->SetRotation(smallCamera->transform->Rotation());
+    }
+    FixView();
+    ToggleSmallCamera(false);
+    if (GameManager::Instance && GameManager::Instance->mhud) GameManager::Instance->mhud->TurnOffSecondarySmallCam();
+}
+
+void FullScreenCameraActions::OnDisable() { ToggleSmallCamera(true); }
+
+void FullScreenCameraActions::FixView() {
+    if (!cam_ || !smallCam_) return;
+    if (const float wanted = smallCam_->fieldOfView + vOffset; cam_->fieldOfView != wanted) cam_->fieldOfView = wanted;
+}
+
+void FullScreenCameraActions::ToggleSmallCamera(bool shown) {
+    if (!GameManager::Instance || !GameManager::Instance->secondaryCamSwitchManager) return;
+    GameManager::Instance->secondaryCamSwitchManager->ToggleSecondaryCamera(cameraForRobber, shown);
+}
+
+void SecondaryCameraBehaviour::ToggleCameras(bool bToggle) {
+    auto& hub = *GameManager::Instance;
+    for (const auto& camera : {hub.parvoSecondaryCamera, hub.dunskSecondaryCamera})
+        if (camera && camera->transform->Parent()) camera->transform->Parent()->object->SetActive(bToggle);
+    if (alterPlayeraCameraFar)
+        if (const auto player = hub.PlayerCameraComponent()) player->farPlane = bToggle ? Constant::cameraFar : 1;
+}
+
+COMPONENT(SecondaryCameraSwitchManager, Component, FIELDS(ParvoSecondaryCam, DunskSecondaryCam),
+          ACTIONS(ChangeCamBtnPressed, ResetToChangingSecondaryCam, ToggleParvoSecondaryCamera,
+                  ToggleDunskSecondaryCamera));
+COMPONENT(SecondaryCam, Component, FIELDS(cam, CameraPositions, RaycastPos, layerContainingObjects, SelectedCamPos));
+COMPONENT(FullScreenCameraActions, Component, FIELDS(vOffset, smallCamera, cameraForRobber),
+          ACTIONS(FixView, ToggleSmallCamera));
+COMPONENT(SecondaryCameraBehaviour, Component, FIELDS(enableNeighbourSecondaryCamera, alterPlayeraCameraFar),
+          ACTIONS(ToggleCameras));
 COMPONENT(CameraShake, Component, FIELDS(shakeDuration, shakeAmount, decreaseFactor));

@@ -2,24 +2,81 @@
 
 #include "career/robbers/identity.hpp"
 
-// Which robber's picture-in-picture view shows.
+// Which robber's small view the HUD shows, and whether the device may show them at all.
 class SecondaryCameraSwitchManager : public Component {
 public:
-    // The device may show the robbers' small views.
-    bool CanEnableSecondaryCamera() const;
+    static inline bool canSwitchSecondaryCam = true;
 
-    void ToggleSecondaryCamera(SecondaryCameraOfRobber robber, bool on);
+    Ref<GameObject> ParvoSecondaryCam, DunskSecondaryCam;
+
+    static bool CanEnableSecondaryCamera();
+    void ToggleParvoSecondaryCamera(bool shown);
+    void ToggleDunskSecondaryCamera(bool shown);
+    void ToggleSecondaryCamera(SecondaryCameraOfRobber robberIdentity, bool toggle);
+    void ShowSecondaryCamForSpecificRobber(SecondaryCameraOfRobber robber);
+    void ChangeCamBtnPressed();
     void ResetToChangingSecondaryCam();
+    SecondaryCameraOfRobber Mode() const { return secondaryCameraMode_; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    SecondaryCameraOfRobber secondaryCameraMode_ = SecondaryCameraOfRobber::Parvo;
 };
 
-// A robber's small view.
+// Keeps a robber's small camera from looking at him through a wall: while its line to him is blocked, it moves to
+// another of its places around him.
 class SecondaryCam : public Component {
 public:
+    static constexpr float kCheckInterval = 1.5f;
+
     Ref<Camera> cam;
+    List<Ref<GameObject>> CameraPositions;
+    Ref<GameObject> RaycastPos;
+    LayerMask layerContainingObjects;
+    Ref<GameObject> SelectedCamPos;
+
+    Routine CheckPosition();
+
+private:
+    void OnEnable() override;
+
+    int randomIndex_ = 0;
 };
 
-// A robber's full-screen view.
-class FullScreenCameraActions : public Component {};
+// A robber's full-screen view: takes over from his small one, a little wider.
+class FullScreenCameraActions : public Component {
+public:
+    float vOffset = 15;  // degrees added to the small view's field of view
+    Ref<GameObject> smallCamera;
+    SecondaryCameraOfRobber cameraForRobber = SecondaryCameraOfRobber::Parvo;
+
+    void FixView();
+    void ToggleSmallCamera(bool shown);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Camera> cam_, smallCam_;
+};
+
+// While active, both robbers' views are off.
+class SecondaryCameraBehaviour : public Component {
+public:
+    bool enableNeighbourSecondaryCamera = false;  // back on when this goes
+    bool alterPlayeraCameraFar = false;
+
+    void ToggleCameras(bool bToggle);
+
+private:
+    void OnEnable() override { ToggleCameras(false); }
+    void OnDisable() override {
+        if (enableNeighbourSecondaryCamera) ToggleCameras(true);
+    }
+};
 
 // Shakes its camera for `shakeDuration` seconds each time it is enabled.
 class CameraShake : public Component {

@@ -1,3 +1,55 @@
 #include "career/robbers/identity.hpp"
 
+#include "career/level/game_manager.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/way_point_movement.hpp"
+#include "services/constants/constant.hpp"
+
+void HideNeighbour::OnStart() {
+    if (!Constant::HideDunsk()) return;
+    if (boxCollider) boxCollider->SetEnabled(false);
+    const int hidden = Layers::Named(kHiddenLayer);
+    for (const auto& each : {layerObject, shadow})
+        if (each) each->layer = hidden;
+    for (const auto& renderer : mesh)
+        if (renderer) renderer->object->layer = hidden;
+}
+
+void RobberReposition::OnEnable() {
+    const auto& robbers = GameManager::Instance->neighbourController;
+    if (!robbers.HasIndex(robberIndex) || !robbers[robberIndex]) return;
+    const auto& robber = robbers[robberIndex];
+    robber->ToggleNavComponent(false);
+    robber->transform->SetPosition(transform->Position());
+    robber->ToggleNavComponent(true);
+    robber->wayPointMovement->MoveToNextTask();
+}
+
+void DisableContinuousChaseOfNeighbour::OnEnable() {
+    for (const auto& robber : GameManager::Instance->neighbourController)
+        if (robber) robber->StopContinuousChase();
+}
+
+void MaterialAssignerUtility::AssignMaterials() {
+    const auto paint = [](const Ref<GameObject>& root, const List<MaterialStringEntity>& entries) {
+        if (!root) return;
+        for (const auto& entry : entries) {
+            const auto child = root->transform->FindChild(entry.objectToFind);
+            const auto renderer = child ? child->object->Get<Renderer>() : Ref<Renderer>();
+            if (renderer) renderer->material = entry.materialToAssign;
+        }
+    };
+    if (!dunsk) dunsk = FindObject("Dunsk:geo");
+    if (!parvo) parvo = FindObject("geo");
+    paint(dunsk, materialAssignerUtility);
+    paint(parvo, materialAssignerUtilityParvo);
+    Destroy(this);
+}
+
 COMPONENT(NeighborIndexHandler, Component, FIELDS(neighborIndex));
+COMPONENT(HideNeighbour, Component, FIELDS(shadow, layerObject, mesh, boxCollider));
+COMPONENT(RobberReposition, Component, FIELDS(robberIndex));
+COMPONENT(DisableContinuousChaseOfNeighbour, Component);
+COMPONENT(SearchPoints, Component);
+COMPONENT(MaterialAssignerUtility, Component,
+          FIELDS(dunsk, materialAssignerUtility, parvo, materialAssignerUtilityParvo), ACTIONS(AssignMaterials));

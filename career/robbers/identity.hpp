@@ -10,3 +10,53 @@ class NeighborIndexHandler : public Component {
 public:
     int neighborIndex = 0;
 };
+
+// Keeps Dunsk out of sight and out of the way in levels that do without him; he still walks his tasks.
+class HideNeighbour : public Component {
+public:
+    static constexpr char kHiddenLayer[] = "Dunsk";
+
+    Ref<GameObject> shadow;
+    Ref<GameObject> layerObject;
+    List<Ref<Renderer>> mesh;
+    Ref<BoxCollider> boxCollider;
+
+private:
+    void OnStart() override;
+};
+
+// When enabled, puts a robber here and gives him his next task at once.
+class RobberReposition : public Component {
+public:
+    int robberIndex = 0;
+
+private:
+    void OnEnable() override;
+};
+
+// When enabled, ends every robber's chase.
+class DisableContinuousChaseOfNeighbour : public Component {
+private:
+    void OnEnable() override;
+};
+
+// Marks the scene's search points.
+class SearchPoints : public Component {};
+
+// One material for one child of a robber's model.
+struct MaterialStringEntity {
+    Ref<Material> materialToAssign;
+    std::string objectToFind;
+};
+RECORD(MaterialStringEntity, materialToAssign, objectToFind);
+
+// An authoring helper: repaints the children of both robbers' models, then removes itself.
+class MaterialAssignerUtility : public Component {
+public:
+    Ref<GameObject> dunsk;
+    List<MaterialStringEntity> materialAssignerUtility;
+    Ref<GameObject> parvo;
+    List<MaterialStringEntity> materialAssignerUtilityParvo;
+
+    void AssignMaterials();
+};

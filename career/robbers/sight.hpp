@@ -3,25 +3,54 @@
 #include "engine/game.hpp"
 
 class NeighbourController;
+class PlayerController;
 
-// A robber's eyes: the trigger volume of its field of view and the ray to the player.
+// A robber's eyes: a trigger volume whose shape is his field of view. While the player stands inside, one ray every
+// `interval` seconds looks for him from the eyes; the first clear ray raises the alert, and then the sight stays quiet
+// until the chase is over.
 class LineOfSight : public Component {
 public:
-    static inline bool deactive = false;  // silences both robbers' sight
+    static inline bool deactive = false;  // silences the sight of both robbers
 
-    // Clears what it saw and, after `waitTime` seconds, switches its collider off and on, so a player inside is seen
-    // anew.
+    bool isPlayerInLineOfSight = false;
+    bool foundPlayer = false;
+    float interval = 0.2f;
+    LayerMask layerContainingObjects;
+    Ref<class AlertComponent> alertComponent;
+    Ref<GameObject> pointForRaycast;
+    Ref<GameObject> target;
+    Ref<PlayerController> playerController;
+    std::optional<RayHit> hit;
+
+    bool canSeePlayer(const Ref<GameObject>& seen);
     void ResetMeMethod(float waitTime);
+    // Clears the flags, then switches the volume off after the wait and on again a second later, so that a player
+    // still inside counts as entering anew.
+    static Routine ResetMe(Ref<LineOfSight> self, float waitTime);
+    void SetVolumeEnabled(bool enabled);
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    virtual Routine LocateTarget();
+
+    RoutineHandle looking_;
 };
 
-// Raises a robber's alert towards its target.
+// A robber's alarm: chase music, the detection cue and the screen's chase effect around his controller's chase.
 class AlertComponent : public Component {
 public:
-    Ref<LineOfSight> lineOfSight;
     Ref<GameObject> target;
     Ref<NeighbourController> NController;
+    Ref<AudioSource> chaseSound;
+    Ref<LineOfSight> lineOfSight;
+    Ref<GameObject> detectionSound;
 
-    void Alert(Ref<GameObject> target);
+    void Alert(Ref<GameObject> seen);
+    void PlayChaseSound();
     void StartLookingForTarget();
     void StopLookingForTarget();
+
+private:
+    void OnStart() override;
 };

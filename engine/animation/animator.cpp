@@ -61,6 +61,8 @@ std::string Animator::StateName(int layer) { return Current().Progress(layer).st
 float Animator::StateLength(int layer) { return Current().Progress(layer).length; }
 float Animator::NormalizedTime(int layer) { return Current().Progress(layer).passes; }
 void Animator::SetLayerWeight(int layer, float weight) { Current().SetWeight(layer, Clamp01(weight)); }
+float Animator::LayerWeight(int layer) { return Current().Weight(layer); }
+int Animator::LayerCount() { return Current().LayerCount(); }
 
 void Animator::Rebind() {
     Rest();

@@ -62,6 +62,8 @@ public:
     float StateLength(int layer = 0);     // seconds of one pass, at speed 1
     float NormalizedTime(int layer = 0);  // passes played; goes on growing after the end
     void SetLayerWeight(int layer, float weight);
+    float LayerWeight(int layer);
+    int LayerCount();
 
     // Clears the parameters, finds the bones again and shows the first pose of the start state at once.
     void Rebind();

@@ -24,6 +24,8 @@ public:
     void Set(std::string_view name, float value, bool trigger);
     float Get(std::string_view name) const;
     void SetWeight(int layer, float weight);
+    float Weight(int layer) const { return cursors_[layer].weight; }
+    int LayerCount() const { return cursors_.Count(); }
     bool Start(std::string_view state, float fade);
     Report Progress(int layer) const;
     void Advance(float seconds, float speed);

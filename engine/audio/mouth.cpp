@@ -35,7 +35,7 @@ Mouth::Mouth() = default;
 Mouth::~Mouth() = default;
 
 void Mouth::OnCreate() {
-    if (!audioSource) audioSource = Get<AudioSource>();
+    if (!audioSource) audioSource = GetInParent<AudioSource>();
     if (mouth) {
         mouthRest_ = mouth->LocalPosition();
         mouthScale_ = mouth->LocalScale();
@@ -71,6 +71,8 @@ float Mouth::Openness() {
 }
 
 void Mouth::OnLateUpdate() {
+    // The robber above may have been put together after this.
+    if (!audioSource) audioSource = GetInParent<AudioSource>();
     const bool speaking = audioSource && audioSource->IsPlaying() && audioSource->clip;
     if (speaking) Listen();
     if (speaking && !words_.empty()) {

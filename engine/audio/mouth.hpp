@@ -17,7 +17,7 @@ public:
     Mouth();
     ~Mouth() override;
 
-    Ref<AudioSource> audioSource;  // none: the object's own
+    Ref<AudioSource> audioSource;  // none: its own, or the nearest one above it
     Ref<Transform> mouth;
     Ref<Transform> lips;
     Vec3 open{0, 0, 0.06f};

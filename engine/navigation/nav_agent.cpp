@@ -2,6 +2,8 @@
 
 #include <recastnavigation/DetourObstacleAvoidance.h>
 
+#include <limits>
+
 #include "engine/content/declare.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -45,14 +47,19 @@ NavAgent::NavAgent() : route_(std::make_unique<navigation::Route>()) {}
 NavAgent::~NavAgent() = default;
 
 bool NavAgent::SetDestination(Vec3 point) {
-    if (IsOnMesh() && route_->Plan(point, areas)) return true;
-    if (!IsLive()) Log::Warning("{} was given a destination while its agent is disabled", Describe());
-    return false;
+    lost_ = !(IsOnMesh() && route_->Plan(point, areas));
+    if (lost_ && !IsLive()) Log::Warning("{} was given a destination while its agent is disabled", Describe());
+    return !lost_;
 }
 
-void NavAgent::ResetPath() { route_->Forget(); }
+void NavAgent::ResetPath() {
+    lost_ = false;
+    route_->Forget();
+}
 Vec3 NavAgent::Destination() const { return route_->destination.value_or(transform->Position()); }
-float NavAgent::RemainingDistance() const { return route_->remaining; }
+float NavAgent::RemainingDistance() const {
+    return IsLive() && !lost_ ? route_->remaining : std::numeric_limits<float>::infinity();
+}
 bool NavAgent::HasPath() const { return !route_->corners.empty(); }
 const List<Vec3>& NavAgent::Corners() const { return route_->corners; }
 
@@ -72,6 +79,7 @@ bool NavAgent::IsOnMesh() {
 
 void NavAgent::OnEnable() {
     stopped = false;
+    lost_ = false;
     agents.Add(*this);
 }
 

@@ -32,7 +32,8 @@ public:
     void ResetPath();
     // The end of the path.
     Vec3 Destination() const;
-    // Along the path. On arrival it comes to the stopping distance or less, exactly.
+    // Along the path. On arrival it comes to the stopping distance or less, exactly. Infinite while it is not known:
+    // when the agent is disabled, or its last destination could not be planned, so an old 0 never reads as arrival.
     float RemainingDistance() const;
     // False once it has arrived.
     bool HasPath() const;
@@ -59,6 +60,7 @@ private:
     Vec3 nextVelocity_;
     Vec3 sidestep_;
     bool warned_ = false;
+    bool lost_ = false;  // the last destination could not be planned
 };
 
 }  // namespace engine

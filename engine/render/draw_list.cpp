@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/time.hpp"
+#include "engine/render/visibility_zone.hpp"
 
 namespace engine::render {
 namespace {
@@ -71,10 +72,15 @@ std::vector<Candidate> FindCandidates(const View& view, const ShadowBox& shadows
     const float focalLength =
         view.projection[1][1] * float(view.height) / 2 / (perspective ? 1 : Length(Vec3(pose[1])));
 
+    // Inside a building's room, the rooms that cannot be seen from it are left out, shadows and all.
+    const Ref<VisibilityZone> room = view.root ? nullptr : VisibilityZone::Around(eye);
+
     std::vector<Candidate> candidates;
     const auto consider = [&](Renderer& renderer) {
         DrawState& state = renderer.State();
-        if (!view.Shows(*renderer.object) || !state.Update(renderer, eye, rotation, Time::RealNow())) return;
+        if (!view.Shows(*renderer.object) || (room && !room->Shows(*renderer.object)) ||
+            !state.Update(renderer, eye, rotation, Time::RealNow()))
+            return;
         const bool seen = seenBy.Touches(state.bounds);
         const bool casts =
             shadows.pixels && renderer.castShadow && state.bounds.Size().y > 0.02f && litBy.Touches(state.bounds);

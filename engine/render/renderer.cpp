@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/render/draw_state.hpp"
 #include "engine/render/model.hpp"
@@ -51,7 +52,11 @@ const Mat4& DrawState::BoneToWorld(Transform& model, size_t joint, const std::st
     Ref<Transform>& bone = bones_[joint];
     if (bone && bone->Name() == name) return bone->World();
     bone = model.FindDescendant(name);
-    if (!bone && model.Parent()) bone = model.Parent()->FindDescendant(name);
+    // A prop kept in a group of the character finds the skeleton below the character's animator.
+    if (!bone && model.Parent()) {
+        const Ref<Animator> rig = model.Parent()->GetInParent<Animator>();
+        bone = (rig ? *rig->transform : *model.Parent()).FindDescendant(name);
+    }
     return bone ? bone->World() : model.World();
 }
 

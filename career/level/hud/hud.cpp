@@ -404,6 +404,7 @@ void HUD::ShowLevelCompleteAfterDelay() {
     Constant::LevelWinFailDone = true;
     isLevelCompleted = true;
     Constant::IsLevelComplete = true;
+    if (hub && hub->levelSpawner) hub->levelSpawner->CheckForTutorialLevel();
     EndLevel();
 }
 
@@ -474,8 +475,14 @@ void HUD::UpdateStarsText() {
 }
 
 void HUD::ShowStarFromPosition(Vec3) {
-    ShowObject(starImage, true);
-    if (auto anim = starImage ? starImage->Get<Animator>() : nullptr) anim->SetTrigger("anim");
+    if (!starImage) return;
+    starImage->SetActive(true);
+    if (auto anim = starImage->Get<Animator>()) anim->SetTrigger("anim");
+    Invoke(
+        [star = starImage] {
+            if (star) star->SetActive(false);
+        },
+        1.2f);
 }
 
 void HUD::ToggleAmbienceSound(bool b) {

@@ -225,7 +225,7 @@ void ReviveScreen::Revive() {
     if (!hub) return;
     if (hub->playerCaughtCinematic) hub->playerCaughtCinematic->ReviveGamePlay();
 
-    const auto floor = Find<RobberRevivePositionHandler>(Inactive::Include);
+    const auto floor = hub->robberRevivePositionHandler;
     const bool upper = floor && floor->revivePosition == RobberRevivePosition::upperFloor;
     const std::array points{upper ? pointForParvoUpper : pointForParvoLower,
                             upper ? pointForDunskUpper : pointForDunskLower};

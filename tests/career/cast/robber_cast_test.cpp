@@ -89,8 +89,12 @@ TEST(RobberCast, EveryLineIsHeardAndMovesTheMouth) {
     const char* lines[] = {"Murmur1", "Murmur2", "Murmur3",  "Chase", "Escape1", "Escape2", "Catch1", "Catch2",
                            "Laugh",   "Pain",    "Surprise", "Anger", "Scream",  "Fear",    "Fear2",  "Snore"};
     for (const char* name : {"Parvo", "Dunsk"}) {
-        LoadTestScene(
-            fmt::format("- {{name: Ears, AudioListener: {{}}}}\n- {{name: Robber, use: Robbers/{}Model}}", name));
+        // The voice is the robber's, above his model.
+        LoadTestScene(fmt::format(R"(
+- {{name: Ears, AudioListener: {{}}}}
+- {{name: Robber, AudioSource: {{playOnEnable: false}}, children: [{{use: Robbers/{}Model}}]}}
+)",
+                                  name));
         const auto source = ComponentOf<AudioSource>("Robber");
         const auto mouth = FindObject("Robber")->transform->FindDescendant("Gasp");
         const Vec3 shut = mouth->LocalPosition();

@@ -44,6 +44,7 @@ TEST(Navigation, StopsWarpsAndStartsAfreshWhenEnabled) {
     EXPECT_NEAR(kid->RemainingDistance(), 30, 0.01f);
 
     kid->SetEnabled(false);
+    EXPECT_EQ(kid->RemainingDistance(), INFINITY);
     EXPECT_FALSE(kid->SetDestination(kZero));
     kid->transform->SetPosition({-9, 0, 9});
     kid->SetEnabled(true);
@@ -58,10 +59,13 @@ TEST(Navigation, AnAgentOffTheMeshWaitsToBePutBack) {
     EXPECT_THROW(kid->SetDestination(Vec3(INFINITY)), Fault);
     kid->transform->SetPosition({0, -25, 0});
     EXPECT_FALSE(kid->SetDestination(kZero));
+    // Whoever waits for the agent to arrive must not take the failed plan for an arrival.
+    EXPECT_EQ(kid->RemainingDistance(), INFINITY);
     StepSeconds(0.2f);
     EXPECT_EQ(kid->transform->Position().y, -25);
     kid->transform->SetPosition({9, 0, 9});
     EXPECT_TRUE(kid->SetDestination({300, 0, 9}));
+    EXPECT_NEAR(kid->RemainingDistance(), 40.6f, 0.3f);
     EXPECT_NEAR(kid->Destination().x, 49.6f, 0.3f);
 }
 
@@ -80,6 +84,30 @@ TEST(Navigation, ClimbsToAnUpperFloorAndGetsNearAnIsland) {
     StepSeconds(10);
     EXPECT_EQ(kid->RemainingDistance(), 0);
     EXPECT_NEAR(Distance(kid->transform->Position(), {20, 0, 0}), 3.4f, 0.5f);
+}
+
+// A yard, a ground floor one step up, and stairs of 0.18 m risers up to a landing and down to a cellar.
+TEST(Navigation, WalksFromTheYardUpstairsAndDownToTheCellar) {
+    LoadTestScene(R"(
+- {name: Navigation, NavMesh: {}}
+- {name: Yard, at: [0, -0.5, -10], BoxCollider: {size: [30, 1, 10]}}
+- {name: Ground, at: [0, 0.15, 2], BoxCollider: {size: [30, 0.3, 14]}}
+- {name: Rise, at: [-6, "=0.3 + 0.18 * i + 0.09", "=2 + 0.28 * i"], BoxCollider: {size: [1.2, 0.18, 0.28]},
+   repeat: 18}
+- {name: Upper, at: [-6, 3.5, 9.9], BoxCollider: {size: [6, 0.2, 6]}}
+- {name: Down, at: [6, "=0.3 - 0.18 * (i + 1) + 0.09", "=9.14 + 0.28 * i"], BoxCollider: {size: [1.2, 0.18, 0.28]},
+   repeat: 16}
+- {name: Cellar, at: [6, -2.7, 16.3], BoxCollider: {size: [6, 0.2, 6]}}
+- {name: Kid, at: [0, 0, -10], NavAgent: {speed: 4}})");
+    const auto kid = ComponentOf<NavAgent>("Kid");
+    for (const Vec3& goal : {Vec3(-6, 3.6, 11), Vec3(6, -2.6, 17), Vec3(0, 0, -12)}) {
+        ASSERT_TRUE(kid->SetDestination(goal));
+        EXPECT_LT(Distance(kid->Destination(), goal), 0.3f);
+        EXPECT_GE(kid->Corners().Count(), 2);
+        StepSeconds(15);
+        EXPECT_LT(Distance(kid->transform->Position(), goal), 0.3f) << goal.y;
+    }
+    EXPECT_NEAR(Navigation::SamplePosition({6, -2, 17}, 2).value().y, -2.6f, 0.1f);
 }
 
 TEST(Navigation, SamplesByAreaAndNeverInsideABlock) {

@@ -110,6 +110,21 @@ TEST_F(Drawing, ADeeperCameraDrawsOverTheOtherInsideItsViewport) {
     EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 0.001f);
 }
 
+TEST_F(Drawing, ACameraInARoomDrawsOnlyTheRoomsItSees) {
+    Show(R"(
+- {name: Room, at: [0, 0, -10], VisibilityZone: {size: [4, 4, 4], sees: [../Porch]}}
+- {name: Porch, at: [-3, 0, 20], VisibilityZone: {size: [2, 2, 2]}, children: [{name: Red, at: [0, 0, -20], Model: [{box: 1, glow: 1, color: '#f00'}]}]}
+- {name: Attic, at: [3, 0, 20], VisibilityZone: {size: [2, 2, 2]}, children: [{name: Green, at: [0, 0, -20], Model: [{box: 1, glow: 1, color: '#0f0'}]}]}
+- {name: Blue, at: [0, 2, 0], Model: [{box: 1, glow: 1, color: '#00f'}]})");
+    EXPECT_EQ(ColorAt({-3, 0, 0}), red);
+    EXPECT_EQ(ColorAt({3, 0, 0}), black);
+    EXPECT_EQ(ColorAt({0, 2, 0}), blue);
+
+    Camera::Main()->transform->SetPosition({0, 0, -13});
+    EXPECT_EQ(ColorAt({3, 0, 0}), green);
+    EXPECT_EQ(ColorAt({-3, 0, 0}), red);
+}
+
 TEST_F(Drawing, AFlakeAtTheLensFadesAwayWhileOneFurtherOffShows) {
     Show(R"(
 - {name: Flake, at: [0, 0, -9], Particles: {picture: Effects/Shapes/Dot, burst: 1, life: 100, speed: 0, size: 0.3, colors: ['#f00'], fadeNear: 4.5}}

@@ -61,4 +61,18 @@ TEST(Mesh, AMirroredPartFollowsTheBoneOfTheOtherSide) {
     EXPECT_EQ(bounds.max, Vec3(3.5f, 3.5f, 0.5f));
 }
 
+// A prop in a group of its own finds its bone below the character's animator.
+TEST(Mesh, APropKeptInAGroupFollowsTheCharactersBone) {
+    LoadTestScene(R"(
+- name: Figure
+  Animator: {}
+  children:
+    - {name: HandR, at: [2, 0, 0]}
+    - {name: Props, children: [{name: Cup, Model: [{box: 1, bone: HandR}]}]}
+- {name: Stranger, children: [{name: Lost, Model: [{box: 1, bone: HandR}]}]})");
+    FindObject("HandR")->transform->SetLocalPosition({4, 1, 0});
+    EXPECT_EQ(ComponentOf<Model>("Cup")->WorldBounds().min, Vec3(3.5f, 0.5f, -0.5f));
+    EXPECT_EQ(ComponentOf<Model>("Lost")->WorldBounds().min, Vec3(-0.5f, -0.5f, -0.5f)) << "nor beyond its own";
+}
+
 }  // namespace

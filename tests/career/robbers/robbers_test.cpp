@@ -1,0 +1,255 @@
+#include "career/frontend/boosters.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
+#include "career/robbers/animation.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/observation.hpp"
+#include "career/robbers/redirect.hpp"
+#include "career/robbers/sight.hpp"
+#include "career/robbers/tasks.hpp"
+#include "career/robbers/way_point_movement.hpp"
+#include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/support/scene.hpp"
+
+namespace {
+
+// Both robbers in the furnished house, with the level's hub and a stand-in player, in a level without a tutorial.
+class Robbers : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::currentEpisode = 2;
+        Constant::CurrLevel = 5;
+        LineOfSight::deactive = false;
+        Scenes::Load("RobbersAtWork");
+        StepFrames();
+        GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        boostManager::instance = ComponentOf<boostManager>("/Hub");
+        parvo = ComponentOf<NeighbourController>("/Burglars/Parvo");
+        dunsk = ComponentOf<NeighbourController>("/Burglars/Dunsk");
+        player = FindObject("/Player");
+        StepFrames();
+    }
+
+    static int State(const Ref<NeighbourController>& robber) { return robber->EnemyAnimator->GetInteger("State"); }
+    static TaskName Doing(const Ref<NeighbourController>& robber) {
+        return robber->wayPointMovement->nextTask ? robber->wayPointMovement->nextTask->taskName : TaskName::None;
+    }
+    // Steps until the test holds, at most `seconds`; the seconds it took, or a negative number.
+    template <class F>
+    static float Until(float seconds, F test) {
+        for (int frame = 0; frame <= RoundToInt(seconds * 60); ++frame) {
+            if (test()) return frame / 60.0f;
+            StepFrames();
+        }
+        return -1;
+    }
+
+    void Start(List<EnemyTasksInLevel> parvoTasks, List<EnemyTasksInLevel> dunskTasks) {
+        parvo->SetEnemyTasksForLevel(parvoTasks, 0);
+        dunsk->SetEnemyTasksForLevel(dunskTasks, 0);
+    }
+    // Puts a robber at a spot of the front lawn, looking towards the street, and the player `ahead` metres in front.
+    void FaceOnTheLawn(const Ref<NeighbourController>& robber, float ahead) {
+        robber->transform->SetPosition({9, 0, 12});
+        robber->transform->SetEulerAngles({0, 180, 0});
+        PutPlayer({9, 0, 12 - ahead});
+    }
+    void PutPlayer(Vec3 place) { player->transform->SetPosition(place); }
+
+    Ref<NeighbourController> parvo, dunsk;
+    Ref<GameObject> player;
+};
+
+TEST_F(Robbers, WalkToTheirTasksDoThemAndMoveOn) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    EXPECT_EQ(Doing(parvo), TaskName::SearchingInFridge);
+    EXPECT_EQ(Doing(dunsk), TaskName::WashingMachine_Dunsk1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_FLOAT_EQ(parvo->NavAgent->speed, 1.8f);  // the pace of his walk
+
+    // Parvo comes down the stairs to the kitchen; Dunsk crosses the ground floor to the utility room.
+    EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {11.65f, 0.3f, 21.5f}), 0.6f);
+    EXPECT_GE(Until(30, [&] { return State(dunsk) == int(Enemy_States::Work); }), 0);
+    EXPECT_LT(Distance(dunsk->transform->Position(), {16.7f, 0.3f, 15.5f}), 0.6f);
+
+    // After the task's 18 seconds he is given another, never the same one twice running, and walks off.
+    EXPECT_GT(Until(20, [&] { return parvo->taskManager->trackOfDoneTasks.Count() == 2; }), 0);
+    EXPECT_NE(Doing(parvo), TaskName::SearchingInFridge);
+    StepSeconds(1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+
+    // Over a long watch both keep busy: neither patrol runs dry.
+    StepSeconds(240);
+    EXPECT_GE(parvo->taskManager->trackOfDoneTasks.Count(), 6);
+    EXPECT_GE(dunsk->taskManager->trackOfDoneTasks.Count(), 6);
+}
+
+TEST_F(Robbers, SeeThePlayerChaseHimAndCatchHim) {
+    Start({{TaskName::HappyToSeeCar_Parvo1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FaceOnTheLawn(parvo, 6);
+    // The sight looks five times a second: he sees the player within a fifth of a second and one frame.
+    const float seen = Until(1, [&] { return parvo->isAlert; });
+    ASSERT_GE(seen, 0);
+    EXPECT_LE(seen, 0.2f + 2 / 60.0f);
+    StepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(parvo->NavAgent->speed, 4);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Run));
+
+    // A player who stands still is caught once the robber is within 2.0.
+    ASSERT_GT(Until(4, [&] { return GameManager::Instance->isPlayerCaught; }), 0);
+    EXPECT_LE(Distance(parvo->transform->Position(), player->transform->Position()), 2.0f);
+    EXPECT_FALSE(parvo->isAlert);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Attack));
+    EXPECT_TRUE(LineOfSight::deactive);
+    EXPECT_FALSE(FindObject("/Caught")->IsActive());
+    StepSeconds(0.55f);
+    EXPECT_TRUE(FindObject("/Caught")->IsActive());
+    EXPECT_LT(Distance(FindObject("/Caught")->transform->Position(), {9, 0, 8}), 0.01f);
+}
+
+TEST_F(Robbers, NeverSeeThroughWalls) {
+    Start({{TaskName::HappyToSeeCar_Parvo1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    // The porch's wall stands between the lawn and the hall.
+    parvo->transform->SetPosition({9, 0.3f, 17});
+    parvo->transform->SetEulerAngles({0, 180, 0});
+    PutPlayer({9, 0, 12.5f});
+    StepSeconds(1);
+    EXPECT_FALSE(parvo->isAlert);
+}
+
+TEST_F(Robbers, LoseAPlayerWhoGetsOutOfSightAndGoBackToWork) {
+    Start({{TaskName::HappyToSeeCar_Parvo1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FaceOnTheLawn(parvo, 8);
+    ASSERT_GE(Until(1, [&] { return parvo->isAlert; }), 0);
+    StepSeconds(0.3f);
+    // The player slips round the back of the house, out of sight.
+    PutPlayer({10, 0, 38});
+    StepFrames();
+    ASSERT_FALSE(parvo->Sight()->canSeePlayer(player));
+    const float lost = Until(8, [&] { return !parvo->isAlert; });
+    ASSERT_GT(lost, 0);
+    EXPECT_FALSE(GameManager::Instance->isPlayerCaught);
+    EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
+    EXPECT_LT(Distance(parvo->transform->Position(), {9, 0, 4}), 1.3f);  // where he last saw him
+    EXPECT_FALSE(parvo->target);
+
+    // He looks round for five seconds, then walks back to his task.
+    StepSeconds(4.5f);
+    EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
+    StepSeconds(1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_EQ(Doing(parvo), TaskName::HappyToSeeCar_Parvo1);
+    EXPECT_LT(Distance(parvo->NavAgent->Destination(), {-2.5f, 0, 16.2f}), 0.5f);
+}
+
+// A trap in his way used to leave the robber observing it for good, so that he never finished another task.
+TEST_F(Robbers, GoBackToTheirTasksAfterATrap) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(4);
+    const auto trap = FindObject("/Trap");
+    trap->transform->SetPosition(parvo->transform->Position());
+    trap->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->enemyObservence);
+    EXPECT_EQ(State(parvo), int(Enemy_States::FootStuckInTrap));
+    trap->SetActive(false);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(parvo->wayPointMovement->enemyObservence);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
+}
+
+// When no random draw finds a task near the player, or a chain names a task that the catalogue lacks, the robber is
+// still given one; when none is left to give, he waits and asks again.
+TEST_F(Robbers, AlwaysFindANextTaskOrWaitForOne) {
+    const auto& tasks = parvo->taskManager;
+    tasks->maxDistanceFromPlayer = 0;  // every draw lies too far
+    PutPlayer({3, 3.5f, 16});          // beside the loot sack
+    Start({}, {});
+    StepFrames(2);
+    EXPECT_EQ(Doing(parvo), TaskName::SearchingChest1);  // the nearest that may be drawn
+
+    for (const auto& meta : tasks->allTasksMeta)
+        if (meta->taskName == TaskName::SetHair1) meta->previousTask = TaskName::Yawn;  // no such task here
+    tasks->specificTasksInLevel = {{TaskName::SetHair1, 2}};
+    EXPECT_EQ(tasks->GetNextTask()->taskName, TaskName::SetHair1);
+
+    for (const auto& meta : tasks->allTasksMeta) meta->isIterative = false;
+    tasks->specificTasksInLevel.clear();
+    while (tasks->GetNextTask()) {
+    }
+    const int given = tasks->trackOfDoneTasks.Count();
+    EXPECT_EQ(given, tasks->allTasksMeta.Count());
+    parvo->wayPointMovement->MoveToNextTask();
+    StepSeconds(3);
+    EXPECT_EQ(tasks->trackOfDoneTasks.Count(), given);
+    tasks->allTasksMeta[0]->isIterative = true;
+    StepSeconds(1.1f);
+    EXPECT_EQ(tasks->trackOfDoneTasks.Count(), given + 1);
+}
+
+// The play counts were read unchecked: a damaged record, or a level beyond it, faulted the robbers' start.
+TEST(RobberPlayCounts, ReadADamagedRecordAsNoPlays) {
+    struct Case {
+        std::string stored;
+        int level, unlocked, expectedLevel;
+    };
+    const Case cases[] = {
+        {"[0,2,1,0,0,0,0,0,0,0,0,0,0,0,0]", 2, 4, 2 + 2 + 1},
+        {"[3,3", 2, 2, 2},
+        {"{\"plays\":1}", 3, 3, 3},
+        {"[1,1]", 2, 2, 2 + 1},
+        {"[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]", 20, 20, 20},
+        {"[9,9,9,9,9,9,9,9,9,9,9,9,9,9,9]", 1, 1, 1 + 3},
+    };
+    for (const Case& each : cases) {
+        LoadTestScene("- {name: Robber, EnemyAI: {}}");
+        PreferenceManager::SetTrackOfLevelPlayIterations(each.stored);
+        Constant::currentEpisode = 3;
+        Preferences::SetInt("LevelLockedEP3", each.unlocked);
+        Constant::CurrLevel = each.level;
+        StepFrames();
+        const auto ai = ComponentOf<EnemyAI>("Robber");
+        EXPECT_EQ(ai->enemyAI_Level, each.expectedLevel) << each.stored;
+        EXPECT_EQ(ai->levelPlayIterations.Count(), Constant::totalNumberOfLevels) << each.stored;
+        ai->IncreaseLevelPlayIterations();
+    }
+}
+
+// Lists of delays shorter than their lists, and prop indexes that the robber's props do not have, used to fault the
+// lure half way; now what is missing waits no time and a bad index is passed over.
+TEST_F(Robbers, PlayAPrankPointWhoseListsAreUneven) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    const auto lure = ComponentOf<RedirectToMe>("/Lure");
+    lure->objectsToEnableOnNavStart = {FindObject("/Gift"), FindObject("/Bow")};
+    lure->timeForEnableObjectsOnNavStart = {0.5f};
+    lure->enemyObjectsToEnableOnNavStart_Parvo = {EnemyHoldingItems_Parvo::tv_remote, EnemyHoldingItems_Parvo(40),
+                                                  EnemyHoldingItems_Parvo(-1)};
+    lure->animationOnStartNavigation = Enemy_States::Walk;
+    lure->animationOnReachNavigationPoint = Enemy_States::LookAround;
+    lure->navAgentSpeedToStartNavigation = 1.8f;
+    lure->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+    EXPECT_FALSE(FindObject("/Gift")->IsActive());
+    EXPECT_TRUE(parvo->enemyAnimationEvents->holdingItemsList[0]->IsActive());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(FindObject("/Gift")->IsActive());
+    // He walks to the point and plays its reaction there.
+    EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
+}
+
+}  // namespace
