@@ -36,7 +36,7 @@ void DummyItem::Toggle_Object(bool shown) {
 
 void ItemsHolder::OnStart() {
     playerController = Get<PlayerController>();
-    if (playerController && !playercamera) playercamera = playerController->cameraComponent;
+    if (!playercamera && GameManager::Instance) playercamera = GameManager::Instance->PlayerCameraComponent();
 }
 
 void ItemsHolder::ApplyItem() {

@@ -60,6 +60,8 @@ void SecondaryCam::OnEnable() {
     if (cam && Constant::enemyCameraFar > 0) cam->farPlane = Constant::enemyCameraFar;
 }
 
+// The line is tested from the robber's face out to the camera, so that a camera standing inside a wall counts as
+// blocked too.
 Routine SecondaryCam::CheckPosition() {
     constexpr int kMostTries = 30;
     constexpr float kReach = 5;
@@ -67,14 +69,14 @@ Routine SecondaryCam::CheckPosition() {
     while (IsActive()) {
         if (!CameraPositions.empty() && cam && RaycastPos) {
             randomIndex_ = Random::Range(0, CameraPositions.Count());
-            const Vec3 way = RaycastPos->transform->Position() - transform->Position();
             for (int tries = 0; tries < kMostTries; ++tries) {
-                const Vec3 from = cam->transform->Position();
-                if (!Physics::Raycast(from, way, kReach, layerContainingObjects, Physics::Triggers::Ignore)) break;
+                const Vec3 face = RaycastPos->transform->Position();
+                const Vec3 out = cam->transform->Position() - face;
+                const float reach = std::min(Length(out), kReach);
+                if (!Physics::Raycast(face, out, reach, layerContainingObjects, Physics::Triggers::Ignore)) break;
                 SelectedCamPos = CameraPositions[randomIndex_];
                 cam->transform->SetPosition(SelectedCamPos->transform->Position());
-                cam->transform->SetRotation(
-                    LookRotation(RaycastPos->transform->Position() - cam->transform->Position()));
+                cam->transform->SetRotation(LookRotation(face - cam->transform->Position()));
             }
         }
         co_yield Seconds(kCheckInterval);

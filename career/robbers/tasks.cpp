@@ -68,10 +68,22 @@ bool TaskManager::CheckTaskExistInDone(const Ref<TaskMeta>& taskToCheck) const {
     return false;
 }
 
+namespace {
+
+// Where the player is, when there is one.
+std::optional<Vec3> PlayerPlace() {
+    const auto& hub = GameManager::Instance;
+    if (hub && hub->playerController) return hub->playerController->transform->Position();
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool TaskManager::CheckTaskPrefNearPlayerOnAILevelBase() const {
     const auto& hub = GameManager::Instance;
-    const float radius = maxDistanceFromPlayer - 2.0f * float(hub->enemyAI[0]->enemyAI_Level);
-    return Distance(taskToSend->transform->Position(), hub->playerController->transform->Position()) < radius;
+    const int level = hub->enemyAI.HasIndex(0) && hub->enemyAI[0] ? hub->enemyAI[0]->enemyAI_Level : 1;
+    const auto player = PlayerPlace();
+    return !player || Distance(taskToSend->transform->Position(), *player) < maxDistanceFromPlayer - 2.0f * level;
 }
 
 // What may be drawn at random: unlinked, unscripted tasks that are not level openers; after a first task, not the one
@@ -90,7 +102,7 @@ Ref<TaskMeta> TaskManager::Draw(const Ref<Task>& last) {
         if (Eligible(taskToSend, last) && CheckTaskPrefNearPlayerOnAILevelBase()) return taskToSend;
     }
     taskToSend = {};
-    const Vec3 player = GameManager::Instance->playerController->transform->Position();
+    const Vec3 player = PlayerPlace().value_or(transform->Position());
     float nearest = INFINITY;
     for (const auto& meta : allTasksMeta) {
         if (!Eligible(meta, last)) continue;

@@ -385,7 +385,7 @@ void WayPointMovement::EnlargeCamera() {
     Hub().secondaryCamSwitchManager->ToggleSecondaryCamera(neighborController->robberName, false);
     if (LargeSecondaryCamera) LargeSecondaryCamera->SetActive(true);
     SetPlayerFar(1);
-    Hub().playerController->StopPlayerMovementRotation();
+    if (Hub().playerController) Hub().playerController->StopPlayerMovementRotation();
 }
 
 void WayPointMovement::ReduceCamera() {
@@ -400,7 +400,7 @@ void WayPointMovement::ReduceCamera() {
     hud.ToggleHudItems(show);
     if (hud.JoyStick) hud.JoyStick->SetActive(show);
     SetPlayerFar(Constant::cameraFar);
-    hub.playerController->ResumePlayerMovementRotation();
+    if (hub.playerController) hub.playerController->ResumePlayerMovementRotation();
     if (LargeSecondaryCamera) LargeSecondaryCamera->SetActive(false);
     if (hub.assistant) hub.assistant->EnableDisableSkipCinematicButton(false);
     if (neighborController->robberName == SecondaryCameraOfRobber::Parvo)

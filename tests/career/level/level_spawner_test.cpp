@@ -123,7 +123,7 @@ TEST_F(Locking, EntrancesAreTrappedFromTheFirstPlayAndLockedFromTheThirdOncePerD
     EXPECT_EQ(Count("Padlock(Clone)"), 1) << "a door the level locks gets no second lock";
     const auto& door = *ComponentOf<DoorManual>("Door1");
     EXPECT_TRUE(door.isLocked);
-    EXPECT_EQ(door.LockOnDoor->dependencyItems, List<ItemName>{ItemName::REDDOORKEY});
+    EXPECT_EQ(*door.LockOnDoor->dependencyItems, List<ItemName>{ItemName::REDDOORKEY});
     EXPECT_EQ(Faults::Take(), 0);
 }
 
