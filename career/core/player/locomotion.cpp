@@ -19,7 +19,7 @@ bool InputAllowed() { return !GameManager::Instance || GameManager::Instance->Is
 
 void Controller3DExample::OnStart() {
     originalSpeed = movementSpeed;
-    characterController_ = Get<CharacterController>();
+    if (!characterController) characterController = Get<CharacterController>();
     capsule_ = Get<CapsuleCollider>();
     audio_ = Get<AudioSource>();
     cocoon_ = transform->FindChild("Cocoon");
@@ -62,7 +62,7 @@ void Controller3DExample::Move(Vec3 input) {
     direction.y = 0;
     direction = Length(direction) > 0.00001f ? Normalized(direction) : kZero;
 
-    if (body) body->Toggle_OnGrounded(characterController_->IsGrounded());
+    if (body) body->Toggle_OnGrounded(characterController->IsGrounded());
     rotating_.Stop();
     rotating_ = Run(RotateCoroutine(direction));
 
@@ -78,9 +78,9 @@ void Controller3DExample::Move(Vec3 input) {
 
     vel = direction * movementSpeed * movementSpeedMultiple * dt;
     vel.y = -kFall * dt;
-    characterController_->Move(vel);
+    characterController->Move(vel);
 
-    if (canJump && characterController_->IsGrounded() && JumpPressed()) {
+    if (canJump && characterController->IsGrounded() && JumpPressed()) {
         HUD::isJumped = true;
         verticalVelocity = jumpForce;
         if (sounds) sounds->PlaySound(SoundType::JUMP_VOICE);
@@ -101,8 +101,8 @@ void Controller3DExample::Move(Vec3 input) {
     } else if (verticalVelocity >= 5) {
         lift = true;
     }
-    if (lift) characterController_->Move(kUp * verticalVelocity * dt);
-    if (body) body->SetJump(characterController_->IsGrounded());
+    if (lift) characterController->Move(kUp * verticalVelocity * dt);
+    if (body) body->SetJump(characterController->IsGrounded());
 }
 
 bool Controller3DExample::JumpPressed() const {
@@ -121,24 +121,29 @@ Routine Controller3DExample::RotateCoroutine(Vec3 direction) {
 
 void Controller3DExample::BlendStep() {
     const float t = Clamp01(lerpSpeed * Time::Delta());
-    characterController_->height = Lerp(characterController_->height, properties.colliderHeight, t);
-    characterController_->radius = Lerp(characterController_->radius, properties.colliderRadius, t);
-    characterController_->center = {0, characterController_->height / 2, 0};
-    characterController_->Reshape();
-    if (capsule_) {
-        capsule_->height = characterController_->height;
-        capsule_->radius = characterController_->radius;
-        capsule_->center = characterController_->center;
-        capsule_->Reshape();
+    // A profile without a capsule's size leaves the capsule as it is.
+    const bool sized = properties.colliderHeight > 0 && properties.colliderRadius > 0;
+    if (sized) {
+        characterController->height = Lerp(characterController->height, properties.colliderHeight, t);
+        characterController->radius = Lerp(characterController->radius, properties.colliderRadius, t);
+        characterController->center = {0, characterController->height / 2, 0};
+        characterController->Reshape();
+        if (capsule_) {
+            capsule_->height = characterController->height;
+            capsule_->radius = characterController->radius;
+            capsule_->center = characterController->center;
+            capsule_->Reshape();
+        }
+        if (cameraPivot)
+            cameraPivot->SetLocalPosition(
+                WithY(cameraPivot->LocalPosition(), characterController->height - eyeBelowTop));
     }
-    if (cameraPivot)
-        cameraPivot->SetLocalPosition(WithY(cameraPivot->LocalPosition(), characterController_->height - eyeBelowTop));
     movementSpeed = Lerp(movementSpeed, properties.movementSpeed, t);
     ROTATE_SPEED = Lerp(ROTATE_SPEED, properties.turningSpeed, t);
     // The speed alone may snap to its floor at once; the capsule and the view must arrive too.
     isCompleted = std::abs(properties.movementSpeed - movementSpeed) < 0.01f &&
-                  std::abs(properties.colliderHeight - characterController_->height) < 0.01f &&
-                  std::abs(properties.colliderRadius - characterController_->radius) < 0.01f;
+                  (!sized || (std::abs(properties.colliderHeight - characterController->height) < 0.01f &&
+                              std::abs(properties.colliderRadius - characterController->radius) < 0.01f));
     if (cocoon_) cocoon_->SetLocalPosition(WithY(cocoon_->LocalPosition(), properties.characterModelYPOS));
 }
 
@@ -207,14 +212,14 @@ void Controller3DExample::OnCollisionEnter(const Collision& contact) {
 void Controller3DExample::OnCollisionExit(const Collision&) { Invoke(&Controller3DExample::CheckForFalling, 0.2f); }
 
 void Controller3DExample::CheckLandingOn() {
-    if (!characterController_->IsGrounded() || !(isJumping || isFalling)) return;
+    if (!characterController->IsGrounded() || !(isJumping || isFalling)) return;
     landPoint = transform->Position();
     isJumping = isFalling = false;
     if (jumpPoint.y - landPoint.y >= jumpHeightForDepletion) PlayerHurtEnergy(10);
 }
 
 void Controller3DExample::CheckForFalling() {
-    if (characterController_->IsGrounded()) return;
+    if (characterController->IsGrounded()) return;
     isFalling = true;
     jumpPoint = transform->Position();
 }
@@ -234,7 +239,7 @@ COMPONENT(Controller3DExample, Component,
           FIELDS(normalCharacterProperties, crouchedCharacterProperties, lowEnergyModeProperties, lerpSpeed,
                  movementSpeed, sprintSpeed, speedLerpValue, movementSpeedMultiple, fallSpeed, jumpForce, gravityJump,
                  jumpHeightForDepletion, eyeBelowTop, isActive, MovementJoystick, mainCamera, cameraController,
-                 cameraPivot),
+                 cameraPivot, characterController),
           ACTIONS(ToggleCrouchMode, SprintStart, SprintEnd, Toggle_Player_Sprint, Toggle_PlayerAudioSource,
                   FootStepsSound, FallOnRightSide));
 

@@ -51,8 +51,9 @@ public:
     Ref<Joystick> MovementJoystick;
     Ref<GameObject> mainCamera;
     Ref<Transform> mainCameraTransform;
-    Ref<Animator> cameraController;  // with the bool "Sprint"
-    Ref<Transform> cameraPivot;      // lowered with the capsule when crouching
+    Ref<Animator> cameraController;                // with the bool "Sprint"
+    Ref<Transform> cameraPivot;                    // lowered with the capsule when crouching
+    Ref<CharacterController> characterController;  // this object's, when not set
 
     void ToggleCrouchMode();
     void ToggleLowEnergyMode(bool lowEnergy);
@@ -65,7 +66,7 @@ public:
     void FallOnRightSide();
     void CheckLandingOn();
     void CheckForFalling();
-    Ref<CharacterController> GetCharacterController() const { return characterController_; }
+    Ref<CharacterController> GetCharacterController() const { return characterController; }
 
 private:
     void OnStart() override;
@@ -81,7 +82,6 @@ private:
     Routine FallOnSide(float angle);
     Ref<PlayerController> Hub() const;
 
-    Ref<CharacterController> characterController_;
     Ref<CapsuleCollider> capsule_;
     Ref<AudioSource> audio_;
     Ref<Transform> cocoon_;

@@ -350,7 +350,8 @@ TEST(Energy, AStoredCloseTimeInTheFutureTakesNoEnergy) {
 TEST(Energy, TimeAwayRefillsAMinuteAPoint) {
     Driver game;
     PreferenceManager::Player_Energy.Set(50);
-    PreferenceManager::Last_Game_Close_Time.Set(Constant::ConvertDateTimeToString(Calendar::Now() + -10 * DateTime::kMinute));
+    PreferenceManager::Last_Game_Close_Time.Set(
+        Constant::ConvertDateTimeToString(Calendar::Now() + -10 * DateTime::kMinute));
     game.Open("EnergyShelf");
     EXPECT_NEAR(EnergyManager::Instance->Energy(), 60, 0.05f);
     game.Step(61.5f);
