@@ -6,6 +6,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
+#include "career/robbers/identity.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "services/constants/constant.hpp"
 
@@ -62,7 +63,9 @@ void LineOfSight::ResetMeMethod(float waitTime) {
     if (boost && boost->Parvo && boost->Parvo->IsActive() && IsActive()) Run(ResetMe(this, waitTime));
 }
 
+// A robber hidden in this level never sees: his volume stays off whoever turns it on.
 void LineOfSight::SetVolumeEnabled(bool enabled) {
+    if (enabled && Constant::HideDunsk() && GetInParent<HideNeighbour>()) return;
     for (const auto& collider : GetAllInChildren<Collider>()) collider->SetEnabled(enabled);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/navigation/baking.hpp"
 #include "engine/navigation/ground.hpp"
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/navigation/route.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/space.hpp"
 
@@ -101,6 +102,12 @@ void NavMesh::OnDisable() {
 std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float distance, int areas) {
     const auto spot = navigation::NearestSpot(point, distance, areas);
     return spot ? std::optional(spot->point) : std::nullopt;
+}
+
+std::optional<List<Vec3>> Navigation::CalculatePath(Vec3 from, Vec3 to, int areas) {
+    navigation::Route route;
+    if (!route.Place(from, areas) || !route.Plan(to, areas)) return std::nullopt;
+    return route.corners;
 }
 
 COMPONENT(NavMesh, Component, FIELDS(sources, layers, agentRadius, agentHeight, stepHeight, slopeLimit, cellSize),

@@ -43,6 +43,8 @@ inline constexpr int kAllAreas = -1;
 
 // The point of the mesh nearest to `point`, if there is one within `distance`.
 std::optional<Vec3> SamplePosition(Vec3 point, float distance, int areas = kAllAreas);
+// The corners of the way from one point of the mesh to another, the goal last; nothing when there is no way.
+std::optional<List<Vec3>> CalculatePath(Vec3 from, Vec3 to, int areas = kAllAreas);
 
 }  // namespace Navigation
 }  // namespace engine

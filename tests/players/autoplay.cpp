@@ -1,6 +1,7 @@
 #include "tests/players/autoplay.hpp"
 
 #include "party/characters/catalogue/characters_data.hpp"
+#include "tests/players/career.hpp"
 #include "tests/players/monkey.hpp"
 #include "tools/driver/command.hpp"
 
@@ -19,6 +20,8 @@ bool IsShowing(PopupName popup) {
 
 Outcome CurrentOutcome() {
     const auto decided = [](bool won) { return won ? Outcome::Win : Outcome::Lose; };
+    if (career::AtLevelComplete()) return Outcome::Win;
+    if (career::AtLevelFail()) return Outcome::Lose;
     if (!InTournament()) {
         if (MiniGame::GameManager::IsDecided()) return decided(MiniGame::GameManager::State() == MiniGameState::Win);
         // A game that ends by itself, outside the states, says so only by its popup.
@@ -137,6 +140,7 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
     Hands hands(game);
     Monkey monkey;
     std::unique_ptr<GamePlayer> player;
+    std::unique_ptr<career::Script> solution;
     Ref<MiniGame::GameManager> manager;
     std::string scene;
     const double began = game.Elapsed();
@@ -147,6 +151,7 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             const auto maker = GamePlayers().find(ParseEnum<GameName>(scene).value_or(GameName::None));
             player = maker == GamePlayers().end() ? nullptr : maker->second();
             if (player) played.games.Add(maker->first);
+            solution = career::SolutionForCurrentLevel();
             hands.LetGo();
         }
         const bool over =
@@ -155,6 +160,8 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             monkey.Play(hands);
         } else if (played.outcome = CurrentOutcome(); played.outcome != Outcome::None) {
             break;
+        } else if (career::InLevel()) {
+            if (style == Style::Win && solution) solution->Play(hands);
         } else if (player && !over) {
             player->Prompt(hands);
             if (style == Style::Win && player->InPlay()) player->Play(hands);

@@ -3,6 +3,8 @@
 #include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/level_end_screens.hpp"
+#include "career/level/level_spawner.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tools/driver/command.hpp"
 
@@ -21,7 +23,8 @@ void OpenLevel(Driver& game, int episode, int level) {
     game.StartUp(Driver::Game::Career);
     if (Scenes::ActiveName() != "Menu") game.Open("Menu");
     // A level that the player has not reached yet is opened as if the ones before had been won.
-    if (PreferenceManager::getLevelLockingIndexEP(episode) < level) PreferenceManager::setLevelLockingIndexEP(episode, level);
+    if (PreferenceManager::getLevelLockingIndexEP(episode) < level)
+        PreferenceManager::setLevelLockingIndexEP(episode, level);
     game.TapWhenReady("PlayButton");
     game.TapWhenReady(fmt::format("Episode{}", episode));
     if (level < 1 || level > EpisodeMetaManager::GetLevels(episode).Count())
@@ -42,6 +45,108 @@ bool AtLevelComplete() {
 bool AtLevelFail() {
     return Scenes::ActiveName() == Constant::SCENE::IntermediateToGameplay_ForLevelCompleteandLevelFail &&
            Find<LevelFail>().Pointer() != nullptr;
+}
+
+namespace {
+
+constexpr float kLookPixelsPerDegree = 4;
+
+Ref<GameObject> Player() { return GameManager::Instance ? GameManager::Instance->player : nullptr; }
+
+}  // namespace
+
+Move WalkTo(Vec3 point, float within) {
+    return [point, within](Hands& hands) {
+        const Ref<GameObject> player = Player();
+        if (!player) return false;
+        const Vec3 at = player->transform->Position();
+        if (Length(WithY(point - at, 0)) <= within) {
+            hands.PushStick({0, 0});
+            return true;
+        }
+        Vec3 aim = point;
+        if (const auto corners = Navigation::CalculatePath(at, point))
+            for (const Vec3& corner : *corners)
+                if (Length(WithY(corner - at, 0)) > 0.25f) {
+                    aim = corner;
+                    break;
+                }
+        hands.Steer(aim - at);
+        return false;
+    };
+}
+
+Move AimAt(std::string object) {
+    return [object, grip = std::optional<Vec2>()](Hands& hands) mutable {
+        const Ref<GameObject> target = FindObject(object);
+        const Ref<Camera> camera = Camera::Main();
+        if (!target || !camera) return false;
+        const Vec3 local =
+            camera->transform->InverseTransformDirection(target->transform->Position() - camera->transform->Position());
+        const float yaw = glm::degrees(std::atan2(local.x, local.z));
+        const float pitch = glm::degrees(std::atan2(local.y, Length(Vec2(local.x, local.z))));
+        if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) {
+            hands.Release();
+            grip.reset();
+            return true;
+        }
+        const Vec2 home{0.62f * Screen::Width(), 0.45f * Screen::Height()};
+        if (!grip || Distance(*grip, home) > 0.2f * Screen::Width()) {
+            hands.Release();
+            grip = home;
+            hands.Hold(home);
+            return false;
+        }
+        const Vec2 step{std::clamp(yaw, -6.0f, 6.0f), -std::clamp(pitch, -6.0f, 6.0f)};
+        *grip += step * kLookPixelsPerDegree * 0.5f;
+        hands.Hold(*grip);
+        return false;
+    };
+}
+
+Move Interact() {
+    return [](Hands& hands) { return hands.TryTap("InteractButton"); };
+}
+
+Move SelectSlot(int slot) {
+    return [slot](Hands& hands) { return hands.TryTap(fmt::format("Slots/Slot{}", slot)); };
+}
+
+Move WaitUntilUnseen() {
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        const GameManager* hub = GameManager::Instance.Pointer();
+        if (!hub) return false;
+        return std::ranges::none_of(hub->neighbourController,
+                                    [](const auto& robber) { return robber && robber->isAlert; });
+    };
+}
+
+Move Wait(float seconds) {
+    return [seconds, left = seconds](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        left -= 1.0f / Driver::kFramesPerSecond;
+        return left <= 0 && seconds >= 0;
+    };
+}
+
+bool Script::Play(Hands& hands) {
+    while (next_ < moves_.Count() && moves_[next_](hands)) ++next_;
+    return next_ >= moves_.Count();
+}
+
+Solutions& LevelSolutions() {
+    static Solutions solutions;
+    return solutions;
+}
+
+std::unique_ptr<Script> SolutionForCurrentLevel() {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    if (!hub || !hub->levelSpawner || !hub->levelSpawner->currentLevelObject) return nullptr;
+    std::string name = hub->levelSpawner->currentLevelObject->Name();
+    if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+    const auto found = LevelSolutions().find(name);
+    return found == LevelSolutions().end() ? nullptr : std::make_unique<Script>(found->second());
 }
 
 namespace {

@@ -17,4 +17,42 @@ bool InLevel();
 bool AtLevelComplete();
 bool AtLevelFail();
 
+// One frame of a move; true once it is done.
+using Move = std::function<bool(Hands&)>;
+
+// Walks along the navigation mesh until the player stands within `within` of the point.
+Move WalkTo(Vec3 point, float within = 0.45f);
+// Turns the view by dragging on the look area until the crosshair points at the object's middle.
+Move AimAt(std::string object);
+// Presses the interact button as soon as a player could.
+Move Interact();
+// Picks a slot of the tray, counted from 0.
+Move SelectSlot(int slot);
+// Waits until neither robber is chasing or searching.
+Move WaitUntilUnseen();
+Move Wait(float seconds);
+
+// A level's solution: its moves in turn.
+class Script {
+public:
+    explicit Script(List<Move> moves) : moves_(std::move(moves)) {}
+    // One frame; true once every move is done.
+    bool Play(Hands& hands);
+
+private:
+    List<Move> moves_;
+    int next_ = 0;
+};
+
+// The solutions, by the name of the level's template.
+using Solutions = std::map<std::string, List<Move> (*)()>;
+Solutions& LevelSolutions();
+// The running level's solution, if it has one.
+std::unique_ptr<Script> SolutionForCurrentLevel();
+
+// At namespace scope: `const SolutionOf kMovieNight{"MovieNightLevel", [] { return List<Move>{...}; }};`
+struct SolutionOf {
+    SolutionOf(std::string level, List<Move> (*moves)()) { LevelSolutions()[std::move(level)] = moves; }
+};
+
 }  // namespace career

@@ -88,6 +88,11 @@ void HUD::OnStart() {
     Constant::LevelWinFailDone = false;
     CentralVariables::isLocalMultiplayer = false;
     updateCoinsValue();
+    // In a level without the second robber, his view and the switch between views never show.
+    if (Constant::HideDunsk()) {
+        if (secondaryCameraElements.Count() > 2) ShowObject(secondaryCameraElements[2], false);
+        ShowObject(switchSecondaryCamBtn, false);
+    }
     buttonEvent.Add(this, &HUD::DummyEvent);
     if (SingleGame() && interactButton) interactButton->clicked.Add(this, &HUD::ButtonEvent);
     Run(PreloadAdvert());

@@ -2,6 +2,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
+#include "career/robbers/identity.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/observation.hpp"
 #include "career/robbers/redirect.hpp"
@@ -17,9 +18,11 @@ namespace {
 // Both robbers in the furnished house, with the level's hub and a stand-in player, in a level without a tutorial.
 class Robbers : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(2); }
+
+    void Open(int episode) {
         CentralVariables::GAME_TYPE = CentralVariables::gType::single;
-        Constant::currentEpisode = 2;
+        Constant::currentEpisode = episode;
         Constant::CurrLevel = 5;
         LineOfSight::deactive = false;
         Scenes::Load("RobbersAtWork");
@@ -250,6 +253,20 @@ TEST_F(Robbers, PlayAPrankPointWhoseListsAreUneven) {
     // He walks to the point and plays its reaction there.
     EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
     EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
+}
+
+// In the first episode Dunsk is there and works, but nobody sees him and he sees nobody, even after his sight is reset.
+TEST_F(Robbers, DunskHiddenInTheFirstEpisodeNeitherShowsNorSees) {
+    Open(1);
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    EXPECT_EQ(FindObject("/Burglars/Dunsk/Body/Model")->layer, Layers::Named("Dunsk"));
+    EXPECT_EQ(FindObject("/Burglars/Parvo/Body/Model")->layer, 0);
+    dunsk->Sight()->ResetMeMethod(0);
+    StepSeconds(1.5f);
+    FaceOnTheLawn(dunsk, 5);
+    StepSeconds(1);
+    EXPECT_FALSE(dunsk->isAlert);
+    EXPECT_FALSE(dunsk->Sight()->Get<BoxCollider>()->IsEnabled());
 }
 
 }  // namespace

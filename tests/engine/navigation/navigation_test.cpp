@@ -69,6 +69,16 @@ TEST(Navigation, AnAgentOffTheMeshWaitsToBePutBack) {
     EXPECT_NEAR(kid->Destination().x, 49.6f, 0.3f);
 }
 
+TEST(Navigation, APathAroundAWallEndsAtTheGoalAndNoneLeadsNowhere) {
+    LoadOnFloor(kYard);
+    const auto corners = Navigation::CalculatePath({0, 0, -5}, {0, 0, 6});
+    ASSERT_TRUE(corners);
+    EXPECT_GE(corners->Count(), 2);
+    EXPECT_LT(Distance(corners->back(), {0, 0, 6}), 0.05f);
+    for (const Vec3& corner : *corners) EXPECT_TRUE(std::abs(corner.x) > 5 || std::abs(corner.z) > 2);
+    EXPECT_FALSE(Navigation::CalculatePath({0, 0, -5}, {0, 40, 600}));
+}
+
 TEST(Navigation, ClimbsToAnUpperFloorAndGetsNearAnIsland) {
     LoadOnFloor(R"(
 - {name: Navigation, NavMesh: {}}
