@@ -1,13 +1,110 @@
 #include "career/content/caught_cinematic.hpp"
 
-void RobbersCatchPlayerCinematic::ReviveGamePlay() {}
-void RobbersCatchPlayerCinematic::UpdateEnemiesMesh(bool) {}
+#include "career/frontend/boosters.hpp"
+#include "career/frontend/power_ups.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/robbers/sight.hpp"
+#include "career/robbers/way_point_movement.hpp"
+#include "services/constants/constant.hpp"
+
+namespace {
+
+void Say(const Ref<AudioSource>& voice, const List<Ref<AudioClip>>& lines) {
+    if (!voice || lines.empty()) return;
+    voice->clip = Random::Pick(lines);
+    voice->Play();
+}
+
+void Say(const Ref<AudioSource>& voice, const Ref<AudioClip>& line) {
+    if (!voice || !line) return;
+    voice->clip = line;
+    voice->Play();
+}
+
+}  // namespace
+
+void RobbersCatchPlayerCinematic::OnEnable() {
+    GameManager* hub = GameManager::Instance.Pointer();
+    if (hub && hub->powerUpsHandler && !Constant::isPowerUpBoxes) hub->powerUpsHandler->StopPowerupUTimerRoutine();
+    if (Random::Range(0, 2) == 1) {
+        Say(dunskVoice, dunskCaughtDialogues);
+        Say(parvoVoice, parvoLaugh);
+    } else {
+        Say(parvoVoice, parvoCaughtDialogues);
+        Say(dunskVoice, dunskLaugh);
+    }
+    UpdateCamera(false);
+    UpdateEnemiesMesh(false);
+    if (hub) {
+        for (const auto& mover : hub->wayPointMovement)
+            if (mover) mover->SetEnabled(false);
+        for (const auto& alert : hub->alertComponent)
+            if (alert) alert->SetEnabled(false);
+    }
+    for (const auto& agent : {parvoAgent, dunskAgent})
+        if (agent) agent->speed = 0;
+}
+
+void RobbersCatchPlayerCinematic::OnDisable() {
+    if (!GameManager::Instance) return;
+    for (const auto& alert : GameManager::Instance->alertComponent)
+        if (alert) alert->SetEnabled(true);
+}
+
+void RobbersCatchPlayerCinematic::UpdateCamera(bool on) {
+    if (!GameManager::Instance) return;
+    if (const Ref<Camera> camera = GameManager::Instance->PlayerCameraComponent()) camera->SetEnabled(on);
+}
+
+void RobbersCatchPlayerCinematic::UpdateEnemiesMesh(bool show) {
+    if (!GameManager::Instance) return;
+    const GameManager& hub = *GameManager::Instance;
+    for (const auto& part : {hub.PARVO_MESH, hub.DUNSK_MESH, hub.parvoShadow, hub.dunskShadow})
+        if (part) part->SetActive(show);
+}
+
+void RobbersCatchPlayerCinematic::ReviveGamePlay() {
+    if (GameManager* hub = GameManager::Instance.Pointer()) {
+        hub->isPlayerCaught = false;
+        hub->QuickWin();
+    }
+    UpdateCamera(true);
+    UpdateEnemiesMesh(true);
+    object->SetActive(false);
+    if (boostManager::_instance) boostManager::_instance->toggleBoosterCanvas(true);
+}
+
+void PlayerGetCaught::OnStart() {
+    if (GameManager::Instance) cinematic = GameManager::Instance->playerCaughtCinematic;
+}
+
+void PlayerGetCaught::OnTriggerEnter(Collider& other) {
+    GameManager* hub = GameManager::Instance.Pointer();
+    if (!hub) return;
+    const bool outside = other.HasTag("FailCinematicOut");
+    if (hub->exteriorSound) hub->exteriorSound->SetActive(outside);
+    int index = -1;
+    RobberRevivePosition floor = RobberRevivePosition::lowerFloor;
+    if (outside) {
+        index = 0;
+    } else if (other.HasTag("FailCinematicGround")) {
+        index = 1;
+        floor = RobberRevivePosition::upperFloor;
+    } else if (other.HasTag("FailCinematicUpper")) {
+        index = 2;
+    }
+    if (index < 0) return;
+    if (cinematic) cinematic->robberFailCinematicIndex = index;
+    if (hub->robberRevivePositionHandler) hub->robberRevivePositionHandler->revivePosition = floor;
+}
+
 void FootstepsDisable::OnCreate() { instance = this; }
 void FootstepsDisable::FootstepTutDisable() {}
 
 COMPONENT(RobbersCatchPlayerCinematic, Component,
           FIELDS(robberFailCinematicIndex, parvoCaughtDialogues, dunskCaughtDialogues, parvoLaugh, dunskLaugh,
-                 parvoAgent, dunskAgent),
-          ACTIONS(ReviveGamePlay));
+                 parvoVoice, dunskVoice, parvoAgent, dunskAgent),
+          ACTIONS(ReviveGamePlay, UpdateEnemiesMesh, UpdateCamera));
 COMPONENT(RobberRevivePositionHandler, Component, FIELDS(revivePosition));
+COMPONENT(PlayerGetCaught, Component);
 COMPONENT(FootstepsDisable, Component);

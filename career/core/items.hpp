@@ -269,7 +269,7 @@ private:
     void Handle(const List<ItemBasedObjectsHandling>& handling, ItemCollection& item, bool enable, bool mayDisable);
 };
 
-// The bear trap's observable side, seen by the robbers.
+// Marks the bear trap among what the robbers notice; its EnemyObserveableItem beside it says how they react.
 class Trap : public Component {};
 
 // The object that a list means: for a level template that a house object copied, that house object.

@@ -6,6 +6,7 @@
 #include "career/level/guides.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
+#include "career/robbers/observation.hpp"
 #include "services/sound/career_sound_manager.hpp"
 
 namespace Vantrel_5 {
@@ -46,6 +47,12 @@ void ItemCollection::OnInteraction() {
         FootstepsGuideManager::instance->DisableUsedFootsteps(
             islevelItem, footStepTargetTransform ? footStepTargetTransform : object);
     InteractableItem::OnInteraction();
+    // Once in hand the robbers no longer notice it.
+    for (const auto& seen : GetAllInChildren<EnemyObserveableItem>())
+        if (seen->object != object) {
+            seen->SetActive(false);
+            break;
+        }
     Run(CollectObject());
 }
 

@@ -61,7 +61,7 @@ void SecondaryCam::OnEnable() {
 }
 
 // The line is tested from the robber's face out to the camera, so that a camera standing inside a wall counts as
-// blocked too.
+// blocked too; a blocked place gives way to the next, from a random one on.
 Routine SecondaryCam::CheckPosition() {
     constexpr int kMostTries = 30;
     constexpr float kReach = 5;
@@ -74,7 +74,7 @@ Routine SecondaryCam::CheckPosition() {
                 const Vec3 out = cam->transform->Position() - face;
                 const float reach = std::min(Length(out), kReach);
                 if (!Physics::Raycast(face, out, reach, layerContainingObjects, Physics::Triggers::Ignore)) break;
-                SelectedCamPos = CameraPositions[randomIndex_];
+                SelectedCamPos = CameraPositions[(randomIndex_ + tries) % CameraPositions.Count()];
                 cam->transform->SetPosition(SelectedCamPos->transform->Position());
                 cam->transform->SetRotation(LookRotation(face - cam->transform->Position()));
             }
@@ -121,7 +121,7 @@ void SecondaryCameraBehaviour::ToggleCameras(bool bToggle) {
 
 COMPONENT(SecondaryCameraSwitchManager, Component, FIELDS(ParvoSecondaryCam, DunskSecondaryCam),
           ACTIONS(ChangeCamBtnPressed, ResetToChangingSecondaryCam, ToggleParvoSecondaryCamera,
-                  ToggleDunskSecondaryCamera));
+                  ToggleDunskSecondaryCamera, SwitchCamera, SwitchCamAfterDelay, CancelSwitchCameraInvoke));
 COMPONENT(SecondaryCam, Component, FIELDS(cam, CameraPositions, RaycastPos, layerContainingObjects, SelectedCamPos));
 COMPONENT(FullScreenCameraActions, Component, FIELDS(vOffset, smallCamera, cameraForRobber),
           ACTIONS(FixView, ToggleSmallCamera));

@@ -17,6 +17,10 @@ public:
     void ChangeCamBtnPressed();
     void ResetToChangingSecondaryCam();
     SecondaryCameraOfRobber Mode() const { return secondaryCameraMode_; }
+    // Receivers that scenes may name and that do nothing.
+    void SwitchCamera() {}
+    void SwitchCamAfterDelay() {}
+    void CancelSwitchCameraInvoke() {}
 
 private:
     void OnCreate() override;

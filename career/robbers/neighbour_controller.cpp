@@ -190,6 +190,21 @@ void NeighbourController::EnemyActionsOnItemHitting(float resumeMovementTime) {
     target = {};
 }
 
+bool NeighbourController::CheckIfPlayerEscapeTheRange() {
+    if (!NavAgent->IsLive() || isPlayerVisible()) return false;
+    NavAgent->speed = 1.5f;
+    isAlert = false;
+    ResetToChangingSecondaryCam();
+    NavAgent->stoppingDistance = 0.2f;
+    wayPointMovement->SetEnabled(true);
+    NavAgent->SetDestination(transform->Position());
+    wayPointMovement->redowayPointsMovement();
+    Animate(Enemy_States::Idle, 1, Enemy_Face_States::IdleFace);
+    alert->StartLookingForTarget();
+    target = {};
+    return true;
+}
+
 void NeighbourController::StopPlayerSeeking() {
     if (!isPlayerSeeking) return;
     isPlayerSeeking = false;

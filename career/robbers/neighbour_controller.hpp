@@ -64,6 +64,7 @@ public:
     virtual void OnPlayerEscapeTheRange();
     virtual void OnPlayerEscapeTheRangeCustomized();
     virtual void EnemyActionsOnItemHitting(float resumeMovementTime);
+    virtual bool CheckIfPlayerEscapeTheRange();
     void StopPlayerSeeking();
     void ResetToChangingSecondaryCam();
     void EnableSecondaryCamera();

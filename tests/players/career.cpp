@@ -76,31 +76,58 @@ Move WalkTo(Vec3 point, float within) {
     };
 }
 
-Move AimAt(std::string object) {
-    return [object, grip = std::optional<Vec2>()](Hands& hands) mutable {
-        const Ref<GameObject> target = FindObject(object);
-        const Ref<Camera> camera = Camera::Main();
-        if (!target || !camera) return false;
-        const Vec3 local =
-            camera->transform->InverseTransformDirection(target->transform->Position() - camera->transform->Position());
-        const float yaw = glm::degrees(std::atan2(local.x, local.z));
-        const float pitch = glm::degrees(std::atan2(local.y, Length(Vec2(local.x, local.z))));
-        if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) {
-            hands.Release();
-            grip.reset();
-            return true;
-        }
-        const Vec2 home{0.62f * Screen::Width(), 0.45f * Screen::Height()};
-        if (!grip || Distance(*grip, home) > 0.2f * Screen::Width()) {
-            hands.Release();
-            grip = home;
-            hands.Hold(home);
-            return false;
-        }
-        const Vec2 step{std::clamp(yaw, -6.0f, 6.0f), -std::clamp(pitch, -6.0f, 6.0f)};
-        *grip += step * kLookPixelsPerDegree * 0.5f;
-        hands.Hold(*grip);
+namespace {
+
+// Turns the view towards a point; true once the crosshair is on it.
+bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 local = camera->transform->InverseTransformDirection(point - camera->transform->Position());
+    const float yaw = glm::degrees(std::atan2(local.x, local.z));
+    const float pitch = glm::degrees(std::atan2(local.y, Length(Vec2(local.x, local.z))));
+    if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) {
+        hands.Release();
+        grip.reset();
+        return true;
+    }
+    const Vec2 home{0.62f * Screen::Width(), 0.45f * Screen::Height()};
+    if (!grip || Distance(*grip, home) > 0.2f * Screen::Width()) {
+        hands.Release();
+        grip = home;
+        hands.Hold(home);
         return false;
+    }
+    const Vec2 step{std::clamp(yaw, -6.0f, 6.0f), -std::clamp(pitch, -6.0f, 6.0f)};
+    *grip += step * kLookPixelsPerDegree * 0.5f;
+    hands.Hold(*grip);
+    return false;
+}
+
+}  // namespace
+
+Move AimAt(Vec3 point) {
+    return [point, grip = std::optional<Vec2>()](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        return Turn(hands, point, grip);
+    };
+}
+
+Move AimAt(std::string object, Vec3 offset) {
+    return [object, offset, grip = std::optional<Vec2>()](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        const Ref<GameObject> target = FindObject(object);
+        return target && Turn(hands, target->transform->Position() + offset, grip);
+    };
+}
+
+Move OpenDoor() {
+    return [](Hands& hands) { return hands.TryTap("DoorOpenButton"); };
+}
+
+Move WaitUntilFree() {
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        return GameManager::Instance && GameManager::Instance->IsInputAllowed && hands.game.CanTap("PauseButton");
     };
 }
 

@@ -22,10 +22,15 @@ using Move = std::function<bool(Hands&)>;
 
 // Walks along the navigation mesh until the player stands within `within` of the point.
 Move WalkTo(Vec3 point, float within = 0.45f);
-// Turns the view by dragging on the look area until the crosshair points at the object's middle.
-Move AimAt(std::string object);
+// Turns the view by dragging on the look area until the crosshair points at the point, or at an object.
+Move AimAt(Vec3 point);
+Move AimAt(std::string object, Vec3 offset = {});
 // Presses the interact button as soon as a player could.
 Move Interact();
+// Opens the door in view with the HUD's door button.
+Move OpenDoor();
+// Waits until the opening is over and the player may move.
+Move WaitUntilFree();
 // Picks a slot of the tray, counted from 0.
 Move SelectSlot(int slot);
 // Waits until neither robber is chasing or searching.

@@ -65,7 +65,13 @@ TEST(LevelTemplates, TwoPlayableObjectsThatTouchLeaveEachOtherAlone) {
 }
 
 TEST(Pickups, RiseFlyHalfwayToTheEyeAndLandInTheTrayOnce) {
-    LoadRoom(kPins);
+    LoadRoom(R"(
+- name: Pins
+  at: [0, 1, 2]
+  BoxCollider: {size: 0.3, trigger: true}
+  Vantrel_5.ItemCollection: {itemName: NEEDLE, isInventoryItem: true}
+  children: [{name: Noticed, Vantrel_5.EnemyObserveableItem: {itemType: 2}}]
+)");
     LookAt({0, 1, 2});
     StepSeconds(0.2f);
     const auto pins = Pickup("Pins");
@@ -83,6 +89,7 @@ TEST(Pickups, RiseFlyHalfwayToTheEyeAndLandInTheTrayOnce) {
     EXPECT_FALSE(tray->GetItemAtIndex(1));
     EXPECT_FALSE(pins->IsActive());
     EXPECT_TRUE(ComponentOf<ItemsHolder>("Player")->HasItemInHand(ItemName::NEEDLE));
+    EXPECT_FALSE(pins->transform->FindChild("Noticed")->object->ActiveSelf());  // the robbers no longer see it
 }
 
 TEST(Pickups, OutOfReachIsNotOffered) {

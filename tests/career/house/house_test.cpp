@@ -22,7 +22,7 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
         {16, -2.6f, 25},        // the boiler room
         {22.5f, -2.6f, 19.5f},  // the tunnel, through the cellar
         {12, 0.3f, 24},         // the kitchen
-        {5.7f, -2.0f, 28.6f},   // the bottom of the light well
+        {5.7f, -2.1f, 28.6f},   // the bottom of the light well
         {18, 3.5f, 28.8f},      // the fire escape's platform
         {8, 3.5f, 26.5f},       // the landing's far end, past the linen closet
         {10, 1.5f, 40},         // the top of the bank
@@ -63,6 +63,34 @@ TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
     const Vec3 bottom = WalkStraight(walker, {0, 0, -1}, 2.2f);
     EXPECT_NEAR(bottom.y, -2.6f, 0.05f);
     EXPECT_LT(bottom.z, 22.6f);
+}
+
+// Every window that leads in from outside takes a player who jumps at it from the ground, roof or well below it,
+// once its casements stand open.
+TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
+    LoadHouse("- {name: Walker, CharacterController: {}}");
+    const auto walker = ComponentOf<CharacterController>("Walker");
+    const auto windows = FindObject("Windows")->transform;
+    for (const int entrance : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 16}) {
+        const auto window = windows->Child(entrance);
+        window->FindChild("Sash/LeafLeft")->SetLocalEulerAngles({0, -100, 0});
+        window->FindChild("Sash/LeafRight")->SetLocalEulerAngles({0, 100, 0});
+        const Vec3 inwards = window->Forward();
+        const auto ground = Physics::Raycast(window->Position() - inwards * 1.1f + Vec3(0, 1.2f, 0), kDown, 6,
+                                             Physics::kRayLayers, Physics::Triggers::Ignore);
+        ASSERT_TRUE(ground) << window->object->name;
+        walker->transform->SetPosition(ground->point);
+        StepFrames();
+        // A jump of about 0.95 where the sill stands above the ground; a plain walk where it does not.
+        float rising = window->Position().y - ground->point.y > 0.3f ? 4.4f : 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            rising = walker->IsGrounded() && frame > 10 ? 0 : rising - Physics::kGravity / 60;
+            walker->Move(inwards * (2.5f / 60) + Vec3(0, std::max(rising, -6.0f) / 60, 0));
+            StepFrames();
+        }
+        EXPECT_TRUE(InsideTheHouse(walker->transform->Position())) << window->object->name;
+        EXPECT_GT(Dot(walker->transform->Position() - window->Position(), inwards), 0.6f) << window->object->name;
+    }
 }
 
 // Levels find doors and windows by their place in these lists, trap them from the outside and hear the player

@@ -269,4 +269,33 @@ TEST_F(Robbers, DunskHiddenInTheFirstEpisodeNeitherShowsNorSees) {
     EXPECT_FALSE(dunsk->Sight()->Get<BoxCollider>()->IsEnabled());
 }
 
+// The prank's last step: its point lures Parvo off his task, he walks to it, reacts in his full-screen view, and the
+// level is won.
+TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SitAndWatchTV1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(3);
+    FindObject("/Prank")->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_LT(Distance(parvo->NavAgent->Destination(), {14, 0.3f, 22.5f}), 0.3f);
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_EQ(parvo->EnemyAnimator->GetInteger("FaceState"), int(Enemy_Face_States::PainFace));
+    EXPECT_TRUE(FindObject("/Burglars/Parvo/Body/CameraRig/Full")->IsActive());
+    EXPECT_FALSE(HUD::Instance->isLevelCompleted);
+    StepSeconds(2.1f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
+}
+
+// Shrinking the opening's full-screen view sets the walk-to-player count from the plays of the level: a level beyond
+// the record counts no plays.
+TEST_F(Robbers, StartTheirCountFromThePlaysOfAnyLevel) {
+    parvo->Get<EnemyAI>()->levelPlayIterations = {0, 0, 0, 2};
+    for (const auto& [level, count] : {std::pair{4, 80 - 4 * 2}, {3, 80}, {40, 80}}) {
+        Constant::CurrLevel = level;
+        parvo->wayPointMovement->ReduceCamera();
+        EXPECT_EQ(parvo->wayPointMovement->remainingTimeToMoveToPlayer, count) << level;
+    }
+}
+
 }  // namespace
