@@ -9,8 +9,9 @@ bool InsideTheHouse(Vec3 point) {
     return point.x > 0 && point.x < 20 && point.z > 14 && point.z < 28 && point.y > -3 && point.y < 6.4f;
 }
 
-TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
-    LoadHouse("- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
+// With its furniture in, as the levels have it.
+TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnelThroughEveryDoorway) {
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
     const auto walker = ComponentOf<NavAgent>("Walker");
     StepFrames();
     const Vec3 places[] = {
@@ -18,7 +19,7 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
         {3, 3.5f, 25},          // the bathroom
         {15, 3.5f, 26},         // the hobby room, along the corridor
         {3, 3.5f, 13},          // the balcony, through the master bedroom
-        {6, -2.6f, 20},         // the workshop, down the basement stairs
+        {9, -2.6f, 20},         // the workshop, down the basement stairs
         {16, -2.6f, 25},        // the boiler room
         {22.5f, -2.6f, 19.5f},  // the tunnel, through the cellar
         {12, 0.3f, 24},         // the kitchen
@@ -27,8 +28,14 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
         {8, 3.5f, 26.5f},       // the landing's far end, past the linen closet
         {10, 1.5f, 40},         // the top of the bank
         {24, 0.05f, 36},        // inside the shed
-        {-2.5f, 0, 19},         // under the carport
+        {-1.2f, 0, 23},         // under the carport, beside the van
     };
+    const auto doors = FindObject("Doors")->transform;
+    for (int i = 0; i < doors->ChildCount(); ++i) {
+        if (i == 26) continue;  // the front gate, on the plot's edge
+        ASSERT_TRUE(walker->SetDestination(doors->Child(i)->Position()));
+        EXPECT_LT(Distance(walker->Destination(), doors->Child(i)->Position()), 0.35f) << doors->Child(i)->object->name;
+    }
     for (const Vec3& place : places) {
         ASSERT_TRUE(walker->SetDestination(place)) << place.x << ", " << place.y << ", " << place.z;
         EXPECT_LT(Distance(walker->Destination(), place), 0.4f) << place.x << ", " << place.y << ", " << place.z;
