@@ -4,6 +4,7 @@
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "engine/core/world.hpp"
 #include "engine/input/feed.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tools/driver/driver.hpp"
@@ -390,6 +391,33 @@ TEST_F(PlayerRoom, TheMeterShowsCellsOrTheInfinitySign) {
     game.Step(1.2f);
     EXPECT_TRUE(meter->durationTime->IsActive()) << "the countdown shows while a drink may be taken";
     EXPECT_TRUE(meter->durationTime->text.starts_with("00 : "));
+}
+
+}  // namespace
+
+namespace {
+
+// The look pad reports each frame's drag; a slow frame holds several physics steps, and each used to turn by it again.
+TEST(Look, ADragTurnsAsFarAtTwentyFramesASecondAsAtSixty) {
+    Driver game;
+    game.Open("PlayerRoom");
+    const auto pivot = Find<PlayerController>()->cameraPivot->transform;
+    const auto turnBy = [&](float framesPerSecond) {
+        pivot->SetLocalEulerAngles({0, 0, 0});
+        const int frames = RoundToInt(framesPerSecond / 2);
+        input::FingerDown(0, {640, 360});
+        World::Step(1 / framesPerSecond);
+        for (int i = 1; i <= frames; ++i) {
+            input::FingerMove(0, {640.0f + 200.0f * float(i) / float(frames), 360});
+            World::Step(1 / framesPerSecond);
+        }
+        input::FingerUp(0, {840, 360});
+        for (int i = 0; i < 3; ++i) World::Step(1 / framesPerSecond);
+        return pivot->LocalEulerAngles().y;
+    };
+    const float atSixty = turnBy(60);
+    EXPECT_GT(atSixty, 10);
+    EXPECT_NEAR(turnBy(20), atSixty, atSixty * 0.1f);
 }
 
 }  // namespace
