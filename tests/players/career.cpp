@@ -121,7 +121,7 @@ Move AimAt(std::string object, Vec3 offset) {
 }
 
 Move OpenDoor() {
-    return [](Hands& hands) { return hands.TryTap("DoorOpenButton"); };
+    return [](Hands& hands) { return hands.TryTap("DoorOpenButton") || hands.TryTap("InteractButton"); };
 }
 
 Move WaitUntilFree() {
