@@ -41,5 +41,4 @@ void boostManager::toggleBoosterCanvas(bool shown) {
     if (boosterborder) boosterborder->SetActive(shown && robberInbooster);
 }
 
-COMPONENT(boostManager, Component, FIELDS(Parvo, boosterborder), ACTIONS(moveRobbers, spawnBoosterPanel),
-          ORDER(-40));
+COMPONENT(boostManager, Component, FIELDS(Parvo, boosterborder), ACTIONS(moveRobbers, spawnBoosterPanel), ORDER(-40));

@@ -107,12 +107,16 @@ public:
     void CheckTuto();
 
 private:
+    static constexpr float kFrameTime = 1.0f / 60;  // the share of a second that one frame's drag stands for
+
     void OnStart() override;
+    void OnUpdate() override;
     void OnFixedUpdate() override;
     void FingerDown() { isFingerDown = true; }
     void FingerUp() { isFingerDown = false; }
 
     Ref<Transform> pivot_;
+    Vec2 drag_{0};
 };
 
 }  // namespace JoyStickNew

@@ -33,15 +33,22 @@ void CameraFollowExample::SetFar(float value) {
     if (cameraComponent) cameraComponent->farPlane = value;
 }
 
+// The look pad reports each frame's drag. Gathered here and spent at the next step, a drag turns the view as far
+// however many steps a frame holds, so that it does not turn further when the game draws slowly.
+void CameraFollowExample::OnUpdate() {
+    if (RotateJoystick && isFingerDown && isActive) drag_ += RotateJoystick->Value() * kFrameTime;
+}
+
 void CameraFollowExample::OnFixedUpdate() {
     const float stored = PreferenceManager::GetSensitivityValue();
     if (RotationSpeed != stored) RotationSpeed = stored;
+    const Vec2 drag = std::exchange(drag_, Vec2(0));
     if (!RotateJoystick || !isFingerDown || !isActive || !pivot_) return;
 
     const float dt = Time::Delta();
     const bool allowed = !GameManager::Instance || GameManager::Instance->IsInputAllowed;
-    const float yaw = allowed ? RotateJoystick->Horizontal() * RotationSpeed * dt : 0;
-    const float pitch = allowed ? RotateJoystick->Vertical() * RotationSpeed * dt : 0;
+    const float yaw = allowed ? drag.x * RotationSpeed : 0;
+    const float pitch = allowed ? drag.y * RotationSpeed : 0;
     // The pitch is worked out as a number, so that a quick drag past straight down cannot turn the view over.
     const Vec3 angles = pivot_->LocalEulerAngles();
     const float current = (angles.x > 180 ? angles.x - 360 : angles.x) - pitch;

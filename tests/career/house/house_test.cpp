@@ -5,6 +5,13 @@ namespace {
 // The house alone; it brings the navigation mesh.
 void LoadHouse(std::string_view extra = "") { LoadTestScene("- {use: House/House}\n" + std::string(extra)); }
 
+// Whether a trap put there would stand on something.
+bool OnTheGround(Ref<Transform> point) {
+    const auto hit = Physics::Raycast(point->Position() + Vec3(0, 0.3f, 0), kDown, 1, Physics::kRayLayers,
+                                      Physics::Triggers::Ignore);
+    return hit && std::abs(hit->point.y - point->Position().y) < 0.06f;
+}
+
 bool InsideTheHouse(Vec3 point) {
     return point.x > 0 && point.x < 20 && point.z > 14 && point.z < 28 && point.y > -3 && point.y < 6.4f;
 }
@@ -75,7 +82,7 @@ TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
 // Every window that leads in from outside takes a player who jumps at it from the ground, roof or well below it,
 // once its casements stand open.
 TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
-    LoadHouse("- {name: Walker, CharacterController: {}}");
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, CharacterController: {}}");
     const auto walker = ComponentOf<CharacterController>("Walker");
     const auto windows = FindObject("Windows")->transform;
     for (const int entrance : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 16}) {
@@ -102,7 +109,7 @@ TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
 
 // Levels find doors and windows by their place in these lists, trap them from the outside and hear the player
 // come in from it, so each must face the right way.
-TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
+TEST(House, DoorsAndWindowsFaceOutwardsWithTheirTrapsOnTheGroundAndTheirTrackersInside) {
     LoadHouse();
     const auto doors = FindObject("Doors")->transform, windows = FindObject("Windows")->transform;
     ASSERT_EQ(doors->ChildCount(), 28);
@@ -116,7 +123,8 @@ TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
         const Vec3 back = door->FindChild("SideBack")->Position() - door->Position();
         EXPECT_LT(Dot(front, back), -0.5f) << door->object->name;
         ASSERT_TRUE(door->FindChild("Pivot")->object->Get<BoxCollider>()) << door->object->name;
-        EXPECT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
+        ASSERT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
+        if (i != 26) EXPECT_TRUE(OnTheGround(door->FindChild("trapPlacingPoint"))) << door->object->name;
     }
     for (const int outside : {6, 9, 10, 11, 16, 21, 24, 27}) {
         const auto door = doors->Child(outside);
@@ -128,6 +136,7 @@ TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
     for (int i = 0; i < windows->ChildCount(); ++i) {
         const auto window = windows->Child(i);
         EXPECT_FALSE(InsideTheHouse(window->FindChild("trapPlacingPoint")->Position())) << window->object->name;
+        EXPECT_TRUE(OnTheGround(window->FindChild("trapPlacingPoint"))) << window->object->name;
         EXPECT_TRUE(window->FindChild("Sash/LeafLeft") && window->FindChild("Sash/LeafRight") &&
                     window->FindChild("PlanksHolder"))
             << window->object->name;

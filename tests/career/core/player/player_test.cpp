@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "career/core/hands.hpp"
 #include "career/core/player/body.hpp"
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "engine/core/world.hpp"
 #include "engine/input/feed.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tools/driver/driver.hpp"
@@ -254,11 +256,26 @@ TEST_F(PlayerRoom, AHazardTipsThePlayerOverAndTheOthersOnlyStoreTheState) {
         EXPECT_EQ(player->_playerState, state);
         EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f);
     }
-    player->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
-    game.Step(0.6f);
-    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f) << "the fall waits 0.7 s";
+    player->ChangePlayerState(PlayerState::BEES_BITTEN);
+    EXPECT_TRUE(player->itemsHolder->beesParticleOnScreen->IsActive());
+    game.Step(1.6f);
+    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f) << "the bees sting for a second, the fall waits 0.7 s";
     game.Step(3);
     EXPECT_NEAR(player->transform->LocalEulerAngles().x, 90, 0.01f);
+}
+
+TEST_F(PlayerRoom, TheBodyIsHeldStillByItsStaticConstraintsForHalfTheDelay) {
+    const auto body = player->Get<Rigidbody>();
+    player->RigidbodyFixer(2);
+    EXPECT_EQ(body->freezePosition, Axes::All);
+    game.Step(1.1f);
+    EXPECT_EQ(body->freezePosition, Axes::None);
+    EXPECT_EQ(body->freezeRotation, Axes::All);
+    player->RigidbodyFixer(-1);
+    game.Step(2);
+    EXPECT_EQ(body->freezePosition, Axes::All) << "without a delay they stay";
+    player->SetRigidybodyKinematic(true);
+    EXPECT_TRUE(body->kinematic);
 }
 
 TEST_F(PlayerRoom, FreezingThePlayerHoldsItInTheAirAndResumingRestoresTheFloorSpeed) {
@@ -390,6 +407,33 @@ TEST_F(PlayerRoom, TheMeterShowsCellsOrTheInfinitySign) {
     game.Step(1.2f);
     EXPECT_TRUE(meter->durationTime->IsActive()) << "the countdown shows while a drink may be taken";
     EXPECT_TRUE(meter->durationTime->text.starts_with("00 : "));
+}
+
+}  // namespace
+
+namespace {
+
+// The look pad reports each frame's drag; a slow frame holds several physics steps, and each used to turn by it again.
+TEST(Look, ADragTurnsAsFarAtTwentyFramesASecondAsAtSixty) {
+    Driver game;
+    game.Open("PlayerRoom");
+    const auto pivot = Find<PlayerController>()->cameraPivot->transform;
+    const auto turnBy = [&](float framesPerSecond) {
+        pivot->SetLocalEulerAngles({0, 0, 0});
+        const int frames = RoundToInt(framesPerSecond / 2);
+        input::FingerDown(0, {640, 360});
+        World::Step(1 / framesPerSecond);
+        for (int i = 1; i <= frames; ++i) {
+            input::FingerMove(0, {640.0f + 200.0f * float(i) / float(frames), 360});
+            World::Step(1 / framesPerSecond);
+        }
+        input::FingerUp(0, {840, 360});
+        for (int i = 0; i < 3; ++i) World::Step(1 / framesPerSecond);
+        return pivot->LocalEulerAngles().y;
+    };
+    const float atSixty = turnBy(60);
+    EXPECT_GT(atSixty, 10);
+    EXPECT_NEAR(turnBy(20), atSixty, atSixty * 0.1f);
 }
 
 }  // namespace
