@@ -82,7 +82,7 @@ TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
 // Every window that leads in from outside takes a player who jumps at it from the ground, roof or well below it,
 // once its casements stand open.
 TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
-    LoadHouse("- {name: Walker, CharacterController: {}}");
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, CharacterController: {}}");
     const auto walker = ComponentOf<CharacterController>("Walker");
     const auto windows = FindObject("Windows")->transform;
     for (const int entrance : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 16}) {
