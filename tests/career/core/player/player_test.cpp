@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/core/hands.hpp"
 #include "career/core/player/body.hpp"
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
@@ -255,11 +256,27 @@ TEST_F(PlayerRoom, AHazardTipsThePlayerOverAndTheOthersOnlyStoreTheState) {
         EXPECT_EQ(player->_playerState, state);
         EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f);
     }
-    player->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
-    game.Step(0.6f);
-    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f) << "the fall waits 0.7 s";
+    player->ChangePlayerState(PlayerState::BEES_BITTEN);
+    EXPECT_TRUE(player->itemsHolder->beesParticleOnScreen->IsActive());
+    game.Step(1.6f);
+    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f)
+        << "the bees sting for a second, the fall waits 0.7 s";
     game.Step(3);
     EXPECT_NEAR(player->transform->LocalEulerAngles().x, 90, 0.01f);
+}
+
+TEST_F(PlayerRoom, TheBodyIsHeldStillByItsStaticConstraintsForHalfTheDelay) {
+    const auto body = player->Get<Rigidbody>();
+    player->RigidbodyFixer(2);
+    EXPECT_EQ(body->freezePosition, Axes::All);
+    game.Step(1.1f);
+    EXPECT_EQ(body->freezePosition, Axes::None);
+    EXPECT_EQ(body->freezeRotation, Axes::All);
+    player->RigidbodyFixer(-1);
+    game.Step(2);
+    EXPECT_EQ(body->freezePosition, Axes::All) << "without a delay they stay";
+    player->SetRigidybodyKinematic(true);
+    EXPECT_TRUE(body->kinematic);
 }
 
 TEST_F(PlayerRoom, FreezingThePlayerHoldsItInTheAirAndResumingRestoresTheFloorSpeed) {
