@@ -98,7 +98,7 @@ public:
     int index = 1;  // the level, counted from 1
     int epIndex = 1;
     Ref<Image> buttonImage;
-    Sprite hiddenObj;  // the look of a played level
+    Sprite hiddenObj;                // the look of a played level
     Ref<GameObject> SelectionImage;  // the marker of the newest open level
     Ref<GameObject> unlockByStarsBtn, unlockByRads, lockOverlay;
     Ref<Text> unlockByRadsCountText;
