@@ -26,8 +26,19 @@ void CharacterController::Move(Vec3 motion) {
     hitCeiling_ = walk.hitCeiling;
     velocity_ = Time::Delta() > 0 ? walk.Travelled() / Time::Delta() : kZero;
     NotePlace();
+    if (!std::exchange(movedSinceStep_, true)) touching_.clear();
+    for (const ControllerHit& hit : walk.hits) {
+        const auto isSame = [&](const ControllerHit& known) { return known.collider == hit.collider; };
+        if (std::ranges::none_of(touching_, isSame)) touching_.push_back(hit);
+    }
     for (const ControllerHit& hit : walk.hits)
         Broadcast(*object, [&](Component& listener) { listener.OnControllerHit(hit); });
+}
+
+const std::vector<ControllerHit>& CharacterController::TouchesForStep() {
+    movedSinceStep_ = false;
+    std::erase_if(touching_, [](const ControllerHit& hit) { return !hit.collider; });
+    return touching_;
 }
 
 physics::Shape CharacterController::MakeShape(Vec3 scale) const {
@@ -41,6 +52,8 @@ void CharacterController::OnEnable() {
     floor_ = nullptr;
     grounded_ = false;
     velocity_ = kZero;
+    touching_.clear();
+    movedSinceStep_ = false;
 }
 
 // Floors move in updates and tweens; following them here keeps the feet on them in the picture.

@@ -34,6 +34,10 @@ public:
 
     physics::Shape MakeShape(Vec3 scale) const override;
 
+    // For the physics step, which turns it into contact calls when the controller carries a Rigidbody: what the moves
+    // since the last step ran into, or what the last step was told if there were none.
+    const std::vector<ControllerHit>& TouchesForStep();
+
 private:
     void OnEnable() override;
     void OnLateUpdate() override;
@@ -43,6 +47,8 @@ private:
     bool grounded_ = false;
     bool hitCeiling_ = false;
     Vec3 velocity_;
+    std::vector<ControllerHit> touching_;
+    bool movedSinceStep_ = false;
     Vec3 place_;
     Ref<Collider> floor_;
     Vec3 placeOnFloor_;  // along the floor's axes, unscaled

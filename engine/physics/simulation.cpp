@@ -2,6 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/physics/link.hpp"
 #include "engine/physics/obstacles.hpp"
 #include "engine/physics/overlaps.hpp"
@@ -59,10 +60,24 @@ std::vector<Touch> MoveBodies(Simulation& simulation, float dt) {
     return contacts;
 }
 
+// A body held by its controller touches nothing in the simulation, so the controller reports what it walks into, still
+// scenery included, as contacts of its own. A kinematic body is left to the simulation, as ever.
+void AddWalkersContacts(std::vector<Touch>& contacts) {
+    for (const Proxy* proxy : Proxies()) {
+        const bool held = proxy->walks && proxy->body && !proxy->body->kinematic;
+        auto* walker = held ? dynamic_cast<CharacterController*>(&proxy->collider) : nullptr;
+        if (!walker) continue;
+        const Vec3 velocity = walker->Velocity();
+        for (const ControllerHit& hit : walker->TouchesForStep())
+            contacts.push_back({walker, hit.collider, hit.point, hit.normal, -velocity});
+    }
+}
+
 void Step() {
     Simulation& simulation = TheSimulation();
     Refresh();
-    const auto contacts = MoveBodies(simulation, Time::FixedDelta());
+    auto contacts = MoveBodies(simulation, Time::FixedDelta());
+    AddWalkersContacts(contacts);
     const auto overlaps = FindOverlaps();
     NoteSceneBegun();
     ReportTouches(overlaps, contacts);

@@ -218,3 +218,38 @@ TEST(Animation, ParametersWrittenInContentHoldAgainAfterReactivation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bends A after the animator has posed it, as a first-person body bends its torso with the look.
+class LateBender : public Component {
+public:
+    float pitch = 30;
+
+private:
+    void OnLateUpdate() override { transform->FindChild("A")->SetLocalEulerAngles({pitch, 0, 0}); }
+};
+COMPONENT(LateBender, Component);
+
+TEST(Animation, LateUpdateHasTheLastWordOnABoneAndAnglesReadBackInOneTurn) {
+    const auto animator =
+        Stage("{states: {Sway: {clip: {loop: true, length: 1, keys: [{t: 0}, {t: 0.5, A: [0, 40, 0]}, {t: 1}]}}}}");
+    const auto bender = animator->object->Add<LateBender>();
+    const auto bone = FindObject("A")->transform;
+    for (float pitch : {30.0f, -20.0f, -20.0f}) {
+        bender->pitch = pitch;
+        StepSeconds(0.25f);
+        EXPECT_NEAR(bone->LocalEulerAngles().x, Wrap(pitch, 360), 0.01f);
+        EXPECT_NEAR(bone->LocalEulerAngles().y, 0, 0.01f);
+        EXPECT_NEAR(bone->LocalPosition().x, 10, 0.001f) << "the pose is untouched but for the bone's turn";
+    }
+    EXPECT_GT(bone->Forward().y, -0.5f);
+    bone->SetLocalEulerAngles({30, 0, 0});
+    EXPECT_LT(bone->Forward().y, -0.45f) << "a positive pitch looks down";
+    bender->SetEnabled(false);
+    StepSeconds(0.75f);
+    EXPECT_NEAR(bone->LocalEulerAngles().y, 40, 1) << "the animator goes on from its own pose, not the bent one";
+    EXPECT_NEAR(bone->LocalEulerAngles().x, 0, 0.01f);
+}
+
+}  // namespace

@@ -1,7 +1,11 @@
 #include "tests/players/career.hpp"
 
+#include "career/core/detection.hpp"
+#include "career/core/doors.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/level_end_screens.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -49,7 +53,7 @@ bool AtLevelFail() {
 
 namespace {
 
-constexpr float kLookPixelsPerDegree = 4;
+constexpr float kLookPixelsPerDegree = 0.25f;
 
 Ref<GameObject> Player() { return GameManager::Instance ? GameManager::Instance->player : nullptr; }
 
@@ -97,8 +101,9 @@ bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
         hands.Hold(home);
         return false;
     }
-    const Vec2 step{std::clamp(yaw, -6.0f, 6.0f), -std::clamp(pitch, -6.0f, 6.0f)};
-    *grip += step * kLookPixelsPerDegree * 0.5f;
+    // The look turns about a degree for each pixel of drag, and follows with some delay: a small gain settles.
+    const Vec2 step{std::clamp(yaw, -30.0f, 30.0f), -std::clamp(pitch, -30.0f, 30.0f)};
+    *grip += step * kLookPixelsPerDegree;
     hands.Hold(*grip);
     return false;
 }
@@ -120,8 +125,16 @@ Move AimAt(std::string object, Vec3 offset) {
     };
 }
 
-Move OpenDoor() {
-    return [](Hands& hands) { return hands.TryTap("DoorOpenButton"); };
+Move OpenDoor(int door) {
+    return [door](Hands& hands) {
+        hands.PushStick({0, 0});
+        const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
+        const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
+        if (!manual) return false;
+        if (manual->isOpen) return true;
+        if (HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
+        return false;
+    };
 }
 
 Move WaitUntilFree() {
@@ -132,7 +145,14 @@ Move WaitUntilFree() {
 }
 
 Move Interact() {
-    return [](Hands& hands) { return hands.TryTap("InteractButton"); };
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        const GameManager* hub = GameManager::Instance.Pointer();
+        const bool placing = hub && hub->playerController && hub->playerController->interactionWithView &&
+                             hub->playerController->interactionWithView->IsPlacerMatched;
+        const bool focused = HUD::Instance && HUD::Instance->isCrossHairFocused;
+        return (placing || focused) && hands.TryTap("InteractButton");
+    };
 }
 
 Move SelectSlot(int slot) {
@@ -158,7 +178,15 @@ Move Wait(float seconds) {
 }
 
 bool Script::Play(Hands& hands) {
-    while (next_ < moves_.Count() && moves_[next_](hands)) ++next_;
+    while (next_ < moves_.Count() && moves_[next_](hands)) {
+        ++next_;
+        if (std::getenv("CAREER_TRACE")) {
+            const Ref<GameObject> player = Player();
+            const Vec3 at = player ? player->transform->Position() : Vec3();
+            fmt::print(stderr, "move {} done at {:.1f}, {:.1f}, {:.1f} t={:.1f}\n", next_, at.x, at.y, at.z,
+                       Time::Now());
+        }
+    }
     return next_ >= moves_.Count();
 }
 

@@ -4,10 +4,10 @@
 namespace career {
 namespace {
 
-// From the front lawn into the hall by the front door.
-List<Move> InByTheFrontDoor() {
-    return {WaitUntilFree(), WalkTo({8.6f, 0, 12.6f}), AimAt("/Doors/Door27", {0, 1.2f, 0}), OpenDoor(),
-            WalkTo({8.6f, 0.3f, 16.2f})};
+// Opens the house's door of that number from where the player stands before it, and steps through.
+List<Move> Through(int door, Vec3 before, Vec3 after) {
+    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door), {0, 1.2f, 0}), OpenDoor(door),
+            WalkTo(after, 0.35f)};
 }
 
 List<Move> Then(List<Move> first, const List<Move>& more) {
@@ -15,12 +15,17 @@ List<Move> Then(List<Move> first, const List<Move>& more) {
     return first;
 }
 
-const SolutionOf kMovieNight{"MovieNightLevel", [] {
-                                 return Then(InByTheFrontDoor(),
-                                             {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact(),
-                                              WaitUntilUnseen(), WalkTo({6.1f, 0.3f, 18.6f}), AimAt("Armchair"),
-                                              Interact(), WalkTo({8.6f, 0.3f, 15.2f}), Wait(60)});
-                             }};
+// From the front lawn into the hall by the front door.
+List<Move> InByTheFrontDoor() { return Then({WaitUntilFree()}, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f})); }
+
+const SolutionOf kMovieNight{
+    "MovieNightLevel", []() -> List<Move> {
+        List<Move> moves = Then(InByTheFrontDoor(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
+        moves = Then(moves, Through(0, {7.8f, 0.3f, 17}, {6, 0.3f, 17.6f}));
+        moves = Then(moves, {WalkTo({6.1f, 0.3f, 18.5f}), AimAt("Armchair"), Interact()});
+        moves = Then(moves, {WalkTo({7.8f, 0.3f, 17}), WalkTo({9.9f, 0.3f, 15})});
+        return Then(moves, Then(Through(4, {10.1f, 0.3f, 14.75f}, {13.5f, 0.3f, 16.5f}), {Wait(90)}));
+    }};
 
 const SolutionOf kCookieJar{"CookieJarLevel", []() -> List<Move> {
                                 return {WaitUntilFree(),
@@ -30,7 +35,8 @@ const SolutionOf kCookieJar{"CookieJarLevel", []() -> List<Move> {
                                         WalkTo({8.6f, 0, 12.6f}),
                                         AimAt("/Doors/Door27", {0, 1.2f, 0}),
                                         Interact(),
-                                        OpenDoor(),
+                                        Wait(1),
+                                        OpenDoor(27),
                                         WalkTo({8.6f, 0.3f, 16.2f}),
                                         WalkTo({7.9f, 0.3f, 19.4f}),
                                         AimAt("ChatterTeethL2"),

@@ -5,12 +5,20 @@ namespace {
 // The house alone; it brings the navigation mesh.
 void LoadHouse(std::string_view extra = "") { LoadTestScene("- {use: House/House}\n" + std::string(extra)); }
 
+// Whether a trap put there would stand on something.
+bool OnTheGround(Ref<Transform> point) {
+    const auto hit = Physics::Raycast(point->Position() + Vec3(0, 0.3f, 0), kDown, 1, Physics::kRayLayers,
+                                      Physics::Triggers::Ignore);
+    return hit && std::abs(hit->point.y - point->Position().y) < 0.06f;
+}
+
 bool InsideTheHouse(Vec3 point) {
     return point.x > 0 && point.x < 20 && point.z > 14 && point.z < 28 && point.y > -3 && point.y < 6.4f;
 }
 
-TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
-    LoadHouse("- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
+// With its furniture in, as the levels have it.
+TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnelThroughEveryDoorway) {
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, at: [6.7, 0, 10.8], NavAgent: {speed: 6}}");
     const auto walker = ComponentOf<NavAgent>("Walker");
     StepFrames();
     const Vec3 places[] = {
@@ -18,7 +26,7 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
         {3, 3.5f, 25},          // the bathroom
         {15, 3.5f, 26},         // the hobby room, along the corridor
         {3, 3.5f, 13},          // the balcony, through the master bedroom
-        {6, -2.6f, 20},         // the workshop, down the basement stairs
+        {9, -2.6f, 20},         // the workshop, down the basement stairs
         {16, -2.6f, 25},        // the boiler room
         {22.5f, -2.6f, 19.5f},  // the tunnel, through the cellar
         {12, 0.3f, 24},         // the kitchen
@@ -27,8 +35,14 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnel) {
         {8, 3.5f, 26.5f},       // the landing's far end, past the linen closet
         {10, 1.5f, 40},         // the top of the bank
         {24, 0.05f, 36},        // inside the shed
-        {-2.5f, 0, 19},         // under the carport
+        {-1.2f, 0, 23},         // under the carport, beside the van
     };
+    const auto doors = FindObject("Doors")->transform;
+    for (int i = 0; i < doors->ChildCount(); ++i) {
+        if (i == 26) continue;  // the front gate, on the plot's edge
+        ASSERT_TRUE(walker->SetDestination(doors->Child(i)->Position()));
+        EXPECT_LT(Distance(walker->Destination(), doors->Child(i)->Position()), 0.35f) << doors->Child(i)->object->name;
+    }
     for (const Vec3& place : places) {
         ASSERT_TRUE(walker->SetDestination(place)) << place.x << ", " << place.y << ", " << place.z;
         EXPECT_LT(Distance(walker->Destination(), place), 0.4f) << place.x << ", " << place.y << ", " << place.z;
@@ -68,7 +82,7 @@ TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
 // Every window that leads in from outside takes a player who jumps at it from the ground, roof or well below it,
 // once its casements stand open.
 TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
-    LoadHouse("- {name: Walker, CharacterController: {}}");
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, CharacterController: {}}");
     const auto walker = ComponentOf<CharacterController>("Walker");
     const auto windows = FindObject("Windows")->transform;
     for (const int entrance : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 16}) {
@@ -95,7 +109,7 @@ TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
 
 // Levels find doors and windows by their place in these lists, trap them from the outside and hear the player
 // come in from it, so each must face the right way.
-TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
+TEST(House, DoorsAndWindowsFaceOutwardsWithTheirTrapsOnTheGroundAndTheirTrackersInside) {
     LoadHouse();
     const auto doors = FindObject("Doors")->transform, windows = FindObject("Windows")->transform;
     ASSERT_EQ(doors->ChildCount(), 28);
@@ -109,7 +123,8 @@ TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
         const Vec3 back = door->FindChild("SideBack")->Position() - door->Position();
         EXPECT_LT(Dot(front, back), -0.5f) << door->object->name;
         ASSERT_TRUE(door->FindChild("Pivot")->object->Get<BoxCollider>()) << door->object->name;
-        EXPECT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
+        ASSERT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
+        if (i != 26) EXPECT_TRUE(OnTheGround(door->FindChild("trapPlacingPoint"))) << door->object->name;
     }
     for (const int outside : {6, 9, 10, 11, 16, 21, 24, 27}) {
         const auto door = doors->Child(outside);
@@ -121,6 +136,7 @@ TEST(House, DoorsAndWindowsFaceOutwardsAndTheirTrackersLieInside) {
     for (int i = 0; i < windows->ChildCount(); ++i) {
         const auto window = windows->Child(i);
         EXPECT_FALSE(InsideTheHouse(window->FindChild("trapPlacingPoint")->Position())) << window->object->name;
+        EXPECT_TRUE(OnTheGround(window->FindChild("trapPlacingPoint"))) << window->object->name;
         EXPECT_TRUE(window->FindChild("Sash/LeafLeft") && window->FindChild("Sash/LeafRight") &&
                     window->FindChild("PlanksHolder"))
             << window->object->name;

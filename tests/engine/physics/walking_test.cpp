@@ -178,3 +178,71 @@ TEST_F(Walking, IsPushedByAMovingWallAndKnockedBackAsABody) {
 }
 
 }  // namespace
+
+namespace {
+
+class WalkingWithABody : public Walking {
+protected:
+    void LoadWithBody(std::string_view yaml) {
+        Load(yaml);
+        body = input->object->Add<Rigidbody>();
+        body->freezeRotation = Axes::All;
+        log = Listen("Player");
+        StepFrames(2);
+    }
+
+    Ref<Rigidbody> body;
+    Ref<TouchLog> log;
+};
+
+// A held body is still in the simulation's eyes, so what the controller walks into must be told as contacts.
+TEST_F(WalkingWithABody, HearsContactsWithStillScenery) {
+    LoadWithBody("- {name: Wall, at: [0, 1, 3], BoxCollider: {size: [9, 2, 0.4]}}");
+    const auto wall = Listen("Wall");
+    EXPECT_EQ(log->contacts, "+Floor");
+    StepSeconds(0.5f);
+    EXPECT_EQ(log->contacts, "+Floor") << "standing still keeps the floor touched";
+    EXPECT_GT(log->contactStays, 10);
+
+    input->move = {0, 1};
+    StepSeconds(1.5f);
+    EXPECT_EQ(log->contacts, "+Floor+Wall");
+    EXPECT_EQ(wall->contacts, "+Player");
+    EXPECT_GT(Dot(log->firstContact.normal, kUp), 0.99f);
+
+    input->move = {0, -1};
+    StepSeconds(0.3f);
+    EXPECT_EQ(log->contacts, "+Floor+Wall-Wall");
+    input->move = {};
+    input->Jump();
+    StepSeconds(0.2f);
+    EXPECT_EQ(log->contacts, "+Floor+Wall-Wall-Floor");
+    StepSeconds(1);
+    EXPECT_EQ(log->contacts, "+Floor+Wall-Wall-Floor+Floor");
+
+    controller->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_EQ(log->contacts, "+Floor+Wall-Wall-Floor+Floor-Floor") << "a free body lies still on the floor";
+}
+
+// At 30 frames a second some steps have no move before them: the touch must not flicker.
+TEST_F(WalkingWithABody, KeepsItsContactsBetweenMoves) {
+    LoadWithBody("");
+    for (int i = 0; i < 60; ++i) World::Step(1.0f / 30);
+    EXPECT_EQ(log->contacts, "+Floor");
+}
+
+TEST_F(Walking, CrouchesUnderABeamOnceItsCapsuleIsShorter) {
+    Load("- {name: Beam, at: [0, 1.45, 3], BoxCollider: {size: [9, 0.3, 0.3]}}");
+    input->move = {0, 1};
+    StepSeconds(2);
+    EXPECT_LT(Place().z, 3);
+    input->transform->SetPosition({0, 0, 0});
+    controller->height = 1.2f;
+    controller->center = {0, 0.6f, 0};
+    controller->Reshape();
+    StepSeconds(2);
+    EXPECT_GT(Place().z, 4);
+}
+
+}  // namespace

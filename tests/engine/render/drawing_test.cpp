@@ -154,3 +154,20 @@ TEST_F(Drawing, DressedStagesAndAFieldOfMovingTilesStayWithinTheBudget) {
 }
 
 }  // namespace
+
+namespace {
+
+// A first-person hand: a second camera that sees only the held item clears the depth and draws it over the wall that
+// it has been pushed into.
+TEST_F(Drawing, AHandCameraDrawsItsLayerOverTheWorld) {
+    Show(R"(
+- {name: Wall, at: [0, 0, 0], Model: [{box: [20, 20, 0.2], glow: 1, color: '#0f0'}]}
+- {name: Item, layer: Bot, at: [0, 0, 0.5], Model: [{box: 1, glow: 1, color: '#f00'}]}
+- {name: Hand, at: [0, 0, -10], Camera: {depth: 1, clearMode: Depth, layers: Bot}})");
+    EXPECT_EQ(ColorAt({0, 0, 0}), red);
+    EXPECT_EQ(ColorAt({3, 3, 0}), green);
+    ComponentOf<Camera>("Hand")->SetEnabled(false);
+    EXPECT_EQ(ColorAt({0, 0, 0}), green);
+}
+
+}  // namespace
