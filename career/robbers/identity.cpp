@@ -1,6 +1,7 @@
 #include "career/robbers/identity.hpp"
 
 #include "career/level/game_manager.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/constants/constant.hpp"
@@ -13,6 +14,11 @@ void HideNeighbour::OnStart() {
         if (each) each->layer = hidden;
     for (const auto& renderer : mesh)
         if (renderer) renderer->object->layer = hidden;
+    // Nobody may watch him either: his small view would only film the room he is invisible in.
+    const auto& hub = GameManager::Instance;
+    const auto robber = Get<NeighbourController>();
+    if (hub && hub->secondaryCamSwitchManager && robber)
+        hub->secondaryCamSwitchManager->ToggleSecondaryCamera(robber->robberName, false);
 }
 
 void RobberReposition::OnEnable() {

@@ -261,6 +261,8 @@ TEST_F(Robbers, DunskHiddenInTheFirstEpisodeNeitherShowsNorSees) {
     Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
     EXPECT_EQ(FindObject("/Burglars/Dunsk/Body/Model")->layer, Layers::Named("Dunsk"));
     EXPECT_EQ(FindObject("/Burglars/Parvo/Body/Model")->layer, 0);
+    EXPECT_FALSE(FindObject("/Burglars/Dunsk/Body/CameraRig/Small")->IsActive());
+    EXPECT_TRUE(FindObject("/Burglars/Parvo/Body/CameraRig/Small")->IsActive());
     dunsk->Sight()->ResetMeMethod(0);
     StepSeconds(1.5f);
     FaceOnTheLawn(dunsk, 5);

@@ -307,7 +307,7 @@ TEST_F(PlayerRoom, APerkPaysOnceHoweverOftenItIsTappedWhileItFlies) {
     const auto star = ComponentOf<PerkCollectible>("Star");
     for (int tap = 0; tap < 3; ++tap) star->OnInteraction(), game.StepFrames(5);
     EXPECT_EQ(PreferenceManager::CurrentStarsBalance.Get(), stars + 1);
-    EXPECT_EQ(Constant::stars, 1);
+    EXPECT_EQ(Constant::STARS, 1);
     game.Step(2.5f);
     EXPECT_FALSE(FindObject("/Pickups/Star"));
     EXPECT_TRUE(PreferenceManager::IsObjectCollected("Star"));
