@@ -474,3 +474,31 @@ TEST(RunPoint, RunsThePlayerToThePointAndHandsBackTheControls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BodyParameters, EachKindIsSetAsTheTableTypesIt) {
+    LoadTestScene(
+        "- {name: Body, Animator: {controller: {states: {Idle: {}, Busy: {clip: none, during: FORWARD > 9 or TURN > 9 "
+        "or JUMP}}}}}");
+    PlayerAnimatorController table;
+    table.Init(ComponentOf<Animator>("Body"));
+    const auto value = [&](AnimationType type) { return table._animator->GetFloat(EnumName(type)); };
+
+    table.PlayAnimationType(AnimationType::FORWARD, 0.5f);
+    EXPECT_EQ(value(AnimationType::FORWARD), 0) << "an unlisted kind is a whole number";
+    table.PlayAnimationType(AnimationType::TURN, -2.7f);
+    EXPECT_EQ(value(AnimationType::TURN), 2) << "of the magnitude";
+
+    table.animationsType = {{ParameterType::FLOAT, AnimationType::FORWARD},
+                            {ParameterType::BOOL, AnimationType::JUMP},
+                            {ParameterType::BOOL, AnimationType::FORWARD}};
+    table.PlayAnimationType(AnimationType::FORWARD, 0.5f);
+    EXPECT_EQ(value(AnimationType::FORWARD), 0.5f) << "the first entry counts";
+    table.PlayAnimationType(AnimationType::JUMP, 0.5f);
+    EXPECT_EQ(value(AnimationType::JUMP), 0) << "only 1 is true";
+    table.PlayAnimationType(AnimationType::JUMP, true);
+    EXPECT_EQ(value(AnimationType::JUMP), 1);
+}
+
+}  // namespace
