@@ -10,8 +10,13 @@ void HideNeighbour::OnStart() {
     if (!Constant::HideDunsk()) return;
     if (boxCollider) boxCollider->SetEnabled(false);
     const int hidden = Layers::Named(kHiddenLayer);
+    // Everything below the model goes too: a prop shown in his hand later is drawn on its own object.
+    const auto hide = [hidden](const auto& self, const Ref<Transform>& at) -> void {
+        at->object->layer = hidden;
+        for (const auto& child : at->Children()) self(self, child);
+    };
     for (const auto& each : {layerObject, shadow})
-        if (each) each->layer = hidden;
+        if (each) hide(hide, each->transform);
     for (const auto& renderer : mesh)
         if (renderer) renderer->object->layer = hidden;
     // Nobody may watch him either: his small view would only film the room he is invisible in.
