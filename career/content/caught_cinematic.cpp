@@ -3,8 +3,11 @@
 #include "career/frontend/boosters.hpp"
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "services/analytics/career_log.hpp"
 #include "services/constants/constant.hpp"
 
 namespace {
@@ -98,6 +101,59 @@ void PlayerGetCaught::OnTriggerEnter(Collider& other) {
     if (hub->robberRevivePositionHandler) hub->robberRevivePositionHandler->revivePosition = floor;
 }
 
+void RobbersLockPlayer::OnCreate() {
+    if (doorPivot) doorPivot->SetLocalEulerAngles({0, 90, 0});
+}
+
+void RobbersLockPlayer::StartCinematic() {
+    for (const auto& voice : {parvoVoice, dunskVoice})
+        if (voice) voice->Play();
+    CameraFallDown(1.8f);
+    DoorUpdate(0, 0.3f, 3, true);
+}
+
+void RobbersLockPlayer::DoorUpdate(float doorOpeningValue, float timeToComplete, float delay, bool isDoorClose) {
+    Run(TurnDoor(doorOpeningValue, timeToComplete, delay, isDoorClose));
+}
+
+Routine RobbersLockPlayer::TurnDoor(float opening, float seconds, float delay, bool closing) {
+    co_yield Seconds(delay);
+    if (doorPivot) Tween::LocalRotation(doorPivot, {0, opening, 0}, seconds);
+    if (!closing) co_return;
+    Invoke(&RobbersLockPlayer::DoCamShake, seconds - 0.1f);
+    Invoke(&RobbersLockPlayer::ContinueLevelFail, seconds + 1);
+}
+
+void RobbersLockPlayer::CameraFallDown(float delay) {
+    Invoke(
+        [this] {
+            if (camAnimator) camAnimator->SetEnabled(true);
+        },
+        delay);
+}
+
+void RobbersLockPlayer::EnableRedirectPoint(float delay) {
+    Run(Later(delay, parvoRedirectToMe));
+    Run(Later(delay, dunskRedirectToMe));
+}
+
+Routine RobbersLockPlayer::Later(float delay, Ref<GameObject> shown) {
+    co_yield Seconds(delay);
+    if (shown) shown->SetActive(true);
+}
+
+void RobbersLockPlayer::DoCamShake() {
+    if (camAnimator) camAnimator->SetEnabled(false);
+    if (camShake) camShake->SetEnabled(true);
+    if (doorCloseSound) doorCloseSound->Play();
+}
+
+void RobbersLockPlayer::ContinueLevelFail() {
+    Constant::LogDesignEvent("Gameplay:EscapeScreen:TimeUp:LevelFailed");
+    if (GameManager::Instance && GameManager::Instance->mhud)
+        GameManager::Instance->mhud->LevelFailed(0, LevelFailCase::PrankFailed);
+}
+
 void FootstepsDisable::OnCreate() { instance = this; }
 void FootstepsDisable::FootstepTutDisable() {}
 
@@ -105,6 +161,10 @@ COMPONENT(RobbersCatchPlayerCinematic, Component,
           FIELDS(robberFailCinematicIndex, parvoCaughtDialogues, dunskCaughtDialogues, parvoLaugh, dunskLaugh,
                  parvoVoice, dunskVoice, parvoAgent, dunskAgent),
           ACTIONS(ReviveGamePlay, UpdateEnemiesMesh, UpdateCamera));
+COMPONENT(RobbersLockPlayer, Component,
+          FIELDS(doorPivot, doorCloseSound, camAnimator, camShake, parvoRedirectToMe, dunskRedirectToMe, parvoVoice,
+                 dunskVoice),
+          ACTIONS(StartCinematic, CameraFallDown, EnableRedirectPoint, DoCamShake, ContinueLevelFail));
 COMPONENT(RobberRevivePositionHandler, Component, FIELDS(revivePosition));
 COMPONENT(PlayerGetCaught, Component);
 COMPONENT(FootstepsDisable, Component);

@@ -41,6 +41,34 @@ private:
     Ref<RobbersCatchPlayerCinematic> cinematic;
 };
 
+class CameraShake;
+
+// Shown when the player does not escape in time: the robbers shut the player in, and the level is lost.
+class RobbersLockPlayer : public Component {
+public:
+    Ref<Transform> doorPivot;  // the leaf that shuts
+    Ref<AudioSource> doorCloseSound;
+    Ref<Animator> camAnimator;  // the camera's fall
+    Ref<CameraShake> camShake;
+    Ref<GameObject> parvoRedirectToMe, dunskRedirectToMe;
+    Ref<AudioSource> parvoVoice, dunskVoice;
+
+    void StartCinematic();
+    // Turns the leaf to (0, opening, 0) over `timeToComplete` after `delay`; a closing leaf shakes the view and
+    // fails the level.
+    void DoorUpdate(float doorOpeningValue, float timeToComplete, float delay, bool isDoorClose);
+    void CameraFallDown(float delay);
+    void EnableRedirectPoint(float delay);
+    void DoCamShake();
+    void ContinueLevelFail();
+
+private:
+    void OnCreate() override;
+    void OnStart() override { StartCinematic(); }
+    Routine TurnDoor(float opening, float seconds, float delay, bool closing);
+    Routine Later(float delay, Ref<GameObject> shown);
+};
+
 // Hides the footsteps button and its tutorial.
 class FootstepsDisable : public Component {
 public:

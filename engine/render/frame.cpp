@@ -78,8 +78,8 @@ void RunHooks(Stage stage, const View& view) {
 void DrawFrame() {
     static SmoothTarget screen, offscreen;
     const int width = Screen::Width(), height = Screen::Height();
-    // The pictures come first, each with a share of the frame's triangles as large as its share of the screen, an
-    // eighth at least; the screen's cameras share what is left, in their order, each with half the frame at least.
+    // The pictures come first, each with a share of the frame's triangles as large as its share of the screen, a
+    // tenth at least; the screen's cameras share what is left, in their order, each with half the frame at least.
     int left = kFrameTriangles;
     List<Ref<Camera>> cameras;
     for (const Ref<Camera>& camera : Camera::All()) {
@@ -89,7 +89,7 @@ void DrawFrame() {
         }
         const glm::ivec2 size(camera->target->size);
         const Quality quality = QualityOf(size, width, height);
-        const float share = Clamp(float(size.x * size.y) / float(width * height), 0.125f, 1.f);
+        const float share = Clamp(float(size.x * size.y) / float(width * height), 0.1f, 1.f);
         const int scale = offscreen.Begin(size.x, size.y, quality);
         left -= DrawCamera(*camera, scale, quality, int(share * kFrameTriangles));
         camera->target->Receive(offscreen.Finish());

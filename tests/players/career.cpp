@@ -1,7 +1,12 @@
 #include "tests/players/career.hpp"
 
+#include "career/core/detection.hpp"
+#include "career/core/doors.hpp"
+#include "career/core/locks.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/level_end_screens.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -49,7 +54,7 @@ bool AtLevelFail() {
 
 namespace {
 
-constexpr float kLookPixelsPerDegree = 4;
+constexpr float kLookPixelsPerDegree = 0.25f;
 
 Ref<GameObject> Player() { return GameManager::Instance ? GameManager::Instance->player : nullptr; }
 
@@ -97,8 +102,9 @@ bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
         hands.Hold(home);
         return false;
     }
-    const Vec2 step{std::clamp(yaw, -6.0f, 6.0f), -std::clamp(pitch, -6.0f, 6.0f)};
-    *grip += step * kLookPixelsPerDegree * 0.5f;
+    // The look turns about a degree for each pixel of drag, and follows with some delay: a small gain settles.
+    const Vec2 step{std::clamp(yaw, -30.0f, 30.0f), -std::clamp(pitch, -30.0f, 30.0f)};
+    *grip += step * kLookPixelsPerDegree;
     hands.Hold(*grip);
     return false;
 }
@@ -116,12 +122,50 @@ Move AimAt(std::string object, Vec3 offset) {
     return [object, offset, grip = std::optional<Vec2>()](Hands& hands) mutable {
         hands.PushStick({0, 0});
         const Ref<GameObject> target = FindObject(object);
-        return target && Turn(hands, target->transform->Position() + offset, grip);
+        if (!target) return false;
+        // The middle of what the crosshair must rest on, when it has a collider.
+        const Ref<Collider> collider = target->Get<Collider>();
+        const Vec3 middle =
+            collider ? target->transform->TransformPoint(collider->center) : target->transform->Position();
+        return Turn(hands, middle + offset, grip);
     };
 }
 
-Move OpenDoor() {
-    return [](Hands& hands) { return hands.TryTap("DoorOpenButton"); };
+Move OpenDoor(int door) {
+    return [door](Hands& hands) {
+        hands.PushStick({0, 0});
+        const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
+        const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
+        if (!manual) return false;
+        if (manual->isOpen) return true;
+        if (HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
+        return false;
+    };
+}
+
+Move UnlockFromTheYard(int door, Vec3 before) {
+    return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
+        if (!script) {
+            const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
+            const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
+            List<Move> moves;
+            if (manual && manual->isLocked && manual->LockOnDoor && !manual->LockOnDoor->dependencyItems->empty()) {
+                static const std::map<ItemName, std::string> kKeys{{ItemName::REDDOORKEY, "RedKeyYard"},
+                                                                   {ItemName::GREENDOORKEY, "GreenKeyYard"},
+                                                                   {ItemName::BLUEDOORKEY, "BlueKeyYard"}};
+                const auto key = kKeys.find(manual->LockOnDoor->dependencyItems->front());
+                const Ref<GameObject> found = key == kKeys.end() ? nullptr : FindObject(key->second);
+                if (found) {
+                    const Vec3 at = found->transform->Position();
+                    const Vec3 from = Player() ? WithY(Player()->transform->Position() - at, 0) : Vec3(0, 0, -1);
+                    moves = {WalkTo(at + Normalized(from) * 0.9f),      AimAt(key->second), Interact(), WalkTo(before),
+                             AimAt(manual->LockOnDoor->object->Path()), Interact()};
+                }
+            }
+            script = std::make_shared<Script>(std::move(moves));
+        }
+        return script->Play(hands);
+    };
 }
 
 Move WaitUntilFree() {
@@ -132,7 +176,14 @@ Move WaitUntilFree() {
 }
 
 Move Interact() {
-    return [](Hands& hands) { return hands.TryTap("InteractButton"); };
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        const GameManager* hub = GameManager::Instance.Pointer();
+        const bool placing = hub && hub->playerController && hub->playerController->interactionWithView &&
+                             hub->playerController->interactionWithView->IsPlacerMatched;
+        const bool focused = HUD::Instance && HUD::Instance->isCrossHairFocused;
+        return (placing || focused) && hands.TryTap("InteractButton");
+    };
 }
 
 Move SelectSlot(int slot) {
@@ -158,7 +209,15 @@ Move Wait(float seconds) {
 }
 
 bool Script::Play(Hands& hands) {
-    while (next_ < moves_.Count() && moves_[next_](hands)) ++next_;
+    while (next_ < moves_.Count() && moves_[next_](hands)) {
+        ++next_;
+        if (std::getenv("CAREER_TRACE")) {
+            const Ref<GameObject> player = Player();
+            const Vec3 at = player ? player->transform->Position() : Vec3();
+            fmt::print(stderr, "move {} done at {:.1f}, {:.1f}, {:.1f} t={:.1f}\n", next_, at.x, at.y, at.z,
+                       Time::Now());
+        }
+    }
     return next_ >= moves_.Count();
 }
 

@@ -232,3 +232,59 @@ TEST(HouseFittings, AWindowOpensAndAChockedClosetStaysShutUntilItsKeyComes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseFittings, ARobberClimbingThroughAWindowSwingsItAndLeavesItAsItWas) {
+    LoadRoom(R"(
+- {name: Window, use: House/Window, at: [0, 0.9, 3]}
+- {name: Robber, tag: Enemy, at: [6, 0, 3], CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}, Rigidbody: {kinematic: true}}
+)");
+    const auto window = ComponentOf<InteractableDoor>("Window");
+    const auto robber = FindObject("Robber")->transform;
+    for (const bool openedFirst : {false, true}) {
+        SCOPED_TRACE(openedFirst);
+        if (openedFirst) window->OnInteraction();
+        StepSeconds(1.1f);
+        ASSERT_EQ(window->isDoorOpen, openedFirst);
+        robber->SetPosition({0, 0, 3});
+        StepSeconds(0.2f);
+        EXPECT_NE(window->isDoorOpen, openedFirst);
+        EXPECT_FALSE(window->isInteractable);  // not offered to the player meanwhile
+        robber->SetPosition({6, 0, 3});
+        StepSeconds(1.1f);
+        EXPECT_EQ(window->isDoorOpen, openedFirst);
+        EXPECT_TRUE(window->isInteractable);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HouseFittings, ALevelHangsItsTogglesOnAHouseDoorThroughItsTwin) {
+    content::AddFile("corelevels/CoreLevels/DoorTwin.yaml", R"(
+name: DoorTwin
+children:
+  - name: Twin
+    at: [0, 0, 2.2]
+    BoxCollider: {size: [0.6, 1, 0.3], center: [0, 1, 0], trigger: true}
+    DoorManual: {IsLevelTrigger: true, objectsToEnableOnOpen: [../Light], timeForEnableObjectsOnOpen: [0.5]}
+  - {name: Light, active: false}
+)");
+    LoadRoom("- {name: Door, use: House/Door, at: [0, 0, 2.2]}");
+    const auto level = Instantiate(Resources::Load("CoreLevels/DoorTwin"));
+    StepFrames(2);
+    const auto door = ComponentOf<DoorManual>("Door");
+    const auto twin = level->transform->FindChild("Twin")->object;
+    EXPECT_FALSE(twin->IsActive());
+    EXPECT_TRUE(door->objectsToEnableOnOpen.IsSharedWith(twin->Get<DoorManual>()->objectsToEnableOnOpen));
+    door->InterActDoor();
+    const auto light = level->transform->FindChild("Light")->object;
+    StepSeconds(0.4f);
+    EXPECT_FALSE(light->IsActive());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(light->IsActive());
+}
+
+}  // namespace

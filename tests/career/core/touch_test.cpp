@@ -4,6 +4,7 @@
 #include "career/core/items.hpp"
 #include "career/core/locks.hpp"
 #include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
 #include "tools/driver/driver.hpp"
 
 namespace {
@@ -85,6 +86,35 @@ TEST(CoreRoom, PickUpCarryChooseAPlaceThrowAndUnlockByTouch) {
     Press(game, 9, "InteractButton");
     game.Step(1);
     EXPECT_TRUE(door->isOpen);
+}
+
+}  // namespace
+
+namespace {
+
+// Every item of the catalogue, taken from the stock, shows in the player's hand.
+TEST(HandsRoom, EveryCataloguedItemShowsInThePlayersHand) {
+    Driver game;
+    CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+    game.Open("HandsRoom");
+    game.Step(0.5f);
+    const auto tray = Tray(game);
+    const auto hands = game.ObjectAt("/Player")->Get<ItemsHolder>();
+    for (const InventoryItem& entry : List<InventoryItem>(InventoryList::instance->inventoryItems)) {
+        if (entry.itemName == ItemName::ENERGY_DRINK || entry.itemName == ItemName::GLOVES ||
+            entry.itemName == ItemName::WORK_GLOVES || entry.itemName == ItemName::COOKIESJAR)
+            continue;  // a drink is drunk, gloves are worn, the jar is not carried
+        SCOPED_TRACE(entry.inventoryName);
+        PreferenceManager::SetItemCountInStock(entry.itemName, 1);
+        tray->GetItemFromStock(entry.itemName);
+        game.Step(0.2f);
+        ASSERT_TRUE(tray->currentItem);
+        EXPECT_EQ(tray->currentItem->itemName, entry.itemName);
+        EXPECT_TRUE(hands->HasItemInHand(entry.itemName));
+        EXPECT_EQ(PreferenceManager::GetItemCount(entry.itemName), 0);
+        hands->DropCurrentItem(true, 0);
+        game.Step(0.2f);
+    }
 }
 
 }  // namespace

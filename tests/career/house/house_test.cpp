@@ -55,6 +55,21 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnelThroughEveryDoor
     EXPECT_LT(Distance(walker->transform->Position(), {6, -2.6f, 26}), 0.2f);
 }
 
+// The places where the level puts the player or a robber leave room for a body, on the robbers' mesh.
+TEST(House, EveryoneIsPutWhereABodyFits) {
+    LoadHouse("- {use: Furniture/House}");
+    StepFrames();
+    for (const char* marker :
+         {"PlayerSpot", "RespawnParvoUpper", "RespawnParvoLower", "RespawnDunskUpper", "RespawnDunskLower",
+          "FailCinematicOut/Placement", "FailCinematicGround/Placement", "FailCinematicUpper/Placement"}) {
+        const Vec3 feet = FindObject(std::string("/Markers/") + marker)->transform->Position();
+        for (const float height : {0.4f, 1.4f})
+            for (const auto& found : Physics::OverlapSphere(feet + Vec3(0, height, 0), 0.34f))
+                EXPECT_TRUE(found->trigger) << marker << " meets " << found->object->Path();
+        EXPECT_TRUE(Navigation::SamplePosition(feet, 0.2f)) << marker;
+    }
+}
+
 // A character that walks straight ahead at 3 m/s, falling onto what is below it.
 Vec3 WalkStraight(Ref<CharacterController> walker, Vec3 direction, float seconds) {
     for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
@@ -82,7 +97,7 @@ TEST(House, APlayerWalksUpTheMainStairsAndDownTheBasementStairs) {
 // Every window that leads in from outside takes a player who jumps at it from the ground, roof or well below it,
 // once its casements stand open.
 TEST(House, APlayerJumpsInThroughEveryEntranceWindow) {
-    LoadHouse("- {name: Walker, CharacterController: {}}");
+    LoadHouse("- {use: Furniture/House}\n- {name: Walker, CharacterController: {}}");
     const auto walker = ComponentOf<CharacterController>("Walker");
     const auto windows = FindObject("Windows")->transform;
     for (const int entrance : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14, 16}) {

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "career/core/doors.hpp"
+#include "career/core/locks.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/players/autoplay.hpp"
+#include "tests/players/career.hpp"
+
+namespace {
+
+class CareerLevel : public testing::TestWithParam<int> {};
+
+// The good player sneaks in, sets the prank, and its robber walks into it: the level is won by playing.
+TEST_P(CareerLevel, TheGoodPlayerWinsItAndTheNextLevelOpens) {
+    Driver game;
+    career::OpenLevel(game, 1, GetParam());
+    const int coins = PreferenceManager::currentBalance();
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+    EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50);
+    EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), GetParam() + 1);
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::Values(1, 2, 3));
+
+// From a level's third play the way in used before is locked with a key of its own colour, and trapped; the yard's
+// keys keep the level winnable.
+TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
+    Driver game;
+    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":1,"isPlaceTrap":true}])");
+    PreferenceManager::SetTrackOfLevelPlayIterations("[0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");
+    career::OpenLevel(game, 1, 3);
+    game.Step(2);
+    const auto door = game.ObjectAt("/Doors/Door27")->Get<DoorManual>();
+    ASSERT_TRUE(door->isLocked);
+    EXPECT_EQ(door->LockOnDoor->dependencyItems->front(), ItemName::GREENDOORKEY);
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
+
+TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
+    Driver game;
+    career::OpenLevel(game, 1, 1);
+    EXPECT_NE(Autoplay(game, Style::Idle, 150).outcome, Outcome::Win);
+}
+
+}  // namespace
