@@ -71,9 +71,12 @@ void InteractableDoor::OpenCloseDoor() {
 }
 
 void InteractableDoor::OnTriggerEnter(Collider& other) {
+    // While a robber climbs through, the window is not offered to the player. Switching its collider off would end
+    // the very contact that tells when he is through, so it is held unusable instead.
     if (IsRobber(other) && !isOpen) {
         isOpen = true;
-        if (objectCollider) objectCollider->SetEnabled(false);
+        interactableBeforeRobber_ = isInteractable;
+        isInteractable = false;
         OpenCloseDoor();
     }
     const auto level = other.object->Get<InteractableDoor>();
@@ -93,7 +96,7 @@ void InteractableDoor::OnTriggerEnter(Collider& other) {
 void InteractableDoor::OnTriggerExit(Collider& other) {
     if (!IsRobber(other) || !isOpen) return;
     isOpen = false;
-    if (objectCollider) objectCollider->SetEnabled(true);
+    isInteractable = interactableBeforeRobber_;
     OpenCloseDoor();
 }
 

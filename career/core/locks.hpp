@@ -110,6 +110,9 @@ protected:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    bool interactableBeforeRobber_ = true;
 };
 
 // Beside a window: a robber walking through opens it, and it swings again as he leaves.

@@ -121,7 +121,12 @@ Move AimAt(std::string object, Vec3 offset) {
     return [object, offset, grip = std::optional<Vec2>()](Hands& hands) mutable {
         hands.PushStick({0, 0});
         const Ref<GameObject> target = FindObject(object);
-        return target && Turn(hands, target->transform->Position() + offset, grip);
+        if (!target) return false;
+        // The middle of what the crosshair must rest on, when it has a collider.
+        const Ref<Collider> collider = target->Get<Collider>();
+        const Vec3 middle =
+            collider ? target->transform->TransformPoint(collider->center) : target->transform->Position();
+        return Turn(hands, middle + offset, grip);
     };
 }
 

@@ -6,8 +6,7 @@ namespace {
 
 // Opens the house's door of that number from where the player stands before it, and steps through.
 List<Move> Through(int door, Vec3 before, Vec3 after) {
-    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door), {0, 1.2f, 0}), OpenDoor(door),
-            WalkTo(after, 0.35f)};
+    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door)), OpenDoor(door), WalkTo(after, 0.35f)};
 }
 
 List<Move> Then(List<Move> first, const List<Move>& more) {
@@ -27,33 +26,31 @@ const SolutionOf kMovieNight{
         return Then(moves, Then(Through(4, {10.1f, 0.3f, 14.75f}, {13.5f, 0.3f, 16.5f}), {Wait(90)}));
     }};
 
-const SolutionOf kCookieJar{"CookieJarLevel", []() -> List<Move> {
-                                return {WaitUntilFree(),
-                                        WalkTo({10.4f, 0, 1.6f}),
-                                        AimAt("RedKeyL2"),
-                                        Interact(),
-                                        WalkTo({8.6f, 0, 12.6f}),
-                                        AimAt("/Doors/Door27", {0, 1.2f, 0}),
-                                        Interact(),
-                                        Wait(1),
-                                        OpenDoor(27),
-                                        WalkTo({8.6f, 0.3f, 16.2f}),
-                                        WalkTo({7.9f, 0.3f, 19.4f}),
-                                        AimAt("ChatterTeethL2"),
-                                        Interact(),
-                                        WaitUntilUnseen(),
-                                        WalkTo({12.9f, 0.3f, 21.6f}),
-                                        AimAt("CookieJar"),
-                                        Interact(),
-                                        WalkTo({8.6f, 0.3f, 15.2f}),
-                                        Wait(60)};
-                            }};
+const SolutionOf kCookieJar{
+    "CookieJarLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WalkTo({10.4f, 0, 1.6f}), AimAt("RedKeyL2"),
+                         Interact(),      WalkTo({8.6f, 0, 12.6f}), AimAt("/Doors/Door27/LockPosition"),
+                         Interact()};
+        moves = Then(moves, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("ChatterTeethL2"), Interact()});
+        moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({12.9f, 0.3f, 21.6f}), AimAt("CookieJar"), Interact()});
+        moves = Then(moves, {WalkTo({11.9f, 0.3f, 22.7f}), WalkTo({8.4f, 0.3f, 22.9f}), WalkTo({8.6f, 0.3f, 17}),
+                             WalkTo({9.9f, 0.3f, 15})});
+        return Then(moves, Then(Through(4, {10.1f, 0.3f, 14.75f}, {13.5f, 0.3f, 16.5f}), {Wait(90)}));
+    }};
 
 const SolutionOf kWaxedKitchen{
-    "WaxedKitchenLevel", [] {
-        return Then(InByTheFrontDoor(), {WalkTo({10, 0.3f, 17}), WalkTo({16.9f, 0.3f, 18.6f}), AimAt("FloorWaxL3"),
-                                         Interact(), WaitUntilUnseen(), WalkTo({14.75f, 0.3f, 25.6f}), AimAt("Tiles"),
-                                         Interact(), WalkTo({17.5f, 0.3f, 22}), Wait(60)});
+    "WaxedKitchenLevel", []() -> List<Move> {
+        List<Move> moves = InByTheFrontDoor();
+        moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
+        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, Through(5, {15.2f, 0.3f, 17}, {16.8f, 0.3f, 17}));
+        moves = Then(moves, {WalkTo({16.75f, 0.3f, 15.6f}), AimAt("FloorWaxL3"), Interact()});
+        moves = Then(moves, Through(8, {18, 0.3f, 19.2f}, {18, 0.3f, 20.9f}));
+        moves = Then(moves, {WalkTo({14.75f, 0.3f, 25.8f}), AimAt("Tiles"), Interact()});
+        return Then(moves, {WalkTo({18, 0.3f, 20.9f}), WalkTo({18, 0.3f, 19}), WalkTo({17.4f, 0.3f, 16}), Wait(90)});
     }};
 
 }  // namespace

@@ -23,6 +23,7 @@ void Controller3DExample::OnStart() {
     capsule_ = Get<CapsuleCollider>();
     audio_ = Get<AudioSource>();
     cocoon_ = transform->FindChild("Cocoon");
+    if (cocoon_) figure_ = cocoon_->GetInChildren<Animator>();
     if (!mainCamera && Camera::Main()) mainCamera = Camera::Main()->object;
     if (mainCamera) mainCameraTransform = mainCamera->transform;
     SetProfile(normalCharacterProperties);
@@ -79,6 +80,7 @@ void Controller3DExample::Move(Vec3 input) {
     vel = direction * movementSpeed * movementSpeedMultiple * dt;
     vel.y = -kFall * dt;
     characterController->Move(vel);
+    if (figure_) figure_->SetFloat("Speed", Length(WithY(characterController->Velocity(), 0)));
 
     if (canJump && characterController->IsGrounded() && JumpPressed()) {
         HUD::isJumped = true;

@@ -85,6 +85,7 @@ private:
     Ref<CapsuleCollider> capsule_;
     Ref<AudioSource> audio_;
     Ref<Transform> cocoon_;
+    Ref<Animator> figure_;  // the whole player, as the robbers' cameras see it
     RoutineHandle rotating_;
     bool lowEnergyProfile_ = false;
 };

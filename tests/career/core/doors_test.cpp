@@ -232,3 +232,30 @@ TEST(HouseFittings, AWindowOpensAndAChockedClosetStaysShutUntilItsKeyComes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseFittings, ARobberClimbingThroughAWindowSwingsItAndLeavesItAsItWas) {
+    LoadRoom(R"(
+- {name: Window, use: House/Window, at: [0, 0.9, 3]}
+- {name: Robber, tag: Enemy, at: [6, 0, 3], CapsuleCollider: {radius: 0.3, height: 1.8, center: [0, 0.9, 0]}, Rigidbody: {kinematic: true}}
+)");
+    const auto window = ComponentOf<InteractableDoor>("Window");
+    const auto robber = FindObject("Robber")->transform;
+    for (const bool openedFirst : {false, true}) {
+        SCOPED_TRACE(openedFirst);
+        if (openedFirst) window->OnInteraction();
+        StepSeconds(1.1f);
+        ASSERT_EQ(window->isDoorOpen, openedFirst);
+        robber->SetPosition({0, 0, 3});
+        StepSeconds(0.2f);
+        EXPECT_NE(window->isDoorOpen, openedFirst);
+        EXPECT_FALSE(window->isInteractable);  // not offered to the player meanwhile
+        robber->SetPosition({6, 0, 3});
+        StepSeconds(1.1f);
+        EXPECT_EQ(window->isDoorOpen, openedFirst);
+        EXPECT_TRUE(window->isInteractable);
+    }
+}
+
+}  // namespace

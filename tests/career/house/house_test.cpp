@@ -55,6 +55,21 @@ TEST(House, OneMeshJoinsTheYardBothFloorsTheBasementAndTheTunnelThroughEveryDoor
     EXPECT_LT(Distance(walker->transform->Position(), {6, -2.6f, 26}), 0.2f);
 }
 
+// The places where the level puts the player or a robber leave room for a body, on the robbers' mesh.
+TEST(House, EveryoneIsPutWhereABodyFits) {
+    LoadHouse("- {use: Furniture/House}");
+    StepFrames();
+    for (const char* marker :
+         {"PlayerSpot", "RespawnParvoUpper", "RespawnParvoLower", "RespawnDunskUpper", "RespawnDunskLower",
+          "FailCinematicOut/Placement", "FailCinematicGround/Placement", "FailCinematicUpper/Placement"}) {
+        const Vec3 feet = FindObject(std::string("/Markers/") + marker)->transform->Position();
+        for (const float height : {0.4f, 1.4f})
+            for (const auto& found : Physics::OverlapSphere(feet + Vec3(0, height, 0), 0.34f))
+                EXPECT_TRUE(found->trigger) << marker << " meets " << found->object->Path();
+        EXPECT_TRUE(Navigation::SamplePosition(feet, 0.2f)) << marker;
+    }
+}
+
 // A character that walks straight ahead at 3 m/s, falling onto what is below it.
 Vec3 WalkStraight(Ref<CharacterController> walker, Vec3 direction, float seconds) {
     for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {

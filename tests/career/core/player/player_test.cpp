@@ -259,7 +259,8 @@ TEST_F(PlayerRoom, AHazardTipsThePlayerOverAndTheOthersOnlyStoreTheState) {
     player->ChangePlayerState(PlayerState::BEES_BITTEN);
     EXPECT_TRUE(player->itemsHolder->beesParticleOnScreen->IsActive());
     game.Step(1.6f);
-    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f) << "the bees sting for a second, the fall waits 0.7 s";
+    EXPECT_NEAR(player->transform->LocalEulerAngles().x, 0, 0.01f)
+        << "the bees sting for a second, the fall waits 0.7 s";
     game.Step(3);
     EXPECT_NEAR(player->transform->LocalEulerAngles().x, 90, 0.01f);
 }
