@@ -5,9 +5,9 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/cameras.hpp"
-#include "services/analytics/career_log.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "services/analytics/career_log.hpp"
 #include "services/constants/constant.hpp"
 
 namespace {
@@ -125,9 +125,11 @@ Routine RobbersLockPlayer::TurnDoor(float opening, float seconds, float delay, b
 }
 
 void RobbersLockPlayer::CameraFallDown(float delay) {
-    Invoke([this] {
-        if (camAnimator) camAnimator->SetEnabled(true);
-    }, delay);
+    Invoke(
+        [this] {
+            if (camAnimator) camAnimator->SetEnabled(true);
+        },
+        delay);
 }
 
 void RobbersLockPlayer::EnableRedirectPoint(float delay) {

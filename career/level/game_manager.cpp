@@ -18,6 +18,7 @@
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
+#include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/sound/career_sound_manager.hpp"
 
@@ -31,6 +32,18 @@ Ref<JoyStickNew::CameraFollowExample> GameManager::PlayerCameraController() { re
 void GameManager::OnCreate() {
     Instance = this;
     Constant::STARS = 0;
+}
+
+void GameManager::OnEnable() {
+    if (!AdsManager::Instance) return;
+    AdsManager::Instance->onWaitingScreenShown.Add(this, &GameManager::DisableRobbers);
+    AdsManager::Instance->onWaitingScreenDisable.Add(this, &GameManager::EnableRobbers);
+}
+
+void GameManager::OnDisable() {
+    if (!AdsManager::Instance) return;
+    AdsManager::Instance->onWaitingScreenShown.Remove(this, &GameManager::DisableRobbers);
+    AdsManager::Instance->onWaitingScreenDisable.Remove(this, &GameManager::EnableRobbers);
 }
 
 void GameManager::OnStart() {
@@ -78,26 +91,38 @@ void GameManager::ShakeCameraForTime(float seconds) {
 }
 
 void GameManager::HurtEffect() {
+    if (mhud) mhud->Toggle_ScreenDamage(true);
     ShakeCameraForTime(0.25f);
     Invoke(&GameManager::HideHurtEffect, 0.3f);
 }
 
-void GameManager::HideHurtEffect() {}
+void GameManager::HideHurtEffect() {
+    if (mhud) mhud->Toggle_ScreenDamage(false);
+}
 
 void GameManager::ShowScreenExplosionEffect(float time) {
     ShakeCameraForTime(time);
+    if (mhud) mhud->Toggle_ScreenExplosion(true);
     if (!IsInvoking(&GameManager::HideExplosion)) Invoke(&GameManager::HideExplosion, time);
 }
 
-void GameManager::HideExplosion() {}
+void GameManager::HideExplosion() {
+    if (mhud) mhud->Toggle_ScreenExplosion(false);
+}
 
 void GameManager::ShowScreenElectricEffect(float time) {
     ShakeCameraForTime(time);
+    if (mhud) mhud->Toggle_ScreenEffect(true);
     Invoke(&GameManager::HideShockEffect, time);
 }
 
-void GameManager::HideShockEffect() {}
-void GameManager::ShowBombExplodeEffect() {}
+void GameManager::HideShockEffect() {
+    if (mhud) mhud->Toggle_ScreenEffect(false);
+}
+
+void GameManager::ShowBombExplodeEffect() {
+    if (mhud) mhud->ExplodeBomb();
+}
 
 void GameManager::QuickWin() {
     if (!showEndCinematic) return;

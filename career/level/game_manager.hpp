@@ -124,6 +124,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     Routine FailLater(float delay, LevelFailCase failCase);
 

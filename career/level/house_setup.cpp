@@ -122,6 +122,31 @@ void RandomObjectsSpawner::OnStart() {
     }
 }
 
+void PositionRandomizer::OnEnable() {
+    childObjects.clear();
+    positions.clear();
+    for (const auto& child : object->transform->Children()) {
+        childObjects.Add(child->object);
+        positions.Add(child->LocalPosition());
+    }
+    List<Vec3> left = positions;
+    for (const auto& child : childObjects) {
+        const int pick = Random::Range(0, left.Count());
+        child->transform->SetLocalPosition(left[pick]);
+        left.erase(left.begin() + pick);
+    }
+}
+
+void SpawnRandomObjects::SpawnObjects() {
+    std::string path = objectToSpawnItem;
+    std::ranges::replace(path, '\\', '/');  // written with either separator
+    for (int i = 0; i < numberOfObjectsToSpwn && i < pointsToSpawnOn.Count(); ++i) {
+        const Ref<GameObject> original = Resources::TryLoad<GameObject>(path);
+        if (!original || !pointsToSpawnOn[i]) continue;
+        Instantiate(original, pointsToSpawnOn[i]->Position(), pointsToSpawnOn[i]->Rotation());
+    }
+}
+
 void ScaleForLevel::OnStart() {
     if (levelNum != Constant::CurrLevel || episodeNum != Constant::currentEpisode) return;
     object->transform->SetLocalPosition(updatedPos);
@@ -150,6 +175,10 @@ COMPONENT(PlayerEnterenceTracker, Component, FIELDS(enterenceType, enterenceId))
 COMPONENT(DoorLocks, Component, FIELDS(doorLocks, minlockedDoor, maxlockedDoor));
 COMPONENT(RandomObjectsSpawner, Component,
           FIELDS(spawnPositions, ObjectToSpawnPrefab, numberOfObjectsToSpawn, spawnedPosition));
+COMPONENT(PositionRandomizer, Component, FIELDS(childObjects, positions));
+COMPONENT(SpawnRandomObjects, Component,
+          FIELDS(objectToSpawnItem, numberOfObjectsToSpwn, waitBeforeSpawn, pointsToSpawnOn),
+          ACTIONS(SpawnObjects, ClearMemory));
 COMPONENT(ScaleForLevel, Component, FIELDS(levelNum, episodeNum, updatedPos, updatedAngle, updatedScale));
 COMPONENT(AddKeyForDoorOpen, Component, FIELDS(keyId));
 COMPONENT(DoorLock, Component);

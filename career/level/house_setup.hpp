@@ -68,6 +68,32 @@ private:
     void OnStart() override;
 };
 
+// Lets its children trade places at random each time it is enabled.
+class PositionRandomizer : public Component {
+public:
+    List<Ref<GameObject>> childObjects;
+    List<Vec3> positions;
+
+private:
+    void OnEnable() override;
+};
+
+// Creates a resource at each of its points in turn, shortly after the level starts.
+class SpawnRandomObjects : public Component {
+public:
+    std::string objectToSpawnItem = "ItemsToSpawn\\";
+    int numberOfObjectsToSpwn = 1;
+    float waitBeforeSpawn = 0.2f;
+    List<Ref<Transform>> pointsToSpawnOn;
+
+    void SpawnObjects();
+    // Assets stay loaded for the whole run, so there is nothing to release.
+    void ClearMemory() {}
+
+private:
+    void OnStart() override { Invoke(&SpawnRandomObjects::SpawnObjects, waitBeforeSpawn); }
+};
+
 // Moves, turns and scales its object in one level of one episode.
 class ScaleForLevel : public Component {
 public:

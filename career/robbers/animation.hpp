@@ -62,8 +62,8 @@ public:
     void DisableCurrentInBodyDunsk() { Show(8, false); }
     void EnableStickInParvoHand() { Show(13, true); }
     void DisableStickInParvoHand() { Show(13, false); }
-    void EnableSweating() { Show(14, true); }
-    void DisableSweating() { Show(14, false); }
+    void EnableSweating() { Show(int(EnemyHoldingItems_Parvo::Sweating), true); }
+    void DisableSweating() { Show(int(EnemyHoldingItems_Parvo::Sweating), false); }
     int NeighbourIndex() const { return neighbourIndex_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "career/robbers/identity.hpp"
 
 #include "career/level/game_manager.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/constants/constant.hpp"
@@ -9,10 +10,20 @@ void HideNeighbour::OnStart() {
     if (!Constant::HideDunsk()) return;
     if (boxCollider) boxCollider->SetEnabled(false);
     const int hidden = Layers::Named(kHiddenLayer);
+    // Everything below the model goes too: a prop shown in his hand later is drawn on its own object.
+    const auto hide = [hidden](const auto& self, const Ref<Transform>& at) -> void {
+        at->object->layer = hidden;
+        for (const auto& child : at->Children()) self(self, child);
+    };
     for (const auto& each : {layerObject, shadow})
-        if (each) each->layer = hidden;
+        if (each) hide(hide, each->transform);
     for (const auto& renderer : mesh)
         if (renderer) renderer->object->layer = hidden;
+    // Nobody may watch him either: his small view would only film the room he is invisible in.
+    const auto& hub = GameManager::Instance;
+    const auto robber = Get<NeighbourController>();
+    if (hub && hub->secondaryCamSwitchManager && robber)
+        hub->secondaryCamSwitchManager->ToggleSecondaryCamera(robber->robberName, false);
 }
 
 void RobberReposition::OnEnable() {

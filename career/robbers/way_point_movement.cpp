@@ -330,9 +330,11 @@ void WayPointMovement::StartMovementToPlayer() {
     enemyAnimationController->resetRotations();
     StopAllRoutines();
     enemyAnimationEvents->DisableAllHoldingItems();
-    enemyAnimationController->ChangeAnimationState(Enemy_States::Walk, 1, Enemy_Face_States::HappyFace,
-                                                   Enemy_Hold_Item_WithTwoHands::OneItem);
-    SetNavSpeed(1);
+    // He strolls at 1 m/s; the walk clip is paced for 1.8, so it plays slower to keep his feet on the floor.
+    constexpr float kStroll = 1, kWalkClipPace = 1.8f;
+    enemyAnimationController->ChangeAnimationState(Enemy_States::Walk, kStroll / kWalkClipPace,
+                                                   Enemy_Face_States::HappyFace, Enemy_Hold_Item_WithTwoHands::OneItem);
+    SetNavSpeed(kStroll);
     if (navAgent->IsLive() && playerObject) navAgent->SetDestination(playerObject->transform->Position());
     lookAtTarget(kZero, 0.3f, true);
     Run(TrackEnemyMovementToPlayer());

@@ -57,7 +57,7 @@ void Collider::OnDisable() { physics::Leave(*proxy_); }
 void Collider::OnDestroy() { physics::EndTouches(*this); }
 void Collider::OnParentChanged() { physics::Rebind(*proxy_); }
 void Collider::OnTransformChanged() { physics::MarkStale(*proxy_); }
-COMPONENT(Collider, Component, FIELDS(trigger, center, friction, bounce));
+COMPONENT(Collider, Component, FIELDS(trigger, movingOnly, center, friction, bounce));
 
 Shape BoxCollider::MakeShape(Vec3 scale) const { return Shape::Box(glm::abs(size * scale), center * scale); }
 COMPONENT(BoxCollider, Collider, FIELDS(size));

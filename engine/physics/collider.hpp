@@ -23,6 +23,10 @@ public:
     ~Collider() override;
 
     bool trigger = false;  // may be changed at any time
+    // A trigger that meets only what moves (bodies, controllers, agents, anything moved or switched on), never the
+    // still scenery or the still volumes placed in it: a large volume carried about a furnished scene costs nothing for
+    // the walls and rooms it crosses.
+    bool movingOnly = false;
     Vec3 center;
     float friction = 0.6f;  // of two surfaces the geometric mean counts, so 0 slides on anything
     float bounce = 0;       // of two surfaces the higher counts

@@ -10,9 +10,13 @@ std::vector<Touch> known;
 
 bool IsScenery(const Proxy& proxy) { return !proxy.restless && !proxy.body && !proxy.walks; }
 
+bool BlindTo(const Proxy& volume, const Proxy& other) {
+    return volume.collider.trigger && volume.collider.movingOnly && IsScenery(other);
+}
+
 // A volume placed in a scene does not report the floor and the walls that it was placed in.
 bool Counts(const Proxy& a, const Proxy& b) {
-    if (a.collider.object == b.collider.object) return false;
+    if (a.collider.object == b.collider.object || BlindTo(a, b) || BlindTo(b, a)) return false;
     if (a.collider.trigger && b.collider.trigger) return true;
     return (a.collider.trigger || b.collider.trigger) && !(IsScenery(a) && IsScenery(b));
 }

@@ -189,7 +189,8 @@ DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality) 
     const Vec3 eye = view.Pose()[3];
     float pixels = quality == Quality::Low ? 1.f : 0.55f, texel = shadows.texel;
     DrawList list = ChooseDetail(candidates, pixels, texel, eye);
-    const size_t budget = quality == Quality::Best ? 6 * kTriangleBudget : kTriangleBudget;
+    const size_t budget =
+        size_t(float(quality == Quality::Best ? 6 * kTriangleBudget : kTriangleBudget) * view.budgetShare);
     for (int i = 0; i < kMostCoarsenings && CountTriangles(list.items) + CountTriangles(list.casters) > budget; ++i)
         list = ChooseDetail(candidates, pixels *= 1.3f, texel *= 1.3f, eye);
     if (quality == Quality::Low && !view.root) AddBlobs(candidates, list.items);

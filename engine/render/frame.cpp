@@ -26,8 +26,14 @@ struct LastFrame {
     int width = 0, height = 0;
 } lastFrame;
 
+// A texture that a camera draws into is seen small, beside the screen: it needs no shadows but for a screenshot.
+Quality PictureQuality() { return Graphics::settings.quality == Quality::Best ? Quality::Best : Quality::Low; }
+
 void DrawCamera(const Camera& camera, int scale) {
     const glm::ivec4 rect(glm::round(camera.PixelRect() * float(scale)));
+    // A picture drawn into a texture, such as a small view on the HUD, takes its share of the frame by its size.
+    const float screen = float(Screen::Width() * Screen::Height()) * float(scale * scale);
+    const float share = camera.target && screen > 0 ? Clamp(float(rect.z * rect.w) / screen, 0.1f, 1.f) : 1.f;
     if (rect.z <= 0 || rect.w <= 0) return;
     glViewport(rect.x, rect.y, rect.z, rect.w);
     glScissor(rect.x, rect.y, rect.z, rect.w);
@@ -43,9 +49,11 @@ void DrawCamera(const Camera& camera, int scale) {
                camera.ProjectionMatrix(),
                rect.z,
                rect.w,
-               {camera.layers.bits & ~LayerMask::Of("UI").bits}},
+               {camera.layers.bits & ~LayerMask::Of("UI").bits},
+               nullptr,
+               share},
               {environment ? &*environment : &DefaultEnvironment(), camera.clearMode == ClearMode::Skybox,
-               Graphics::settings.quality});
+               camera.target ? PictureQuality() : Graphics::settings.quality});
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -74,7 +82,7 @@ void DrawFrame() {
             continue;
         }
         const glm::ivec2 size(camera->target->size);
-        DrawCamera(*camera, offscreen.Begin(size.x, size.y, Graphics::settings.quality));
+        DrawCamera(*camera, offscreen.Begin(size.x, size.y, PictureQuality()));
         camera->target->Receive(offscreen.Finish());
     }
 

@@ -24,7 +24,6 @@ inline std::string PauseScreenButtonPressed;  // "Home" or "Restart"
 inline bool canPause = true;
 inline bool isCinematicEnd = false;
 inline bool isWatchingAd = false;
-inline int stars = 0;                       // collected in the current level
 inline bool isAppOpenAd_NoDisplay = false;  // a full-screen advert or an outside page has been shown in this run
 inline std::string PlacementforAds;
 inline bool isInternetReachable = true;

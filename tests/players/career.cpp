@@ -2,6 +2,7 @@
 
 #include "career/core/detection.hpp"
 #include "career/core/doors.hpp"
+#include "career/core/locks.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
@@ -139,6 +140,31 @@ Move OpenDoor(int door) {
         if (manual->isOpen) return true;
         if (HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
         return false;
+    };
+}
+
+Move UnlockFromTheYard(int door, Vec3 before) {
+    return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
+        if (!script) {
+            const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
+            const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
+            List<Move> moves;
+            if (manual && manual->isLocked && manual->LockOnDoor && !manual->LockOnDoor->dependencyItems->empty()) {
+                static const std::map<ItemName, std::string> kKeys{{ItemName::REDDOORKEY, "RedKeyYard"},
+                                                                   {ItemName::GREENDOORKEY, "GreenKeyYard"},
+                                                                   {ItemName::BLUEDOORKEY, "BlueKeyYard"}};
+                const auto key = kKeys.find(manual->LockOnDoor->dependencyItems->front());
+                const Ref<GameObject> found = key == kKeys.end() ? nullptr : FindObject(key->second);
+                if (found) {
+                    const Vec3 at = found->transform->Position();
+                    const Vec3 from = Player() ? WithY(Player()->transform->Position() - at, 0) : Vec3(0, 0, -1);
+                    moves = {WalkTo(at + Normalized(from) * 0.9f),      AimAt(key->second), Interact(), WalkTo(before),
+                             AimAt(manual->LockOnDoor->object->Path()), Interact()};
+                }
+            }
+            script = std::make_shared<Script>(std::move(moves));
+        }
+        return script->Play(hands);
     };
 }
 

@@ -29,6 +29,8 @@ Move AimAt(std::string object, Vec3 offset = {});
 Move Interact();
 // Presses the interact button at the house's door of that number until it stands open.
 Move OpenDoor(int door);
+// When the house's door of that number is locked, fetches the yard's key of its colour and unlocks it from `before`.
+Move UnlockFromTheYard(int door, Vec3 before);
 // Waits until the opening is over and the player may move.
 Move WaitUntilFree();
 // Picks a slot of the tray, counted from 0.

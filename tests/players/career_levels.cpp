@@ -15,7 +15,10 @@ List<Move> Then(List<Move> first, const List<Move>& more) {
 }
 
 // From the front lawn into the hall by the front door.
-List<Move> InByTheFrontDoor() { return Then({WaitUntilFree()}, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f})); }
+List<Move> InByTheFrontDoor() {
+    return Then({WaitUntilFree(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})},
+                Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
+}
 
 const SolutionOf kMovieNight{
     "MovieNightLevel", []() -> List<Move> {

@@ -200,7 +200,7 @@ Routine PerkCollectible::Collect() {
         if (manager && manager->soundManager)
             manager->soundManager->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);
         PreferenceManager::CurrentStarsBalance.Add(1);
-        ++Constant::stars;
+        ++Constant::STARS;
         Constant::LogResourceEvent(ResourceFlow::Source, "Stars", 1, "StarInGameplay", "StarInGameplay");
         if (isTutorialCollectible && TutorialsHandler::instance) TutorialsHandler::instance->CompleteCurrentTutorials();
         Destroy(object, DestroyTime);

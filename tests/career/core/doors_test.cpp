@@ -259,3 +259,32 @@ TEST(HouseFittings, ARobberClimbingThroughAWindowSwingsItAndLeavesItAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseFittings, ALevelHangsItsTogglesOnAHouseDoorThroughItsTwin) {
+    content::AddFile("corelevels/CoreLevels/DoorTwin.yaml", R"(
+name: DoorTwin
+children:
+  - name: Twin
+    at: [0, 0, 2.2]
+    BoxCollider: {size: [0.6, 1, 0.3], center: [0, 1, 0], trigger: true}
+    DoorManual: {IsLevelTrigger: true, objectsToEnableOnOpen: [../Light], timeForEnableObjectsOnOpen: [0.5]}
+  - {name: Light, active: false}
+)");
+    LoadRoom("- {name: Door, use: House/Door, at: [0, 0, 2.2]}");
+    const auto level = Instantiate(Resources::Load("CoreLevels/DoorTwin"));
+    StepFrames(2);
+    const auto door = ComponentOf<DoorManual>("Door");
+    const auto twin = level->transform->FindChild("Twin")->object;
+    EXPECT_FALSE(twin->IsActive());
+    EXPECT_TRUE(door->objectsToEnableOnOpen.IsSharedWith(twin->Get<DoorManual>()->objectsToEnableOnOpen));
+    door->InterActDoor();
+    const auto light = level->transform->FindChild("Light")->object;
+    StepSeconds(0.4f);
+    EXPECT_FALSE(light->IsActive());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(light->IsActive());
+}
+
+}  // namespace

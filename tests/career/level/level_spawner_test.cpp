@@ -150,11 +150,16 @@ TEST(RandomPlacing, StopsWhenNoPositionOrLockIsLeft) {
 - {name: Spawner, RandomObjectsSpawner: {spawnPositions: [./A, ./B], ObjectToSpawnPrefab: /Thing, numberOfObjectsToSpawn: 5}, children: [{name: A}, {name: B, at: [2, 0, 0]}]}
 - {name: Thing, active: false}
 - {name: Locks, DoorLocks: {doorLocks: [./L0, ./L1], minlockedDoor: 4, maxlockedDoor: 6}, children: [{name: L0, active: false}, {name: L1, active: false}]}
+- {name: Pins, SpawnRandomObjects: {objectToSpawnItem: "ItemsToSpawn\\PushPins", numberOfObjectsToSpwn: 3, pointsToSpawnOn: [./P0, ./P1]}, children: [{name: P0}, {name: P1, at: [1, 0, 0]}]}
 )");
-    StepFrames();
-    int things = 0;
-    for (const auto& root : Scenes::Roots()) things += root->Name() == "Thing(Clone)";
+    StepSeconds(0.5f);
+    int things = 0, pins = 0;
+    for (const auto& root : Scenes::Roots()) {
+        things += root->Name() == "Thing(Clone)";
+        pins += root->Name() == "PushPins(Clone)";
+    }
     EXPECT_EQ(things, 2);
+    EXPECT_EQ(pins, 2);
     EXPECT_TRUE(FindObject("/Locks/L0")->IsActive() && FindObject("/Locks/L1")->IsActive());
     EXPECT_EQ(Faults::Take(), 0);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "career/core/doors.hpp"
+#include "career/core/locks.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
@@ -18,6 +20,20 @@ TEST_P(CareerLevel, TheGoodPlayerWinsItAndTheNextLevelOpens) {
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), GetParam() + 1);
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::Values(1, 2, 3));
+
+// From a level's third play the way in used before is locked with a key of its own colour, and trapped; the yard's
+// keys keep the level winnable.
+TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
+    Driver game;
+    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":1,"isPlaceTrap":true}])");
+    PreferenceManager::SetTrackOfLevelPlayIterations("[0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");
+    career::OpenLevel(game, 1, 3);
+    game.Step(2);
+    const auto door = game.ObjectAt("/Doors/Door27")->Get<DoorManual>();
+    ASSERT_TRUE(door->isLocked);
+    EXPECT_EQ(door->LockOnDoor->dependencyItems->front(), ItemName::GREENDOORKEY);
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
 
 TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
     Driver game;

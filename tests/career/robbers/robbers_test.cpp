@@ -255,12 +255,36 @@ TEST_F(Robbers, PlayAPrankPointWhoseListsAreUneven) {
     EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
 }
 
+// Each robber holds the cast's props, one for each of his prop names and in their order.
+TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
+    const auto& parvoProps = parvo->enemyAnimationEvents->holdingItemsList;
+    const auto& dunskProps = dunsk->enemyAnimationEvents->holdingItemsList;
+    ASSERT_GE(parvoProps.Count(), int(EnemyHoldingItems_Parvo::Sweating) + 1);
+    ASSERT_GE(dunskProps.Count(), int(EnemyHoldingItems_Dunsk::Strawberry) + 1);
+    for (const auto prop : EnumValues<EnemyHoldingItems_Parvo>())
+        EXPECT_EQ(parvoProps[int(prop)]->name, EnumName(prop));
+    for (const auto prop : EnumValues<EnemyHoldingItems_Dunsk>())
+        EXPECT_EQ(dunskProps[int(prop)]->name, EnumName(prop));
+    EXPECT_EQ(parvoProps.Count(), 16);
+    EXPECT_EQ(dunskProps.Count(), 18);
+    // A clip's sweat shows the sweat.
+    parvo->enemyAnimationEvents->EnableSweating();
+    EXPECT_TRUE(parvoProps[int(EnemyHoldingItems_Parvo::Sweating)]->ActiveSelf());
+}
+
 // In the first episode Dunsk is there and works, but nobody sees him and he sees nobody, even after his sight is reset.
 TEST_F(Robbers, DunskHiddenInTheFirstEpisodeNeitherShowsNorSees) {
     Open(1);
     Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
     EXPECT_EQ(FindObject("/Burglars/Dunsk/Body/Model")->layer, Layers::Named("Dunsk"));
     EXPECT_EQ(FindObject("/Burglars/Parvo/Body/Model")->layer, 0);
+    // A prop he shows later is hidden with him, and Parvo's stay in sight.
+    const auto phone = dunsk->enemyAnimationEvents->holdingItemsList[int(EnemyHoldingItems_Dunsk::MobilePhone)];
+    phone->SetActive(true);
+    EXPECT_EQ(phone->layer, Layers::Named("Dunsk"));
+    EXPECT_EQ(parvo->enemyAnimationEvents->holdingItemsList[0]->layer, 0);
+    EXPECT_FALSE(FindObject("/Burglars/Dunsk/Body/CameraRig/Small")->IsActive());
+    EXPECT_TRUE(FindObject("/Burglars/Parvo/Body/CameraRig/Small")->IsActive());
     dunsk->Sight()->ResetMeMethod(0);
     StepSeconds(1.5f);
     FaceOnTheLawn(dunsk, 5);

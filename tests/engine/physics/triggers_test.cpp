@@ -46,6 +46,25 @@ TEST(Triggers, ReportPlainCollidersOnceEitherSideHasMovedOrAppeared) {
     EXPECT_EQ(feeler->triggers, "+Wall");
 }
 
+// A volume that meets only what moves crosses still walls and still volumes in silence, and still meets a walker and
+// whatever has been moved.
+TEST(Triggers, AVolumeForWhatMovesPassesOverTheStillScenery) {
+    LoadWithZone(R"(
+- {name: Wall, at: [6, 1, 0], BoxCollider: {}}
+- {name: Room, at: [9, 1, 0], BoxCollider: {size: 2, trigger: true}}
+- {name: Walker, at: [12, 0, 0], CharacterController: {}}
+- {name: Crate, at: [15, 0.5, 0], BoxCollider: {}}
+- {name: Eyes, at: [0, 1, -6], BoxCollider: {size: 1.5, trigger: true, movingOnly: true}})");
+    const auto eyes = Listen("Eyes");
+    StepFrames();
+    PlaceOf("Crate")->SetPosition({15, 0.6f, 0});
+    for (float x = 0; x <= 16; x += 0.25f) {
+        PlaceOf("Eyes")->SetPosition({x, 1, 0});
+        StepFrames();
+    }
+    EXPECT_EQ(eyes->triggers, "+Walker-Walker+Crate");
+}
+
 TEST(Triggers, SwitchingOffExitsAndSwitchingOnEntersAgain) {
     LoadWithZone("- {name: Guest, CharacterController: {}, Rigidbody: {}}");
     const auto zone = Listen("Zone");

@@ -125,6 +125,29 @@ TEST_F(Drawing, ACameraInARoomDrawsOnlyTheRoomsItSees) {
     EXPECT_EQ(ColorAt({-3, 0, 0}), red);
 }
 
+// A small view drawn into a texture, such as a robber's on the HUD, takes only its share of a frame's triangles.
+TEST_F(Drawing, APictureForTheHudTakesTheShareOfTheBudgetThatItsSizeCalls) {
+    content::AddFile("Test/Feed.yaml", "RenderTexture: {size: [384, 216]}");
+    const auto trianglesSeenBy = [&](const std::string& scene, const std::string& camera) {
+        content::AddFile(scene + ".scene.yaml", R"(
+- {name: Sun, Environment: {}}
+- {name: Tile, repeat: {count: [26, 1, 26], step: 1, center: true}, Model: [{sphere: 0.45}]}
+)" + camera);
+        game.Resize(1280, 720);
+        game.Open(scene);
+        game.DrawEveryFrame(true);
+        game.StepFrames();
+        game.TakeStats();
+        game.StepFrames();
+        return game.TakeStats().triangles;
+    };
+    const int onScreen = trianglesSeenBy("OnScreen", "- {name: Eye, at: [0, 6, -14], Camera: {lookAt: [0, 0, 0]}}");
+    const int inFeed =
+        trianglesSeenBy("InFeed", "- {name: Eye, at: [0, 6, -14], Camera: {lookAt: [0, 0, 0], target: Test/Feed}}");
+    EXPECT_GT(onScreen, 20'000);
+    EXPECT_LE(inFeed, 9'000);
+}
+
 TEST_F(Drawing, AFlakeAtTheLensFadesAwayWhileOneFurtherOffShows) {
     Show(R"(
 - {name: Flake, at: [0, 0, -9], Particles: {picture: Effects/Shapes/Dot, burst: 1, life: 100, speed: 0, size: 0.3, colors: ['#f00'], fadeNear: 4.5}}

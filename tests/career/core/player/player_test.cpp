@@ -5,9 +5,11 @@
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "career/level/game_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/feed.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "tests/support/scene.hpp"
 #include "tools/driver/driver.hpp"
 
 namespace {
@@ -307,7 +309,7 @@ TEST_F(PlayerRoom, APerkPaysOnceHoweverOftenItIsTappedWhileItFlies) {
     const auto star = ComponentOf<PerkCollectible>("Star");
     for (int tap = 0; tap < 3; ++tap) star->OnInteraction(), game.StepFrames(5);
     EXPECT_EQ(PreferenceManager::CurrentStarsBalance.Get(), stars + 1);
-    EXPECT_EQ(Constant::stars, 1);
+    EXPECT_EQ(Constant::STARS, 1);
     game.Step(2.5f);
     EXPECT_FALSE(FindObject("/Pickups/Star"));
     EXPECT_TRUE(PreferenceManager::IsObjectCollected("Star"));
@@ -435,6 +437,68 @@ TEST(Look, ADragTurnsAsFarAtTwentyFramesASecondAsAtSixty) {
     const float atSixty = turnBy(60);
     EXPECT_GT(atSixty, 10);
     EXPECT_NEAR(turnBy(20), atSixty, atSixty * 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// A level's run point: the player runs by itself, straight at it, and gets the controls back on arrival.
+TEST(RunPoint, RunsThePlayerToThePointAndHandsBackTheControls) {
+    Driver game;
+    content::AddFile("RunPointRoom.scene.yaml", R"(
+- {name: Floor, at: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
+- {name: Hub, GameManager: {player: /Player, playerController: /Player, camObject: /Player/Pivot}}
+- {use: CareerPlayer/Player}
+- {name: Prize, active: false}
+- name: RunPoint
+  at: [6, 0, 6]
+  active: false
+  BoxCollider: {size: [1.5, 2, 1.5], center: [0, 1, 0], trigger: true}
+  PlayerRunPoint: {objectToShowOnReach: /Prize, waitBeforeShow: 0.5}
+)");
+    game.Open("RunPointRoom");
+    game.StepFrames(2);
+    const auto player = Find<PlayerController>();
+    FindObject("/RunPoint")->SetActive(true);
+    game.Step(0.6f);
+    EXPECT_TRUE(player->controller3DExample->isAutonomousRun);
+    EXPECT_FALSE(GameManager::Instance->IsInputAllowed);
+    EXPECT_NEAR(player->cameraPivot->transform->EulerAngles().y, 45, 1) << "turned to face the point";
+    game.Step(3);
+    EXPECT_FALSE(player->controller3DExample->isAutonomousRun);
+    EXPECT_LT(Distance(WithY(player->transform->Position(), 0), {6, 0, 6}), 1.6f) << "it stops on reaching the point";
+    EXPECT_FALSE(FindObject("/RunPoint")->IsActive()) << "the point is spent";
+    EXPECT_TRUE(FindObject("/Prize")->IsActive());
+    EXPECT_TRUE(GameManager::Instance->IsInputAllowed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyParameters, EachKindIsSetAsTheTableTypesIt) {
+    LoadTestScene(
+        "- {name: Body, Animator: {controller: {states: {Idle: {}, Busy: {clip: none, during: FORWARD > 9 or TURN > 9 "
+        "or JUMP}}}}}");
+    PlayerAnimatorController table;
+    table.Init(ComponentOf<Animator>("Body"));
+    const auto value = [&](AnimationType type) { return table._animator->GetFloat(EnumName(type)); };
+
+    table.PlayAnimationType(AnimationType::FORWARD, 0.5f);
+    EXPECT_EQ(value(AnimationType::FORWARD), 0) << "an unlisted kind is a whole number";
+    table.PlayAnimationType(AnimationType::TURN, -2.7f);
+    EXPECT_EQ(value(AnimationType::TURN), 2) << "of the magnitude";
+
+    table.animationsType = {{ParameterType::FLOAT, AnimationType::FORWARD},
+                            {ParameterType::BOOL, AnimationType::JUMP},
+                            {ParameterType::BOOL, AnimationType::FORWARD}};
+    table.PlayAnimationType(AnimationType::FORWARD, 0.5f);
+    EXPECT_EQ(value(AnimationType::FORWARD), 0.5f) << "the first entry counts";
+    table.PlayAnimationType(AnimationType::JUMP, 0.5f);
+    EXPECT_EQ(value(AnimationType::JUMP), 0) << "only 1 is true";
+    table.PlayAnimationType(AnimationType::JUMP, true);
+    EXPECT_EQ(value(AnimationType::JUMP), 1);
 }
 
 }  // namespace
