@@ -4,6 +4,7 @@
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
+#include "career/core/locks.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
@@ -21,6 +22,14 @@ void Highlight(bool focused) {
 
 void InteractButton(bool interactable) {
     if (const auto hud = Hud()) hud->Toggle_Interact_Btn(interactable);
+}
+
+// What is switched off, held unusable or chocked shut is not offered at all.
+bool Offered(const InteractableItem& item, const GameObject& seen) {
+    if (!item.isInteractable || !item.IsEnabled()) return false;
+    if (const auto closet = seen.Get<ClosetDoorsOpen>(); closet && closet->ChockeyLocked) return false;
+    if (const auto window = seen.Get<InteractableDoor>(); window && window->ChockeyLocked) return false;
+    return true;
 }
 
 }  // namespace
@@ -82,7 +91,7 @@ void InteractionWithView::CheckWithRaycast() {
 
     if (Ref<InteractableItem> item = seen.Get<ItemCollection>(); item || seen.Get<EnvironmentInteractable>()) {
         interactableItem = item ? item : Ref<InteractableItem>(seen.Get<EnvironmentInteractable>());
-        if (interactableItem->isInteractable)
+        if (Offered(*interactableItem, seen))
             Highlight(true);
         else
             NullifyPickable();
@@ -112,7 +121,7 @@ void InteractionWithView::CheckWithRaycast() {
         const auto previous = doorScript;
         doorScript = door;
         if (previous && previous != door) previous->Toggle_PlayerDoorActivity(false);
-        if (door->isInteractable) {
+        if (door->isInteractable && door->IsEnabled()) {
             door->Toggle_PlayerDoorActivity(true);
             Highlight(true);
         } else {

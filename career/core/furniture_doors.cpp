@@ -73,7 +73,7 @@ void InteractableDoor::OpenCloseDoor() {
 void InteractableDoor::OnTriggerEnter(Collider& other) {
     // While a robber climbs through, the window is not offered to the player. Switching its collider off would end
     // the very contact that tells when he is through, so it is held unusable instead.
-    if (IsRobber(other) && !isOpen) {
+    if (IsRobber(other) && !isOpen && !ChockeyLocked) {
         isOpen = true;
         interactableBeforeRobber_ = isInteractable;
         isInteractable = false;
@@ -102,12 +102,13 @@ void InteractableDoor::OnTriggerExit(Collider& other) {
 
 void OpenWindowsByTeacher::OnTriggerEnter(Collider& other) {
     if (!IsRobber(other) || isTeacherOpenedDoor) return;
+    if (const auto window = Get<InteractableDoor>(); window && window->ChockeyLocked) return;
     isTeacherOpenedDoor = true;
     if (const auto window = Get<InteractableDoor>(); window && !window->isDoorOpen) window->OpenCloseDoor();
 }
 
 void OpenWindowsByTeacher::OnTriggerExit(Collider& other) {
-    if (!IsRobber(other)) return;
+    if (!IsRobber(other) || !isTeacherOpenedDoor) return;
     isTeacherOpenedDoor = false;
     if (const auto window = Get<InteractableDoor>()) window->OpenCloseDoor();
 }
@@ -145,14 +146,37 @@ void ClosetDoorsOpen::OnTriggerEnter(Collider& other) {
         _TakeValuesFrom(*level);
         level->SetActive(false);
     }
-    if (IsRobber(other) && !isTeacherOpenedDoor) {
+    // A chocked closet stays shut for the robbers too, until its chock is taken off.
+    if (IsRobber(other) && !isTeacherOpenedDoor && !ChockeyLocked) {
         isTeacherOpenedDoor = true;
         if (!isDoorOpen) OpenCloseDoor();
     }
 }
 
 void ClosetDoorsOpen::OnTriggerExit(Collider& other) {
-    if (IsRobber(other) && isFridgeDoor) OpenCloseDoor();
+    if (IsRobber(other) && isFridgeDoor && !ChockeyLocked) OpenCloseDoor();
+}
+
+void InteractableDrawer::OnStart() {
+    EnvironmentInteractable::OnStart();
+    drawerCloseValue.clear();
+    for (const auto& each : drawer) drawerCloseValue.Add(each ? each->LocalPosition() : kZero);
+}
+
+void InteractableDrawer::OnInteraction() {
+    InteractableItem::OnInteraction();
+    if (objectCollider) objectCollider->SetEnabled(isIterative);
+    if (Sound) Sound->Play();
+    OpenCloseDrawer();
+}
+
+void InteractableDrawer::OpenCloseDrawer() {
+    const auto& targets = isDrawerOpen ? drawerCloseValue : drawerOpenValue;
+    for (int i = 0; i < drawer.Count() && i < targets.Count(); ++i)
+        if (drawer[i]) Glide::MoveTo(drawer[i]->object, {.position = targets[i], .time = 1, .islocal = true});
+    if (const auto clip = isDrawerOpen ? closeDrawerSound : openDrawerSound; clip && SoundManager::instance)
+        SoundManager::instance->PlaySingle(clip, 1);
+    isDrawerOpen = !isDrawerOpen;
 }
 
 COMPONENT(InteractableDoor, EnvironmentInteractable,
@@ -167,3 +191,6 @@ COMPONENT(ClosetDoorsOpen, EnvironmentInteractable,
                  LockOnChockey, CatPosition, objectsToEnableOnClose, objectsToDisableOnClose,
                  timeForEnableObjectsOnClose, timeForDisableObjectsOnClose, isTeacherOpenedDoor, isFridgeDoor),
           ACTIONS(OpenCloseDoor));
+COMPONENT(InteractableDrawer, EnvironmentInteractable,
+          FIELDS(openDrawerSound, closeDrawerSound, drawer, drawerOpenValue, drawerCloseValue, isDrawerOpen, Sound),
+          ACTIONS(OpenCloseDrawer));

@@ -242,7 +242,8 @@ COMPONENT(InteractableItem, Item,
                  explicitWeight, islevelItem),
           ACTIONS(OnInteraction, StopSound, SimpleManipulateActivationObjects, SimpleManipulateDeActivationObjects));
 COMPONENT(EnvironmentInteractable, InteractableItem);
-COMPONENT(FixedItemsInteractable, EnvironmentInteractable);
+COMPONENT(FixedItemsInteractable, EnvironmentInteractable, FIELDS(EnabledObject, isTapEnabled, Sound),
+          ACTIONS(StartTapWater));
 COMPONENT(SimpleAppliers, EnvironmentInteractable, FIELDS(isHandHoldingItem));
 COMPONENT(Trap, Component);
 

@@ -97,8 +97,17 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 };
 
-// A prop fixed in place that the footsteps guide can lead to.
-class FixedItemsInteractable : public EnvironmentInteractable {};
+// A prop fixed in place that the footsteps guide can lead to, such as a tap: each use turns `EnabledObject` (the
+// running water) on or off.
+class FixedItemsInteractable : public EnvironmentInteractable {
+public:
+    Ref<GameObject> EnabledObject;
+    bool isTapEnabled = false;
+    Ref<AudioSource> Sound;
+
+    void OnInteraction() override;
+    void StartTapWater();
+};
 
 // A prop that applies the held item where it stands.
 class SimpleAppliers : public EnvironmentInteractable {
@@ -294,4 +303,35 @@ public:
     void EnableDamage() { CanDamage = true; }
     void EnableEnemyDetection();
     void Disable();
+};
+
+// The bear trap's robber zone: a robber who comes near makes the trap vanish a little later.
+class GorwenDetection : public Component {
+public:
+    float DisableTrapTime = 0;  // seconds
+    Ref<GameObject> Trap;
+
+    void DisableTrap();
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A ladder: carried and put down like a fixed-point item, and walked up. While the player is on it, above its foot,
+// it cannot be picked up. The short ladder is never held back so, and a drop does not make it usable again.
+class Ladder : public Vantrel_5::FixedPointItem {
+public:
+    Ref<Transform> player;  // who touched it last
+    float climbThresholdForDisabling = 0.2f;
+
+    void OnInteraction() override;
+    void DropItem(bool isOnlyExcluding) override;
+
+protected:
+    void OnCollisionEnter(const Collision& contact) override;
+    void OnCollisionExit(const Collision& contact) override;
+
+private:
+    Routine CheckRoutine();
+    bool IsShort() const { return itemName == ItemName::SHORT_LADDER; }
 };

@@ -115,6 +115,22 @@ private:
     bool interactableBeforeRobber_ = true;
 };
 
+// Drawers that slide out and back to where they stood when the level began.
+class InteractableDrawer : public Vantrel_5::EnvironmentInteractable {
+public:
+    Ref<AudioClip> openDrawerSound, closeDrawerSound;
+    List<Ref<Transform>> drawer;
+    List<Vec3> drawerOpenValue, drawerCloseValue;  // local positions; the closed ones are taken at start
+    bool isDrawerOpen = false;
+    Ref<AudioSource> Sound;
+
+    void OnInteraction() override;
+    void OpenCloseDrawer();
+
+protected:
+    void OnStart() override;
+};
+
 // Beside a window: a robber walking through opens it, and it swings again as he leaves.
 class OpenWindowsByTeacher : public Component {
 public:

@@ -1,3 +1,4 @@
+#include "career/core/detection.hpp"
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
@@ -7,6 +8,7 @@
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/observation.hpp"
+#include "services/constants/constant.hpp"
 #include "services/sound/career_sound_manager.hpp"
 
 namespace Vantrel_5 {
@@ -292,3 +294,51 @@ COMPONENT(TrapPlacement, Vantrel_5::ItemCollection,
           FIELDS(GorwenDetection, desiredEulerAngle, bearTrapRightSaw, bearTrapLeftSaw, CanDamage, UseExpliScale,
                  explicitScale),
           ACTIONS(MarkBearTrapUsed, EnableDamage, EnableEnemyDetection, Disable));
+
+void GorwenDetection::OnTriggerEnter(Collider& other) {
+    if (other.object->tag == Constant::TAG::ENEMY) Invoke(&GorwenDetection::DisableTrap, DisableTrapTime);
+}
+
+void GorwenDetection::DisableTrap() {
+    if (Trap) Trap->SetActive(false);
+}
+
+void Ladder::OnInteraction() {
+    if (IsBeingCollected()) return;
+    FixedPointItem::OnInteraction();  // also marks the footsteps' target as used
+    if (objectCollider) objectCollider->SetEnabled(false);
+}
+
+void Ladder::DropItem(bool isOnlyExcluding) {
+    FixedPointItem::DropItem(isOnlyExcluding);
+    if (objectCollider) objectCollider->SetEnabled(true);
+    if (!IsShort()) isInteractable = true;
+}
+
+void Ladder::OnCollisionEnter(const Collision& contact) {
+    if (contact.object->tag != Constant::TAG::PLAYER) return;
+    player = contact.object->transform;
+    if (!IsShort()) Run(CheckRoutine());
+}
+
+void Ladder::OnCollisionExit(const Collision& contact) {
+    if (contact.object->tag != Constant::TAG::PLAYER) return;
+    StopAllRoutines();
+    isInteractable = true;
+}
+
+Routine Ladder::CheckRoutine() {
+    while (isInteractable) {
+        co_yield Seconds(0.05f);
+        if (!player) continue;
+        if (player->Position().y - transform->Position().y < climbThresholdForDisabling) continue;
+        isInteractable = false;
+        const auto hub = GameManager::Instance;
+        const auto view =
+            hub && hub->playerController ? hub->playerController->interactionWithView : Ref<InteractionWithView>();
+        if (view && view->interactableItem.Pointer() == this) view->NullifyPickable();
+    }
+}
+
+COMPONENT(GorwenDetection, Component, FIELDS(DisableTrapTime, Trap), ACTIONS(DisableTrap));
+COMPONENT(Ladder, Vantrel_5::FixedPointItem, FIELDS(player, climbThresholdForDisabling));

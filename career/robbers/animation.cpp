@@ -1,9 +1,29 @@
 #include "career/robbers/animation.hpp"
 
+#include <cmath>
+
 #include "career/robbers/identity.hpp"
 #include "career/robbers/tasks.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "services/constants/constant.hpp"
+
+bool IsSeated(Enemy_States state) {
+    using enum Enemy_States;
+    switch (state) {
+        case Sit:
+        case SitInLoop:
+        case SitAndWatchTV:
+        case SitAndReadBook:
+        case ReadingBookSitting:
+        case SitAndSleepOnChair:
+        case SitAndEatLegPiece:
+        case WatchingTVGeneric:
+        case RelaxingOnPoolChair:
+        case TakingBath:
+        case TakingBathLoop: return true;
+        default: return false;
+    }
+}
 
 void EnemyAnimationController::OnEnable() {
     if (Neighbor) Neighbor->OnWayPointReached.Add(this, &EnemyAnimationController::OnStop);
@@ -18,6 +38,7 @@ void EnemyAnimationController::ChangeAnimationState(Enemy_States newState, float
                                                     Enemy_Hold_Item_WithTwoHands twoHandsState) {
     animator->speed = animationSpeed;
     animator->SetInteger("State", int(newState));
+    if (!IsSeated(newState)) seat_.reset();
     ChangeFaceAnimation(faceAnimation);
     ChangeHoldItemsTwoHandsStatus(twoHandsState);
 }
@@ -46,6 +67,22 @@ void EnemyAnimationController::TurnBodyHome(float seconds) {
 }
 
 void EnemyAnimationController::resetRotations() { TurnBodyHome(1); }
+
+void EnemyAnimationController::SitAt(Vec3 spot) { seat_ = spot; }
+
+// The body eases onto the seat while the clip lowers him, and back above his feet as he gets up, most of the way in
+// a third of a second; it follows the feet, which may still be settling where the agent stops.
+void EnemyAnimationController::OnUpdate() {
+    if (!Obj) return;
+    const auto& body = Obj->transform;
+    const auto parent = body->Parent();
+    const Vec3 target = seat_ && parent ? parent->InverseTransformPoint(*seat_) : kZero;
+    const Vec3 now = body->LocalPosition();
+    if (now == target) return;
+    constexpr float kEase = 0.1f, kClose = 0.001f;
+    const Vec3 next = Lerp(now, target, 1 - std::exp(-Time::Delta() / kEase));
+    body->SetLocalPosition(Distance(next, target) < kClose ? target : next);
+}
 
 void EnemyAnimationController::OnMoveStart(Enemy_States anim) {
     ChangeAnimationState(anim, 1, Enemy_Face_States::IdleFace, Enemy_Hold_Item_WithTwoHands::OneItem);

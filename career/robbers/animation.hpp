@@ -4,6 +4,9 @@
 
 class WayPointMovement;
 
+// Whether a body state has the robber seated or lying on a piece of furniture.
+bool IsSeated(Enemy_States state);
+
 // The one place where robber code drives a robber's animator: body, face and two-hand states as the integers "State",
 // "FaceState" and "HoldItemTwoHandsState", the playback speed, four overlay layers and four face reactions.
 class EnemyAnimationController : public Component {
@@ -25,6 +28,9 @@ public:
     static Routine ChangeLayerWeights(Ref<EnemyAnimationController> self, AnimationLayerNames layer, float weight,
                                       float waitTime);
     void resetRotations();
+    // Moves the body onto a seat at `spot` as he sits; the next state that is not seated moves it back above his feet.
+    void SitAt(Vec3 spot);
+    bool IsOnSeat() const { return seat_.has_value(); }
     void OnMoveStart(Enemy_States anim);
     void OnStop();
     void OnAlert();
@@ -45,7 +51,10 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void TurnBodyHome(float seconds);
+
+    std::optional<Vec3> seat_;
 };
 
 // Receives the events of a robber's clips: props shown and hidden in his hands and on his body.

@@ -206,10 +206,10 @@ void RedirectToMe::ActionOnReach() {
     if (shouldPan)
         Run(mover->makePanSecondaryCamera(navigationEndCameraPanAngle, navigationEndCameraPanPosition, timeToPan,
                                           delayBeforePan));
-    mover->lookAtTarget(transform->EulerAngles(), 1, false);
     robber->animationController->ChangeAnimationState(animationOnReachNavigationPoint,
                                                       animationSpeedOnReachNavigationPoint,
                                                       faceAnimationOnEndNavigation, enemyHoldItemsTwoHandsOnNavEnd);
+    mover->SettleAt(*this, animationOnReachNavigationPoint);
     SetLayerWeights(true);
     for (int i = 0; i < endDialogue.Count(); ++i)
         Run(PlayDialogueWithWait(endDialogue[i], DelayAt(waitToPlayEndDialogue, i), false));

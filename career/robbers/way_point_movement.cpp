@@ -215,7 +215,7 @@ void WayPointMovement::DoActionOnEndNavigation(Ref<WayPoint> reachedWayPoint) {
             Run(makePanSecondaryCamera(point.navigationEndCameraPanAngle, point.navigationEndCameraPanPosition,
                                        point.timeToPan, point.delayBeforePan));
     }
-    lookAtTarget(point.transform->EulerAngles(), 1, false);
+    SettleAt(point, point.animationOnReachNavigationPoint);
     Run(Move(point.timeForDoingTask));
     if (point.shouldLevelComplete) {
         point.shouldSecondaryCameraLargeOnReach = true;
@@ -367,6 +367,11 @@ void WayPointMovement::SetSecondaryCameraProperties(Vec3 angle, Vec3 position, f
 
 void WayPointMovement::lookAtTarget(Vec3 targetAngle, float time, bool isLocal) {
     if (body) Glide::RotateTo(body, {.rotation = targetAngle, .time = time, .islocal = isLocal});
+}
+
+void WayPointMovement::SettleAt(const WayPoint& point, Enemy_States state) {
+    lookAtTarget(point.transform->EulerAngles(), 1, false);
+    if (IsSeated(state) && enemyAnimationController) enemyAnimationController->SitAt(point.transform->Position());
 }
 
 Routine WayPointMovement::makePanSecondaryCamera(Vec3 panedAngle, Vec3 panedPosition, float timeToPan,

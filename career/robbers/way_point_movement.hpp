@@ -200,6 +200,8 @@ public:
     // Camera framing.
     void SetSecondaryCameraProperties(Vec3 angle, Vec3 position, float newFieldOfView);
     void lookAtTarget(Vec3 targetAngle, float time, bool isLocal);
+    // Turns him the way the point faces and, for a seated state, puts him on the seat where the point stands.
+    void SettleAt(const WayPoint& point, Enemy_States state);
     Routine makePanSecondaryCamera(Vec3 panedAngle, Vec3 panedPosition, float timeToPan, float delayBeforePan);
     void EnlargeCamera();
     void ReduceCamera();

@@ -92,6 +92,48 @@ TEST_F(Robbers, WalkToTheirTasksDoThemAndMoveOn) {
     EXPECT_GE(dunsk->taskManager->trackOfDoneTasks.Count(), 6);
 }
 
+// Every seated task puts the robber on its seat, hips where the point stands and facing its way, and he gets off it
+// to walk on: he never sits in the air in front of the furniture, nor walks off with his body left on the seat.
+TEST_F(Robbers, SitOnTheSeatOfEverySeatedTaskAndGetOffItToWalkOn) {
+    struct Seat {
+        TaskName task;
+        Vec3 spot;
+        float yaw;
+    };
+    const auto sitOnEach = [&](const Ref<NeighbourController>& robber, const List<Seat>& seats) {
+        const auto& body = robber->wayPointMovement->body->transform;
+        for (const auto& seat : seats) {
+            SCOPED_TRACE(EnumName(seat.task));
+            ASSERT_GT(Until(90, [&] { return Doing(robber) == seat.task && IsSeated(Enemy_States(State(robber))); }),
+                      0);
+            StepSeconds(1.5f);
+            const Vec3 at = body->Position();
+            EXPECT_LT(Distance(Vec3(at.x, 0, at.z), Vec3(seat.spot.x, 0, seat.spot.z)), 0.05f);
+            EXPECT_NEAR(at.y, seat.spot.y, 0.01f);
+            EXPECT_NEAR(DeltaAngle(body->EulerAngles().y, seat.yaw), 0, 2);
+            EXPECT_GT(Distance(robber->transform->Position(), seat.spot), 0.2f);  // his feet stay on the floor
+            ASSERT_GT(Until(40, [&] { return State(robber) == int(Enemy_States::Walk); }), 0);
+            StepSeconds(0.5f);
+            EXPECT_LT(Length(body->LocalPosition()), 0.01f);
+        }
+    };
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SitAndWatchTV1, 1},
+           {TaskName::SitOnChairAndSleep1, 2},
+           {TaskName::EatingLegPiece1, 3},
+           {TaskName::RelaxingOnPoolChair1, 4}},
+          {{TaskName::ReadingBookSitting1, 1}, {TaskName::TakingBath1, 2}});
+    sitOnEach(parvo, {{TaskName::SitAndWatchTV1, {5.16f, 0.3f, 19.59f}, 352},
+                      {TaskName::SitOnChairAndSleep1, {3, 0.3f, 16.81f}, 0},
+                      {TaskName::EatingLegPiece1, {2.15f, 0.3f, 25}, 90},
+                      {TaskName::RelaxingOnPoolChair1, {17.72f, 0, 31.6f}, 270}});
+    Open(2);
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::ReadingBookSitting1, 1}, {TaskName::TakingBath1, 2}});
+    sitOnEach(dunsk, {{TaskName::ReadingBookSitting1, {18.62f, 3.5f, 15.7f}, 90},
+                      {TaskName::TakingBath1, {2.55f, 3.35f, 27.4f}, 90}});
+}
+
 TEST_F(Robbers, SeeThePlayerChaseHimAndCatchHim) {
     Start({{TaskName::HappyToSeeCar_Parvo1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
     StepFrames(2);
