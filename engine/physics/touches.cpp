@@ -14,6 +14,7 @@ enum class Stage { Enter, Stay, Exit };
 using Key = std::tuple<Kind, int, int>;
 
 struct Entry {
+    Key key;
     Touch touch;
     bool newcomer;  // none of its touches is between colliders that were enabled at the step before
 };
@@ -24,7 +25,12 @@ struct Notice {
     Touch touch;
 };
 
-std::map<Key, Entry> touching;
+// Sorted by key, one entry for each; a sorted list is rebuilt at every step far faster than a tree.
+std::vector<Entry> touching;
+
+bool Holds(const std::vector<Entry>& entries, const Key& key) {
+    return std::ranges::binary_search(entries, key, {}, &Entry::key);
+}
 int lastSerial = 0;
 
 void Tell(Kind kind, Stage stage, const Collision& collision) {
@@ -63,32 +69,54 @@ void Deliver(const Notice& notice) {
     }
 }
 
-void Gather(Kind kind, const std::vector<Touch>& touches, std::map<Key, Entry>& entries) {
+struct Found {
+    Key key;
+    const Touch* touch;
+    bool newcomer;
+};
+
+void Gather(Kind kind, const std::vector<Touch>& touches, std::vector<Found>& found) {
     for (const Touch& touch : touches) {
         const Proxy &a = touch.a->Internals(), &b = touch.b->Internals();
         const bool newcomer = std::max(a.serial, b.serial) > lastSerial;
-        const Key key{kind, std::min(a.objectId, b.objectId), std::max(a.objectId, b.objectId)};
-        entries.try_emplace(key, Entry{touch, newcomer}).first->second.newcomer &= newcomer;
+        found.push_back({{kind, std::min(a.objectId, b.objectId), std::max(a.objectId, b.objectId)}, &touch, newcomer});
     }
+}
+
+// One entry for each pair, sorted; of the touches of a pair, the first found stands for them all.
+std::vector<Entry> OnePerPair(std::vector<Found>& found) {
+    std::ranges::stable_sort(found, {}, &Found::key);
+    std::vector<Entry> entries;
+    entries.reserve(found.size());
+    for (const Found& one : found) {
+        if (!entries.empty() && entries.back().key == one.key)
+            entries.back().newcomer &= one.newcomer;
+        else
+            entries.push_back({one.key, *one.touch, one.newcomer});
+    }
+    return entries;
 }
 
 }  // namespace
 
 void ReportTouches(const std::vector<Touch>& overlaps, const std::vector<Touch>& contacts) {
-    std::map<Key, Entry> now;
-    Gather(Kind::Overlap, overlaps, now);
-    Gather(Kind::Contact, contacts, now);
+    std::vector<Found> found;
+    found.reserve(overlaps.size() + contacts.size());
+    Gather(Kind::Overlap, overlaps, found);
+    Gather(Kind::Contact, contacts, found);
+    std::vector<Entry> now = OnePerPair(found);
     if (!Proxies().empty()) lastSerial = Proxies().back()->serial;
 
     std::vector<Notice> notices;
-    for (const auto& [key, entry] : touching) {
-        const auto still = now.find(key);
-        if (still == now.end() || still->second.newcomer)
-            notices.push_back({std::get<Kind>(key), Stage::Exit, entry.touch});
+    notices.reserve(touching.size() + now.size());
+    for (const Entry& entry : touching) {
+        const auto still = std::ranges::lower_bound(now, entry.key, {}, &Entry::key);
+        if (still == now.end() || still->key != entry.key || still->newcomer)
+            notices.push_back({std::get<Kind>(entry.key), Stage::Exit, entry.touch});
     }
-    for (const auto& [key, entry] : now) {
-        const bool stays = !entry.newcomer && touching.contains(key);
-        notices.push_back({std::get<Kind>(key), stays ? Stage::Stay : Stage::Enter, entry.touch});
+    for (const Entry& entry : now) {
+        const bool stays = !entry.newcomer && Holds(touching, entry.key);
+        notices.push_back({std::get<Kind>(entry.key), stays ? Stage::Stay : Stage::Enter, entry.touch});
     }
     touching = std::move(now);
     for (const Notice& notice : notices) Deliver(notice);
@@ -96,12 +124,12 @@ void ReportTouches(const std::vector<Touch>& overlaps, const std::vector<Touch>&
 
 void EndTouches(Collider& collider) {
     std::vector<std::pair<Kind, Collision>> farewells;
-    std::erase_if(touching, [&](const auto& item) {
-        const Touch& touch = item.second.touch;
+    std::erase_if(touching, [&](const Entry& entry) {
+        const Touch& touch = entry.touch;
         const bool isA = touch.a.Pointer() == &collider;
         if (!isA && touch.b.Pointer() != &collider) return false;
         if (touch.a && touch.b)
-            farewells.emplace_back(std::get<Kind>(item.first), isA ? SeenByB(touch) : SeenByA(touch));
+            farewells.emplace_back(std::get<Kind>(entry.key), isA ? SeenByB(touch) : SeenByA(touch));
         return true;
     });
     for (const auto& [kind, collision] : farewells) {

@@ -9,9 +9,9 @@
 namespace engine::render {
 namespace {
 
-constexpr size_t kTriangleBudget = 90'000;  // leaves the rest of a frame's 100,000 to the UI and the effects
-constexpr float kFigureDetail = 1.6f;       // characters are what the eye is on
+constexpr float kFigureDetail = 1.6f;  // characters are what the eye is on
 constexpr int kMostCoarsenings = 8;
+constexpr float kShadowDrop = 5;  // metres: how far below its foot a shadow may fall, a storey and more
 
 struct Candidate {
     Renderer* renderer;
@@ -51,6 +51,13 @@ size_t CountTriangles(const std::vector<Item>& items) {
     return corners / 3;
 }
 
+// The box that holds a thing and the shadow it casts, as far down as the shadow may fall.
+Bounds WithShadow(const Bounds& bounds, Vec3 along, float reach) {
+    const float fall = bounds.max.y - bounds.min.y + kShadowDrop;
+    const Vec3 shift = along * std::min(reach, fall / std::max(-along.y, 0.1f));
+    return {glm::min(bounds.min, bounds.min + shift), glm::max(bounds.max, bounds.max + shift)};
+}
+
 Item ItemOf(Renderer& renderer, Vec3 eye) {
     DrawState& state = renderer.State();
     Item item{nullptr, &state.pose, &state.lease, LookOf(renderer)};
@@ -82,8 +89,10 @@ std::vector<Candidate> FindCandidates(const View& view, const ShadowBox& shadows
             !state.Update(renderer, eye, rotation, Time::RealNow()))
             return;
         const bool seen = seenBy.Touches(state.bounds);
-        const bool casts =
-            shadows.pixels && renderer.castShadow && state.bounds.Size().y > 0.02f && litBy.Touches(state.bounds);
+        // A caster counts only if its shadow can fall into the view.
+        const bool casts = shadows.pixels && renderer.castShadow && state.bounds.Size().y > 0.02f &&
+                           litBy.Touches(state.bounds) &&
+                           (seen || seenBy.Touches(WithShadow(state.bounds, shadows.along, shadows.reach)));
         if (!seen && !casts) return;
         const Item item = ItemOf(renderer, eye);
         if (item.look.color.a <= 0) return;
@@ -173,7 +182,7 @@ std::vector<Renderer*> RenderersUnder(const Transform& root) {
 ShadowBox FitShadowBox(const View& view, Quat sunRotation, Quality quality) {
     const float reach = Graphics::settings.shadowDistance;
     if (quality == Quality::Low || reach <= 0) return {};
-    ShadowBox box{.pixels = quality == Quality::Best ? 2048 : 1280};
+    ShadowBox box{.along = sunRotation * kForward, .reach = reach, .pixels = quality == Quality::Best ? 2048 : 1280};
     const float radius = 0.6f * reach, depth = 2.5f * reach;
     box.texel = 2 * radius / float(box.pixels);
     // It moves in whole texels, or the shadows' edges would crawl.
@@ -184,13 +193,12 @@ ShadowBox FitShadowBox(const View& view, Quat sunRotation, Quality quality) {
     return box;
 }
 
-DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality) {
+DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality, int triangles) {
     const std::vector<Candidate> candidates = FindCandidates(view, shadows);
     const Vec3 eye = view.Pose()[3];
     float pixels = quality == Quality::Low ? 1.f : 0.55f, texel = shadows.texel;
     DrawList list = ChooseDetail(candidates, pixels, texel, eye);
-    const size_t budget =
-        size_t(float(quality == Quality::Best ? 6 * kTriangleBudget : kTriangleBudget) * view.budgetShare);
+    const size_t budget = size_t(quality == Quality::Best ? 6 * triangles : triangles);
     for (int i = 0; i < kMostCoarsenings && CountTriangles(list.items) + CountTriangles(list.casters) > budget; ++i)
         list = ChooseDetail(candidates, pixels *= 1.3f, texel *= 1.3f, eye);
     if (quality == Quality::Low && !view.root) AddBlobs(candidates, list.items);

@@ -9,8 +9,10 @@ namespace engine::render {
 // The box of the world that the sun's shadow map covers.
 struct ShadowBox {
     Mat4 viewProjection{1};
-    float texel = 0;  // metres
-    int pixels = 0;   // 0 when there are no shadows
+    Vec3 along{0, -1, 0};  // the way the light goes
+    float reach = 0;       // metres from the camera
+    float texel = 0;       // metres
+    int pixels = 0;        // 0 when there are no shadows
 };
 
 ShadowBox FitShadowBox(const View& view, Quat sunRotation, Quality quality);
@@ -20,7 +22,11 @@ struct DrawList {
     std::vector<Item> items, casters;
 };
 
-DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality);
+// A frame's triangles, shadows included; the rest of 100,000 is left to the UI and the effects.
+constexpr int kFrameTriangles = 90'000;
+
+// Past `triangles` (six times that at Quality::Best) everything is coarsened until the list fits.
+DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality, int triangles = kFrameTriangles);
 
 // The renderers of a tree that are switched on; the tree may be a template.
 std::vector<Renderer*> RenderersUnder(const Transform& root);

@@ -26,15 +26,11 @@ struct LastFrame {
     int width = 0, height = 0;
 } lastFrame;
 
-// A texture that a camera draws into is seen small, beside the screen: it needs no shadows but for a screenshot.
-Quality PictureQuality() { return Graphics::settings.quality == Quality::Best ? Quality::Best : Quality::Low; }
-
-void DrawCamera(const Camera& camera, int scale) {
+// Draws with at most about `triangles`, and tells how many were drawn.
+int DrawCamera(const Camera& camera, int scale, Quality quality, int triangles) {
+    const int before = gl::CountsSoFar().triangles;
     const glm::ivec4 rect(glm::round(camera.PixelRect() * float(scale)));
-    // A picture drawn into a texture, such as a small view on the HUD, takes its share of the frame by its size.
-    const float screen = float(Screen::Width() * Screen::Height()) * float(scale * scale);
-    const float share = camera.target && screen > 0 ? Clamp(float(rect.z * rect.w) / screen, 0.1f, 1.f) : 1.f;
-    if (rect.z <= 0 || rect.w <= 0) return;
+    if (rect.z <= 0 || rect.w <= 0) return 0;
     glViewport(rect.x, rect.y, rect.z, rect.w);
     glScissor(rect.x, rect.y, rect.z, rect.w);
     if (camera.viewport != Vec4(0, 0, 1, 1)) glEnable(GL_SCISSOR_TEST);
@@ -49,12 +45,19 @@ void DrawCamera(const Camera& camera, int scale) {
                camera.ProjectionMatrix(),
                rect.z,
                rect.w,
-               {camera.layers.bits & ~LayerMask::Of("UI").bits},
-               nullptr,
-               share},
-              {environment ? &*environment : &DefaultEnvironment(), camera.clearMode == ClearMode::Skybox,
-               camera.target ? PictureQuality() : Graphics::settings.quality});
+               {camera.layers.bits & ~LayerMask::Of("UI").bits}},
+              {environment ? &*environment : &DefaultEnvironment(), camera.clearMode == ClearMode::Skybox, quality,
+               triangles});
     glDisable(GL_SCISSOR_TEST);
+    return gl::CountsSoFar().triangles - before;
+}
+
+// A picture much smaller than the screen, such as a view shown on the HUD, is drawn plainly, with spots for shadows and
+// hard edges: at its size it would hardly show either, and shadows would cost it as much as the screen's.
+Quality QualityOf(glm::ivec2 size, int screenWidth, int screenHeight) {
+    const Quality quality = Graphics::settings.quality;
+    const bool small = 4 * size.x * size.y <= screenWidth * screenHeight;
+    return quality == Quality::Default && small ? Quality::Low : quality;
 }
 
 }  // namespace
@@ -75,6 +78,9 @@ void RunHooks(Stage stage, const View& view) {
 void DrawFrame() {
     static SmoothTarget screen, offscreen;
     const int width = Screen::Width(), height = Screen::Height();
+    // The pictures come first, each with a share of the frame's triangles as large as its share of the screen, a
+    // tenth at least; the screen's cameras share what is left, in their order, each with half the frame at least.
+    int left = kFrameTriangles;
     List<Ref<Camera>> cameras;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera->target) {
@@ -82,13 +88,17 @@ void DrawFrame() {
             continue;
         }
         const glm::ivec2 size(camera->target->size);
-        DrawCamera(*camera, offscreen.Begin(size.x, size.y, PictureQuality()));
+        const Quality quality = QualityOf(size, width, height);
+        const float share = Clamp(float(size.x * size.y) / float(width * height), 0.1f, 1.f);
+        const int scale = offscreen.Begin(size.x, size.y, quality);
+        left -= DrawCamera(*camera, scale, quality, int(share * kFrameTriangles));
         camera->target->Receive(offscreen.Finish());
     }
 
     const int scale =
         screen.Begin(width, height, cameras.empty() ? Quality::Low : Graphics::settings.quality, kNoCameraColor);
-    for (const Ref<Camera>& camera : cameras) DrawCamera(*camera, scale);
+    for (const Ref<Camera>& camera : cameras)
+        left -= DrawCamera(*camera, scale, Graphics::settings.quality, std::max(left, kFrameTriangles / 2));
     lastFrame = {&screen.Finish(), width, height};
     gl::SetState(gl::Blend::Premultiplied, gl::Depth::Off);
     RunHooks(Stage::Overlay, {.width = width, .height = height});

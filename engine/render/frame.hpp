@@ -29,7 +29,6 @@ struct View {
     int width = 0, height = 0;  // of the viewport, in pixels
     LayerMask layers;
     const Transform* root = nullptr;  // set when only this tree is drawn
-    float budgetShare = 1;            // of the triangles a frame may have; less for a small picture beside the screen
 
     Mat4 ViewProjection() const { return projection * view; }
     Mat4 Pose() const { return glm::inverse(view); }  // its columns are right, up, ahead and the eye

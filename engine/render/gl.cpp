@@ -256,6 +256,7 @@ SavedState::~SavedState() {
 void SavedState::RestoreScissor() const { Switch(GL_SCISSOR_TEST, switches_[3]); }
 
 Counts TakeCounts() { return std::exchange(counts, {}); }
+const Counts& CountsSoFar() { return counts; }
 
 bool IsSoftwareRenderer() {
     static const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -125,6 +125,7 @@ struct Counts {
     int drawCalls = 0;
 };
 Counts TakeCounts();
+const Counts& CountsSoFar();  // since the last TakeCounts
 
 bool IsSoftwareRenderer();
 

@@ -39,7 +39,9 @@ public:
     }
 
     void Draw() {
-        const DrawList list = ListItems(view_, shadows_, setting_.quality);
+        const DrawList list = ListItems(view_, shadows_, setting_.quality, setting_.triangles);
+        // With nothing to cast a shadow, the map would be empty: the pass goes without.
+        if (list.casters.empty()) shadows_.pixels = 0;
         if (shadows_.pixels) DrawShadows(list.casters);
         const std::vector<Batch> batches = Batcher::Shared().Prepare(list.items);
         // The sky fills what is still empty, before anything that it could show through.

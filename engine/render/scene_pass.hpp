@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_list.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/frame.hpp"
 #include "engine/render/graphics.hpp"
@@ -10,6 +11,7 @@ struct Setting {
     const Environment* environment = nullptr;  // none: studio light that follows the view, with no fog or shadow
     bool sky = false;
     Quality quality = Quality::Default;
+    int triangles = kFrameTriangles;  // the most that the view may draw
 };
 
 // Draws one view into the bound target's viewport, which is already cleared.

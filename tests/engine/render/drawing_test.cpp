@@ -96,6 +96,16 @@ TEST_F(Drawing, PicturesOfTemplatesAndOfCamerasAreUprightOnAClearGround) {
     EXPECT_EQ(ColorAt({6.5f, 0, 0}), blue);
 }
 
+// The box stands above the view: only its shadow is in it.
+TEST_F(Drawing, AThingOutOfViewStillCastsItsShadowIntoIt) {
+    Show(R"(
+- {name: Sun, Environment: {sunAngles: [45, 0]}}
+- {name: Floor, at: [0, -4, 10], Model: [{plane: 40, color: gray}]}
+- {name: Box, at: [0, 9, -4], Model: [{box: 2}]})");
+    ASSERT_GT(Camera::Main()->WorldToViewport({0, 8, -4}).y, 1);
+    EXPECT_LT(ColorAt({0, -4, 9}).r, ColorAt({5, -4, 9}).r - 25);
+}
+
 TEST_F(Drawing, ADeeperCameraDrawsOverTheOtherInsideItsViewport) {
     Show(R"(
 - {name: Inset, at: [0, 50, 0], Camera: {depth: 1, viewport: [0.5, 0.5, 0.5, 0.5], clearMode: SolidColor, background: '#00f'}}
@@ -159,11 +169,18 @@ TEST_F(Drawing, AFlakeAtTheLensFadesAwayWhileOneFurtherOffShows) {
 }
 
 TEST_F(Drawing, DressedStagesAndAFieldOfMovingTilesStayWithinTheBudget) {
-    content::AddFile("Tiles.scene.yaml", R"(
+    const std::string tiles = R"(
 - {use: Gallery/course, with: {stage: Stages/Clouds, drop: 2}}
-- {name: Tile, repeat: {count: [30, 1, 30], step: 1, center: true}, Model: [{box: [0.9, 0.3, 0.9], round: 0.08, hop: 0.2}]})");
-    for (const char* scene : {"Tiles", "StageMeadow", "StageLagoon", "StageSunsetSea", "StageClouds", "StageCircus",
-                              "StageNightFair", "StageCandy", "StageDesert", "StageSnow"}) {
+- {name: Tile, repeat: {count: [30, 1, 30], step: 1, center: true}, Model: [{box: [0.9, 0.3, 0.9], round: 0.08, hop: 0.2}]})";
+    content::AddFile("Tiles.scene.yaml", tiles);
+    // Two small views of the same field, as a HUD shows them, share the frame's budget with the screen.
+    content::AddFile("Test/Feed.yaml", "RenderTexture: {size: [384, 216]}");
+    content::AddFile("WatchedTiles.scene.yaml",
+                     tiles +
+                         "\n- {name: Watcher, repeat: {count: [2, 1, 1], step: 4}, at: [-2, 3, -16], "
+                         "Camera: {target: Test/Feed, lookAt: [0, 0, 0]}}");
+    for (const char* scene : {"Tiles", "WatchedTiles", "StageMeadow", "StageLagoon", "StageSunsetSea", "StageClouds",
+                              "StageCircus", "StageNightFair", "StageCandy", "StageDesert", "StageSnow"}) {
         game.Open(scene);
         game.TakeStats();
         game.DrawEveryFrame(true);
