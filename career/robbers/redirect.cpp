@@ -477,7 +477,8 @@ COMPONENT(RedirectToMe, WayPoint, FIELDS(redirectForFinalCinematic, neighbourCon
                   ResetSpecificSecondaryCamToShow));
 COMPONENT(HairColorRedirection, RedirectToMe);
 COMPONENT(RedirectToBathroom, RedirectToMe, FIELDS(coloredHairMaterial));
-COMPONENT(RedirectEnemyToMeUpdated, RedirectToMe, FIELDS(fadingImage, positionOnRedirectStart, enableObjectsDuringFading));
+COMPONENT(RedirectEnemyToMeUpdated, RedirectToMe,
+          FIELDS(fadingImage, positionOnRedirectStart, enableObjectsDuringFading));
 COMPONENT(RedirectEnemyToMeUpdatedContinueMovement, RedirectEnemyToMeUpdated, FIELDS(ShouldOffAlert, ShouldReduceCam));
 COMPONENT(RedirectPointsManager, Component, FIELDS(redirectPoints),
           ACTIONS(ShowRedirectPoint, StopRedirectPoint, HideRedirectPointt));
