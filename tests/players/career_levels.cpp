@@ -51,8 +51,10 @@ const SolutionOf kWaxedKitchen{
         moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
         moves = Then(moves, Through(5, {15.2f, 0.3f, 17}, {16.8f, 0.3f, 17}));
         moves = Then(moves, {WalkTo({16.75f, 0.3f, 15.6f}), AimAt("FloorWaxL3"), Interact()});
+        moves = Then(moves, {WalkTo({18.7f, 0.3f, 16.9f}), AimAt("MopL3", {0, 0.07f, 0.7f}), Interact()});
         moves = Then(moves, Through(8, {18, 0.3f, 19.2f}, {18, 0.3f, 20.9f}));
-        moves = Then(moves, {WalkTo({14.75f, 0.3f, 25.8f}), AimAt("Tiles"), Interact()});
+        moves = Then(moves, {WalkTo({14.75f, 0.3f, 25.8f}), SelectSlot(0), AimAt("Tiles"), Interact(), SelectSlot(1),
+                             AimAt("Polish"), Interact()});
         return Then(moves, {WalkTo({18, 0.3f, 20.9f}), WalkTo({18, 0.3f, 19}), WalkTo({17.4f, 0.3f, 16}), Wait(90)});
     }};
 
