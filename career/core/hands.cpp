@@ -45,6 +45,7 @@ void ItemsHolder::ApplyItem() {
     const auto detector = playerController ? playerController->interactionWithView : Ref<InteractionWithView>();
     if (!item || !detector || !detector->itemPlacer) return;
     const auto placer = detector->itemPlacer;
+    if (placer->RefusesApply()) return;
 
     Vec3 position = detector->observingPoint, angles;
     bool followRotation = false;

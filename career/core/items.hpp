@@ -261,6 +261,8 @@ public:
     virtual bool HasDependencies() const;
     // Whether it takes the held item, which may be none.
     virtual bool CheckDependency(Ref<ItemCollection> item) const;
+    // True when it turns the held item away for now: the hands then keep it, unused.
+    virtual bool RefusesApply() { return false; }
 
     void Toggle_Placer_Covered(bool covered, bool isVisibilityBlocking);
     // The free point nearest to where the player looks; null when none is free. Valid for this call only.

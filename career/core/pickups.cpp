@@ -2,6 +2,7 @@
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
+#include "career/core/level_items.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
@@ -197,8 +198,13 @@ bool ItemCollection::ReduceUsability() {
     return stillUsable;
 }
 
-void ItemCollection::OnApply(ItemPlacer&) {}
-void ItemCollection::OnRemovedFromPlacer(ItemPlacer&) {}
+// A pickup that is also a notification placer opens when it is set on one of the placers it names.
+void ItemCollection::OnApply(ItemPlacer& placer) {
+    if (const auto notified = Get<NotificationBasedItemPlacer>()) notified->CheckForPlacer(placer, true);
+}
+void ItemCollection::OnRemovedFromPlacer(ItemPlacer& placer) {
+    if (const auto notified = Get<NotificationBasedItemPlacer>()) notified->CheckForPlacer(placer, false);
+}
 
 void ItemCollection::RestoreStartRotation() {
     if (followRotationOnPlacement) transform->SetEulerAngles(startEulerAngle);

@@ -1,25 +1,546 @@
 #include "career/level/guides.hpp"
 
-void HintManager::HideHintPanel() {}
+#include "career/core/inventory.hpp"
+#include "career/core/player/energy.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
+#include "career/frontend/store.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/hud/instructions.hpp"
+#include "career/level/level_spawner.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/way_point_movement.hpp"
+#include "services/analytics/career_log.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "services/ui_widgets/toast.hpp"
 
 namespace Vantrel_5 {
 
-void TutorialsHandler::StartTutorial(TutorialType) {}
-void TutorialsHandler::CompleteTutorial(TutorialType) {}
-void TutorialsHandler::CompleteCurrentTutorials() {}
-void TutorialWayPoints::TutorialPointTriggerEvent() {}
+namespace {
 
-COMPONENT(TutorialsHandler, Component, FIELDS(currentTutorial));
-COMPONENT(TutorialWayPoints, Component, FIELDS(objectsToEnable, objectsToDisable, completeCurrentTutorial),
-          ACTIONS(TutorialPointTriggerEvent));
+::HUD* Hud() { return ::HUD::Instance.Pointer(); }
+
+void ShowAll(const List<Ref<GameObject>>& objects, bool show) {
+    for (const auto& shown : objects)
+        if (shown) shown->SetActive(show);
+}
+
+void SetRobbersCountdown(bool tutorial) {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    if (!hub) return;
+    for (const auto& mover : hub->wayPointMovement)
+        if (mover) mover->remainingTimeToMoveToPlayer = tutorial ? 20000 : mover->remainingTimeValue;
+}
+
+}  // namespace
+
+void TutorialsHandler::OnCreate() {
+    if (instance && instance.Pointer() != this) Destroy(instance->object);
+    instance = this;
+}
+
+void TutorialsHandler::OnStart() {
+    if (!PreferenceManager::AllTutorialsPerformed.Get()) StartTutorial(startingTutorial);
+}
+
+void TutorialsHandler::OnDestroy() {
+    if (instance.Pointer() == this) instance = nullptr;
+}
+
+void TutorialsHandler::StartTutorial(TutorialType tutorial) {
+    if (tutorial == TutorialType::HINT_TUTORIAL) {
+        const GameManager* hub = GameManager::Instance.Pointer();
+        if (!hub || !hub->hintManager || !hub->hintManager->IsHintAvailable()) return;
+    }
+    SetRobbersCountdown(true);
+    const auto found = std::ranges::find_if(
+        tutorials, [&](const Tutorial& t) { return t.tutorialType == tutorial && !t.isCompleted; });
+    if (found == tutorials.end()) return;
+    Tutorial& step = *found;
+    if (!step.startLog.empty() && !step.isStartLogGiven) {
+        step.isStartLogGiven = true;
+        Constant::LogDesignEvent(step.startLog);
+    }
+    ShowAll(step.tutorialObjects, true);
+    ::HUD* hud = Hud();
+    if (hud) {
+        hud->ShowUIElements(step.hudElementsToShow);
+        hud->FocusElements(step.hudElementsToFocus);
+    }
+    const GameManager* hub = GameManager::Instance.Pointer();
+    const auto player = hub ? hub->playerController : nullptr;
+    if (player && player->controller3DExample) player->controller3DExample->isActive = !step.stopPlayerMovement;
+    if (player && player->cameraFollowExample) player->cameraFollowExample->isActive = !step.stopPlayerRotation;
+    current_ = static_cast<int>(found - tutorials.begin());
+    currentTutorial = step.tutorialType;
+    if (hud && !step.tutorialText.empty()) {
+        hud->HideInstructionPanels();
+        hud->ShowInstruction(step.tutorialText, step.instructionMode);
+    }
+    StopAllRoutines();
+    const Ref<Transform> pivot = hub && hub->playerCam ? hub->playerCam->transform->Parent() : nullptr;
+    if (step.objectToLookAt && pivot) {
+        if (hud && hud->touchControls) hud->touchControls->SetActive(false);
+        const Vec3 from = hub->playerCam->transform->Position();
+        Run(TurnCamera(pivot, LookRotation(step.objectToLookAt->Position() - from)));
+    } else if (hud && hud->touchControls) {
+        hud->touchControls->SetActive(true);
+    }
+}
+
+// Until the three angles differ by little, measured the short way round so that a view near north settles too.
+Routine TutorialsHandler::TurnCamera(Ref<Transform> pivot, Quat target) {
+    const Vec3 goal = ToEuler(target);
+    while (pivot) {
+        pivot->SetRotation(Slerp(pivot->Rotation(), target, rotationSpeed * Time::Delta()));
+        const Vec3 now = pivot->EulerAngles();
+        float off = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float delta = DeltaAngle(now[axis], goal[axis]);
+            off += delta * delta;
+        }
+        if (off <= 0.2f) break;
+        co_yield EndOfFrame();
+    }
+}
+
+void TutorialsHandler::CompleteTutorial(TutorialType tut) {
+    for (Tutorial& step : tutorials) {
+        if (step.tutorialType != tut || step.completionLog.empty() || step.isCompleteLogGiven) continue;
+        step.isCompleteLogGiven = true;
+        Constant::LogDesignEvent(step.completionLog);
+    }
+    if (tutorials.HasIndex(current_)) {
+        Tutorial& step = tutorials[current_];
+        if (step.hideObjectsOnCompletion) ShowAll(step.tutorialObjects, false);
+        step.isCompleted = true;
+        const GameManager* hub = GameManager::Instance.Pointer();
+        if (step.isLevelMarkTutorial && hub && hub->levelSpawner) hub->levelSpawner->CheckForTutorialLevel();
+    }
+    PreferenceManager::SetGivenTutorialPerformed(tut);
+    if (::HUD* hud = Hud()) {
+        hud->HideInstructionPanels();
+        if (hud->instructionManager) hud->instructionManager->ShowTextAtInstruction("");
+    }
+}
+
+void TutorialsHandler::CompleteCurrentTutorials() {
+    CompleteTutorial(currentTutorial);
+    currentTutorial = TutorialType::NONE;
+    if (::HUD* hud = Hud()) {
+        hud->FocusElements({HUDElementsID::NONE});
+        hud->ShowUIElements({HUDElementsID::ALL_ELEMENTS});
+        if (hud->instructionManager) hud->instructionManager->ShowCurrentInstruction();
+        if (hud->InstructionText) hud->InstructionText->SetActive(true);
+    }
+    SetRobbersCountdown(false);
+    if (instance.Pointer() == this) instance = nullptr;
+    Destroy(object);
+}
+
+void TutorialsHandler::HintTutorialStartHandling() {
+    if (!CurrentTutorialIs(TutorialType::HINT_TUTORIAL)) return;
+    CompleteCurrentTutorial();
+    StartTutorial(TutorialType::REVEAL_HINT_TUTORIAL);
+}
+
+void TutorialsHandler::HandlePostPurchaseTutorial() {
+    if (!CurrentTutorialIs(TutorialType::STORE_TUTORIAL) && !CurrentTutorialIs(TutorialType::ITEM_PURCHASE_TUTORIAL))
+        return;
+    CompleteCurrentTutorial();
+    StartTutorial(TutorialType::ITEM_EQUIP_TUTORIAL);
+}
+
+void TutorialsHandler::TidyStockInventory() {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    if (hub && hub->stockInventory) hub->stockInventory->SetActive(false);
+}
+
+void TutorialsHandler::LockPickTutorialCompletionHandling() {
+    CompleteCurrentTutorial();
+    StartTutorial(TutorialType::USE_ITEM_TUTORIIAL);
+    TidyStockInventory();
+}
+
+void TutorialsHandler::CameraTutorialHandling() {
+    CompleteCurrentTutorial();
+    StartTutorial(TutorialType::FOOTSTEP_TUTORIAL);
+}
+
+void TutorialsHandler::EnergyTutorialCompletionHandling() {
+    if (!CurrentTutorialIs(TutorialType::ITEM_EQUIP_TUTORIAL) && !CurrentTutorialIs(TutorialType::STORE_TUTORIAL))
+        return;
+    PreferenceManager::IsEnergyTutorialPlayed.Set(true);
+    TidyStockInventory();
+    Logger::LogError("Energy Tutorial ");
+    CompleteCurrentTutorials();  // the handler goes with it: nothing after this line
+}
+
+void TutorialsHandler::EnergyStoreTutorialHandling() {
+    if (::HUD* hud = Hud()) hud->FocusElements({HUDElementsID::NONE});
+    if (EnergyManager::Instance) EnergyManager::Instance->RefillEnergyByDrink(false);
+    if (StoreMenu::Instance) StoreMenu::Instance->HideStoreMenu();
+    Logger::LogError("Energy Tutorial ");
+    EnergyTutorialCompletionHandling();
+}
+
+void TutorialWayPoints::OnStart() {
+    if (!startEvent) return;
+    if (TutorialsHandler::instance) TutorialsHandler::instance->StartTutorial(tutorialToStart);
+    Invoke(&TutorialWayPoints::StartEvent, waitBeforeTriggerEvent);
+}
+
+void TutorialWayPoints::StartEvent() {
+    LogEventOnce();
+    if (TutorialsHandler::instance) TutorialsHandler::instance->StartTutorial(tutorialToStart);
+    ToggleObjects();
+}
+
+void TutorialWayPoints::OnTriggerEnter(Collider& other) {
+    if (!useTrigger || !other.HasTag(Constant::TAG::PLAYER)) return;
+    if (waitBeforeTriggerEvent > 0)
+        Invoke(&TutorialWayPoints::TutorialPointTriggerEvent, waitBeforeTriggerEvent);
+    else
+        TutorialPointTriggerEvent();
+}
+
+void TutorialWayPoints::ToggleObjects() {
+    ShowAll(objectsToEnable, true);
+    ShowAll(objectsToDisable, false);
+}
+
+void TutorialWayPoints::LogEventOnce() {
+    if (eventToLog.empty() || isEventLogged) return;
+    isEventLogged = true;
+    Constant::LogDesignEvent(eventToLog);
+}
+
+void TutorialWayPoints::TutorialPointTriggerEvent() {
+    ToggleObjects();
+    LogEventOnce();
+    const auto handler = TutorialsHandler::instance;
+    if (CompleteTutorial && handler) handler->CompleteCurrentTutorial();
+    if (hideInstructionPanels)
+        if (::HUD* hud = Hud()) hud->HideInstructionPanels();
+    const bool done = checkPrefsBeforeStart && PreferenceManager::IsGivenTutorialPerformed(tutorialToStart);
+    if (handler && !done) handler->StartTutorial(tutorialToStart);
+    SetActive(false);
+}
+
+void EnableRotation::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Constant::TAG::PLAYER) && faceToward) faceToward->SetActive(true);
+}
+
+void EnableRotation::EnableRotate() {
+    const auto hub = GameManager::Instance;
+    const auto look = hub ? hub->PlayerCameraController() : nullptr;
+    if (!look) return;
+    if (look->RotateJoystick) look->RotateJoystick->SetEnabled(true);
+    look->RotationSpeed = PreferenceManager::GetSensitivityValue();
+}
+
+void EnableRotation::DisableJoystick() {
+    if (::HUD* hud = Hud(); hud && hud->JoyStick) hud->JoyStick->SetActive(false);
+}
+
+COMPONENT(TutorialsHandler, Component,
+          FIELDS(tutorialsHUD, startingTutorial, tutorials, currentTutorial, rotationSpeed, completeCurrentTutorial),
+          ACTIONS(CompleteCurrentTutorial, CompleteCurrentTutorials, NullifyTutorial, HintTutorialStartHandling,
+                  HandlePostPurchaseTutorial, LockPickTutorialCompletionHandling, CameraTutorialHandling,
+                  EnergyTutorialCompletionHandling, EnergyStoreTutorialHandling));
+COMPONENT(TutorialWayPoints, Component,
+          FIELDS(eventToLog, CompleteTutorial, tutorialToStart, useTrigger, startEvent, checkPrefsBeforeStart,
+                 hideInstructionPanels, isEventLogged, waitBeforeTriggerEvent, objectsToEnable, objectsToDisable,
+                 hideStore),
+          ACTIONS(TutorialPointTriggerEvent, StartEvent));
+COMPONENT(EnableRotation, Component, FIELDS(faceToward), ACTIONS(EnableRotate, DisableJoystick));
+COMPONENT(IntractiveTutorial, Component);
 
 }  // namespace Vantrel_5
+
+namespace {
+
+using Vantrel_5::InventoryItem;
+using Vantrel_5::InventoryList;
+using Vantrel_5::TutorialsHandler;
+using Vantrel_5::TutorialType;
+
+GameManager* Hub() { return GameManager::Instance.Pointer(); }
+::HUD* Hud() { return ::HUD::Instance.Pointer(); }
+
+std::string HintPoint(int hintIndex) { return fmt::format("Level{}_Hint{}", Constant::CurrLevel, hintIndex); }
+
+}  // namespace
+
+std::optional<Hint> HintManager::GetHintToReveal() const {
+    if (!contexualHints.HasIndex(Constant::HintCount)) return std::nullopt;
+    const List<Hint>& group = contexualHints[Constant::HintCount].hints;
+    if (!group.HasIndex(hintIndex)) return std::nullopt;
+    return group[hintIndex];
+}
+
+int HintManager::FreeSlot() const {
+    for (int i = hintSlots.Count() - 1; i > 0; --i)
+        if (hintSlots[i] && !hintSlots[i]->ActiveSelf()) return i;
+    return -1;
+}
+
+void HintManager::HoldRobbers(bool hold) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (hold) robberSpeeds_.clear();
+    for (int i = 0; i < 2; ++i) {
+        const auto mover = hub->wayPointMovement.HasIndex(i) ? hub->wayPointMovement[i] : nullptr;
+        if (mover && mover->navAgent) {
+            // The robbers go on at the speed they had: one held in a chase runs on when the panel closes.
+            if (hold)
+                robberSpeeds_.push_back(std::exchange(mover->navAgent->speed, 0.0f));
+            else if (robberSpeeds_.HasIndex(i))
+                mover->navAgent->speed = robberSpeeds_[i];
+        }
+        const auto robber = hub->neighbourController.HasIndex(i) ? hub->neighbourController[i] : nullptr;
+        if (robber && robber->EnemyAnimator) robber->EnemyAnimator->speed = hold ? 0.01f : 1.0f;
+    }
+    if (!hold) robberSpeeds_.clear();
+}
+
+void HintManager::ShowHintPanel() {
+    ::HUD* hud = Hud();
+    if (hud && hud->ChaseEffect) hud->ChaseEffect->SetActive(false);
+    if (!IsOpen()) HoldRobbers(true);
+    Constant::LogDesignEvent("Gameplay:Tap:HintButton:" + HintPoint(hintIndex));
+    UpdateStarsCount();
+    if (TutorialsHandler::instance && IsHintAvailable()) TutorialsHandler::instance->HintTutorialStartHandling();
+    if (Constant::HintCount < Constant::InstructionsCount) {
+        hintIndex = 0;
+        Constant::HintCount = Constant::InstructionsCount;
+        if (HintBaseOff) HintBaseOff->SetActive(true);
+        for (const auto& slot : hintSlots)
+            if (slot) slot->SetActive(false);
+    }
+    GameManager* hub = Hub();
+    if (hub && hub->playerController) hub->playerController->StopPlayerMovementRotation();
+    RefreshButtons();
+    if (hud) hud->ToggleInventoryTrayCanvas(false);
+    if (hintPanel) hintPanel->SetActive(true);
+}
+
+void HintManager::RefreshButtons() {
+    const bool offer = oldHint && oldHint->hasBuyOption && hintIndex != 0;
+    const InventoryItem* item =
+        offer && InventoryList::instance ? InventoryList::instance->GetItem(oldHint->itemToPurchase) : nullptr;
+    const bool inStock = item && PreferenceManager::GetItemCount(oldHint->itemToPurchase) > 0;
+    if (item && itemThumbnail) itemThumbnail->sprite = item->itemTrayImage;
+    if (item && UseitemThumbnail) UseitemThumbnail->sprite = item->itemTrayImage;
+    if (item && costOfItemTOPurchase) costOfItemTOPurchase->text = std::to_string(item->price);
+    if (instantBuyBtn) instantBuyBtn->SetActive(item && !inStock);
+    if (instantUseBtn) instantUseBtn->SetActive(inStock);
+
+    // The button is on only while a hint and a free slot are left for it.
+    const bool hint = IsHintAvailable();
+    if (revealHintBtn) revealHintBtn->interactable = hint && FreeSlot() >= 0 && !revealing_;
+    if (!hint && HintBaseOff) HintBaseOff->SetActive(false);
+}
+
+void HintManager::RevealHint() {
+    if (revealing_ || !IsHintAvailable() || FreeSlot() < 0) return;
+    Constant::LogDesignEvent("HintPopup:HintReveal:Tap:" + HintPoint(hintIndex));
+    Run(Reveal());
+}
+
+Routine HintManager::Reveal() {
+    revealing_ = true;
+    if (revealHintBtn) revealHintBtn->interactable = false;
+    if (RevealHintSound) RevealHintSound->Play();
+    if (starsAnimation) starsAnimation->SetActive(true);
+    co_yield Seconds(0.8f);
+    revealing_ = false;
+    if (starsAnimation) starsAnimation->SetActive(false);
+    const auto hint = GetHintToReveal();
+    const int slot = FreeSlot();
+    if (!hint || slot < 0) {
+        RefreshButtons();
+        co_return;
+    }
+    Constant::LogDesignEvent("HintPopup:HintReveal:Success_Free:" + HintPoint(hintIndex));
+    if (const auto label = hintSlots[slot]->transform->FindChild("Label"))
+        if (const auto text = label->Get<Text>()) text->text = hint->hint;
+    hintSlots[slot]->SetActive(true);
+    oldHint = hint;
+    ++hintIndex;
+    RefreshButtons();
+    if (const auto tutorials = TutorialsHandler::instance;
+        tutorials && tutorials->CurrentTutorialIs(TutorialType::REVEAL_HINT_TUTORIAL)) {
+        tutorials->CompleteCurrentTutorial();
+        tutorials->StartTutorial(TutorialType::USE_HINT_TUTORIAL);
+        Invoke(&HintManager::nextTut, 4.5f);
+    }
+}
+
+void HintManager::nextTut() {
+    const auto tutorials = TutorialsHandler::instance;
+    if (!IsActive() || !tutorials) return;
+    tutorials->CompleteCurrentTutorial();
+    tutorials->StartTutorial(TutorialType::CLOSE_HINT_TUTORIAL);
+}
+
+void HintManager::BuyInstantItem() {
+    if (!oldHint || !oldHint->hasBuyOption || !InventoryList::instance) return;
+    const ItemName item = oldHint->itemToPurchase;
+    const InventoryItem* entry = InventoryList::instance->GetItem(item);
+    GameManager* hub = Hub();
+    if (!entry || !hub || !hub->inventoryManager) return;
+    const int price = entry->price;
+    if (PreferenceManager::currentBalance() < price) {
+        Constant::LogDesignEvent("HintPopup:NotEnoughCoins:" + std::string(EnumName(item)));
+        if (Toast::current) Toast::current->Show("Not enough coins.", 1.5f);
+        return;
+    }
+    if (hub->inventoryManager->IsInventoryFull()) return;
+    // The bought one passes through the stock: it is paid for only once it is in the hand.
+    const int stock = PreferenceManager::GetItemCount(item);
+    PreferenceManager::SetItemCountInStock(item, stock + 1);
+    hub->inventoryManager->GetItemFromStock(item);
+    if (PreferenceManager::GetItemCount(item) > stock) {
+        PreferenceManager::SetItemCountInStock(item, stock);
+        return;
+    }
+    PreferenceManager::SetCurrentBalance(PreferenceManager::currentBalance() - price);
+    if (::HUD* hud = Hud()) hud->updateCoinsValue();
+    Constant::LogResourceEvent(ResourceFlow::Sink, Constant::Currency, static_cast<float>(price), "InventoryItem",
+                               EnumName(item));
+    if (oldHint->contextIndex > 0) ContextsQueue::Reveal(oldHint->contextIndex);
+    Constant::LogDesignEvent(
+        fmt::format("HintPopup:HintReveal:ItemPurchased:{}:{}", EnumName(item), HintPoint(hintIndex)));
+    if (instantBuyBtn) instantBuyBtn->SetActive(false);
+    Close(true);
+}
+
+void HintManager::UseInstantItem() {
+    if (!oldHint || PreferenceManager::GetItemCount(oldHint->itemToPurchase) <= 0) return;
+    GameManager* hub = Hub();
+    if (hub && hub->inventoryManager) hub->inventoryManager->GetItemFromStock(oldHint->itemToPurchase);
+    if (instantUseBtn) instantUseBtn->SetActive(false);
+    Close(true);
+}
+
+void HintManager::Close(bool showControls) {
+    HoldRobbers(false);
+    ::HUD* hud = Hud();
+    GameManager* hub = Hub();
+    if (hub && hub->playerController) hub->playerController->ResumePlayerMovementRotation();
+    if (hud && showControls) {
+        hud->ToggleInventoryTrayCanvas(true);
+        if (hud->JoyStick) hud->JoyStick->SetActive(true);
+    }
+    if (hintPanel) hintPanel->SetActive(false);
+}
+
+// Many events close the panel to be sure; when it is not open there is nothing to give back.
+void HintManager::HideHintPanel() {
+    if (!IsOpen()) return;
+    CancelInvoke(&HintManager::nextTut);
+    GameManager* hub = Hub();
+    if (oldHint && hintIndex > 0)
+        if (::HUD* hud = Hud(); hud && hud->instructionManager)
+            hud->instructionManager->ChangeInstructionText(oldHint->hint);
+    Close(!hub || !hub->isQuickEnd);
+    const auto tutorials = TutorialsHandler::instance;
+    if (tutorials && (tutorials->CurrentTutorialIs(TutorialType::USE_HINT_TUTORIAL) ||
+                      tutorials->CurrentTutorialIs(TutorialType::CLOSE_HINT_TUTORIAL)))
+        tutorials->CompleteCurrentTutorials();
+}
+
+void HintManager::HideHinePanelForOpenAd() {
+    if (!IsOpen()) return;
+    CancelInvoke(&HintManager::nextTut);
+    Close(false);
+}
+
+void HintManager::UpdateStarsCount() {
+    if (::HUD* hud = Hud()) hud->UpdateStarsText();
+    if (totalStarsCount) totalStarsCount->text = std::to_string(PreferenceManager::CurrentStarsBalance.Get());
+}
+
+void HintManager::OnDisable() {
+    if (::HUD* hud = Hud(); hud && hud->JoyStick && !hud->LevelEnded()) hud->JoyStick->SetActive(true);
+}
+
+COMPONENT(HintManager, Component,
+          FIELDS(hintSlots, hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff, itemThumbnail,
+                 UseitemThumbnail, costOfItemTOPurchase, totalStarsCount, revealHintBtn, RevealHintSound,
+                 contexualHints),
+          ACTIONS(ShowHintPanel, HideHintPanel, RevealHint, BuyInstantItem, UseInstantItem, UpdateHint));
 
 void FootstepsGuideManager::DisableUsedFootsteps(bool, Ref<GameObject>) {}
 void FootstepsGuideManager::UpdateCounter() {}
 void FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent() {}
 
-COMPONENT(HintManager, Component, ACTIONS(HideHintPanel));
 COMPONENT(FootstepsGuideManager, Component);
 COMPONENT(FlyinventoryHandler, Component);
 COMPONENT(MarkerHandler, Component);
+
+namespace {
+
+void ShowCover(const Ref<Button>& button, bool show) {
+    const auto cover = button ? button->transform->FindChild("Cover") : nullptr;
+    if (cover) cover->object->SetActive(show);
+}
+
+void ShowObjects(std::initializer_list<Ref<GameObject>> objects, bool show) {
+    for (const auto& shown : objects)
+        if (shown) shown->SetActive(show);
+}
+
+}  // namespace
+
+void ObjectiveTutorialHandler::OnEnable() {
+    if (PreferenceManager::IsObjectiveTutorialCleared.Get()) return;
+    if (Constant::currentEpisode == 1 && Constant::CurrLevel == 1) return;
+    SetActiveFalse();
+}
+
+void ObjectiveTutorialHandler::OnStart() { Run(RevealOffers()); }
+
+Routine ObjectiveTutorialHandler::RevealOffers() {
+    co_yield RealSeconds(0.5f);
+    if (buttons.HasIndex(0) && buttons[0]) buttons[0]->SetActive(true);
+    co_yield RealSeconds(1);
+    if (buttons.HasIndex(1) && buttons[1]) buttons[1]->SetActive(true);
+}
+
+void ObjectiveTutorialHandler::SetActiveFalse() {
+    for (const auto& button : buttons) {
+        if (!button) continue;
+        button->SetEnabled(false);
+        ShowCover(button, true);
+    }
+    ShowObjects({tooltipText}, true);
+    Constant::LogDesignEvent("ObjectiveScreenBoosters:CoinsTutorial:Step1");
+    ShowObjects({BackGroundOverlayImageCoin, UpperStrip, CoinTutorialHand, Image}, true);
+    if (buttons.HasIndex(0) && buttons[0]) {
+        buttons[0]->SetEnabled(true);
+        if (const auto animator = buttons[0]->Get<Animator>()) animator->SetEnabled(true);
+        ShowCover(buttons[0], false);
+    }
+    if (buttons.HasIndex(1) && buttons[1])
+        if (const auto animator = buttons[1]->Get<Animator>()) animator->SetEnabled(false);
+    ShowCover(infiniteenergy, false);
+}
+
+void ObjectiveTutorialHandler::SetActiveTrue() {
+    if (PreferenceManager::IsObjectiveTutorialCleared.Get()) return;
+    for (const auto& button : buttons) {
+        if (!button) continue;
+        button->SetEnabled(true);
+        button->interactable = false;
+        ShowCover(button, false);
+    }
+    ShowObjects({tooltipText, Image, BackGroundOverlayImageCoin, UpperStrip, CoinTutorialHand}, false);
+    if (buttons.HasIndex(2) && buttons[2]) buttons[2]->interactable = true;
+    PreferenceManager::IsObjectiveTutorialCleared.Set(true);
+}
+
+COMPONENT(ObjectiveTutorialHandler, Component,
+          FIELDS(buttons, Image, tooltipText, BackGroundOverlayImageCoin, UpperStrip, CoinTutorialHand, infiniteenergy),
+          ACTIONS(SetActiveFalse, SetActiveTrue));

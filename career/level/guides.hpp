@@ -1,41 +1,162 @@
 #pragma once
 
+#include "career/level/hud/hud.hpp"
 #include "services/constants/career_names.hpp"
 
 // The in-level guides that the rest of a level calls: hints, tutorials, the footsteps trail, the flying inventory and
 // screen markers. Each does the least the career's first levels need; levels without one find it absent.
 
-// The hint panel.
+// The hint panel: the current instruction's hints, one more at each tap of the reveal button, and the key item of the
+// last one to take from the stock or to buy. The robbers stand still while it is open.
 class HintManager : public Component {
 public:
+    // Slot 0 is never filled; a reveal takes the last hidden slot of the list. A slot's child "Label" holds the text.
+    List<Ref<GameObject>> hintSlots;
+    Ref<GameObject> hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff;
+    Ref<Image> itemThumbnail, UseitemThumbnail;
+    Ref<Text> costOfItemTOPurchase, totalStarsCount;
+    Ref<Button> revealHintBtn;
+    Ref<AudioSource> RevealHintSound;
+    List<ContextualHints> contexualHints;
+
+    int hintIndex = 0;            // the next hint of the current group
+    std::optional<Hint> oldHint;  // the last one revealed
+
+    void ShowHintPanel();
     // Closes the panel and lets the player and the robbers move again.
     void HideHintPanel();
+    void HideHinePanelForOpenAd();
+    void RevealHint();
+    void BuyInstantItem();
+    void UseInstantItem();
+    bool IsHintAvailable() const { return GetHintToReveal().has_value(); }
+    std::optional<Hint> GetHintToReveal() const;
+    void ReplaceContextualHints(List<ContextualHints> hints) { contexualHints = std::move(hints); }
+    void UpdateStarsCount();
+    void nextTut();
+    // Level scripts call it after their own steps; the hints change only through the panel.
     void UpdateHint() {}
+    bool IsOpen() const { return hintPanel && hintPanel->ActiveSelf(); }
+
+private:
+    void OnDisable() override;
+    Routine Reveal();
+    void RefreshButtons();
+    void HoldRobbers(bool hold);
+    void Close(bool showJoystick);
+    int FreeSlot() const;
+
+    List<float> robberSpeeds_;
+    bool revealing_ = false;
 };
 
 namespace Vantrel_5 {
 
-// Runs the career's in-level tutorials; absent in levels without any.
+// One step of a tutorial level: what it shows, which HUD elements stay and pulse, and whether the player may move.
+struct Tutorial {
+    std::string name;
+    std::string tutorialText;  // empty: the step says nothing
+    List<Ref<GameObject>> tutorialObjects;
+    std::string startLog, completionLog;  // design events, each sent once; empty: none
+    TutorialType tutorialType = TutorialType::NONE;
+    InstructionMode instructionMode = InstructionMode::INSTRUCTION_MESSAGE;
+    List<HUDElementsID> hudElementsToShow, hudElementsToFocus;
+    Ref<Transform> objectToLookAt;
+    bool isCompleted = true;  // a step runs only while this is false
+    bool hideObjectsOnCompletion = true;
+    bool stopPlayerMovement = false, stopPlayerRotation = false;
+    bool isLevelMarkTutorial = false;  // completing it counts the tutorial level as played
+    bool isStartLogGiven = false, isCompleteLogGiven = false;
+};
+RECORD(Tutorial, name, tutorialText, tutorialObjects, startLog, completionLog, tutorialType, instructionMode,
+       hudElementsToShow, hudElementsToFocus, objectToLookAt, isCompleted, hideObjectsOnCompletion, stopPlayerMovement,
+       stopPlayerRotation, isLevelMarkTutorial, isStartLogGiven, isCompleteLogGiven);
+
+// Runs a tutorial level's steps in the order the player's actions call them, and remembers each finished type on the
+// device. When the sequence ends it gives the whole HUD back and removes itself.
 class TutorialsHandler : public Component {
 public:
     static inline Ref<TutorialsHandler> instance;
 
+    Ref<GameObject> tutorialsHUD;  // the tutorial overlay, hidden while paused
+    TutorialType startingTutorial = TutorialType::MOVEMENT_TUTORIAL;
+    List<Tutorial> tutorials;
     TutorialType currentTutorial = TutorialType::NONE;
-
-    void StartTutorial(TutorialType tutorial);
-    void CompleteTutorial(TutorialType tutorial);
-    void CompleteCurrentTutorials();
-    bool CurrentTutorialIs(TutorialType tutorial) const { return currentTutorial == tutorial; }
-};
-
-// A tutorial trigger point in the house.
-class TutorialWayPoints : public Component {
-public:
-    List<Ref<GameObject>> objectsToEnable, objectsToDisable;
+    float rotationSpeed = 5;
     bool completeCurrentTutorial = false;
 
-    virtual void TutorialPointTriggerEvent();
+    // Starts the first pending step of that type; the robbers stop coming for the player meanwhile.
+    void StartTutorial(TutorialType tutorial);
+    void CompleteCurrentTutorial() { CompleteTutorial(currentTutorial); }
+    void CompleteTutorial(TutorialType tut);
+    // Ends the whole sequence: the full HUD back, the robbers' countdown restored, the handler gone.
+    void CompleteCurrentTutorials();
+    bool CurrentTutorialIs(TutorialType tutorial) const { return currentTutorial == tutorial; }
+    void NullifyTutorial() { currentTutorial = TutorialType::NONE; }
+
+    // The fixed moves from one step to the next.
+    void HintTutorialStartHandling();
+    void HandlePostPurchaseTutorial();
+    void LockPickTutorialCompletionHandling();
+    void CameraTutorialHandling();
+    void EnergyTutorialCompletionHandling();
+    void EnergyStoreTutorialHandling();
+
+    // The step last started, or none.
+    const Tutorial* Current() const { return tutorials.HasIndex(current_) ? &tutorials[current_] : nullptr; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine TurnCamera(Ref<Transform> pivot, Quat target);
+    void TidyStockInventory();
+
+    int current_ = -1;
 };
+
+// A trigger point of a tutorial level: when the player walks in it toggles objects, can finish the current step and
+// start the next one, then goes.
+class TutorialWayPoints : public Component {
+public:
+    std::string eventToLog;
+    bool CompleteTutorial = false;
+    TutorialType tutorialToStart = TutorialType::NONE;
+    bool useTrigger = true;
+    bool startEvent = false;             // acts at start as well, without waiting for the player
+    bool checkPrefsBeforeStart = false;  // starts nothing once that type is stored as done
+    bool hideInstructionPanels = false;
+    bool isEventLogged = false;
+    float waitBeforeTriggerEvent = 0;  // seconds of game time after the player enters
+    List<Ref<GameObject>> objectsToEnable, objectsToDisable;
+    bool hideStore = false;
+
+    virtual void TutorialPointTriggerEvent();
+    void StartEvent();
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    void ToggleObjects();
+    void LogEventOnce();
+};
+
+// A point that shows what the player should turn to, and lets the look pad turn the view again.
+class EnableRotation : public Component {
+public:
+    Ref<GameObject> faceToward;
+
+    void EnableRotate();
+    void DisableJoystick();
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A trigger volume of a tutorial level that only marks a place.
+class IntractiveTutorial : public Component {};
 
 }  // namespace Vantrel_5
 
@@ -59,3 +180,22 @@ public:
 
 // A screen marker over an object.
 class MarkerHandler : public Component {};
+
+// The objective screen's one-time lesson: everything but the coins offer goes dark, a hand points at it, and its
+// first tap pays without an advert and ends the lesson for good.
+class ObjectiveTutorialHandler : public Component {
+public:
+    // 0 the coins offer, 1 the next offer, 2 the one the lesson leaves usable at its end. Each one's child "Cover"
+    // says that it cannot be tapped yet.
+    List<Ref<Button>> buttons;
+    Ref<GameObject> Image, tooltipText, BackGroundOverlayImageCoin, UpperStrip, CoinTutorialHand;
+    Ref<Button> infiniteenergy;
+
+    void SetActiveFalse();  // shows the lesson
+    void SetActiveTrue();   // ends it and stores it as cleared
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    Routine RevealOffers();
+};

@@ -3,6 +3,7 @@
 #include "career/core/inventory.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/tasks.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -198,6 +199,8 @@ void LoadingScreen::ShowOffer(bool coins) {
         ShowToast(fmt::format("{} Coins Added.", kCoins));
         ShowReceived(CoinsButton);
         if (const auto animator = CoinsButton ? CoinsButton->Get<Animator>() : nullptr) animator->SetEnabled(false);
+        if (const auto lesson = object->GetInChildren<ObjectiveTutorialHandler>(Inactive::Include))
+            lesson->SetActiveTrue();
         PreferenceManager::IsObjectiveTutorialCleared.Set(true);
         return;
     }

@@ -54,12 +54,16 @@ void RedirectToMe::OnStart() {
     if (neighbourController) lipSync3DReference = neighbourController->wayPointMovement->lipSync3DReference;
 }
 
+// A point switched off lures nobody: nothing it has scheduled runs, and it leaves the registry holding only other
+// points.
 void RedirectToMe::OnDisable() {
     CancelInvoke(&RedirectToMe::ActionOnStart);
+    CancelInvoke(&RedirectToMe::QuickEnd);
+    CancelInvoke(&RedirectToMe::Move_Redirects_To_BoostManager);
     const auto& boost = boostManager::instance;
     if (!boost || boost->redirectsAssignedbool) return;
-    boost->Current_Redirect_Point_Parvo = {};
-    boost->Current_Redirect_Point_Dunsk = {};
+    for (auto* slot : {&boost->Current_Redirect_Point_Parvo, &boost->Current_Redirect_Point_Dunsk})
+        if (*slot == this) *slot = {};
 }
 
 void RedirectToMe::Move_Redirects_To_BoostManager() {
@@ -84,6 +88,12 @@ bool RedirectToMe::CanGetAlert() const {
 }
 
 void RedirectToMe::ResetSpecificSecondaryCamToShow() { SecondaryCameraSwitchManager::canSwitchSecondaryCam = true; }
+
+void RedirectToMe::ResetMoveToPlayerCount() const {
+    const auto robber = Lured();
+    if (const auto level = CurrentLevel(); robber && level)
+        robber->wayPointMovement->remainingTimeToMoveToPlayer = level->remainingTimeValueForMovingToPlayer;
+}
 
 void RedirectToMe::ShowHud(bool hide) {
     auto& hub = Hub();
@@ -129,8 +139,7 @@ void RedirectToMe::SetLayerWeights(bool atEnd) {
 void RedirectToMe::ActionOnStart() {
     const auto robber = Lured();
     if (!robber) return;
-    const auto level = CurrentLevel();
-    if (level) robber->wayPointMovement->remainingTimeToMoveToPlayer = level->remainingTimeValueForMovingToPlayer;
+    ResetMoveToPlayerCount();
     ShowHud(shouldDisableHudOnNavStart);
     robber->wayPointMovement->DistractStart(this);
     SetSight(shouldDetectOnStartNavigation, true);
@@ -184,8 +193,7 @@ void RedirectToMe::ActionOnReach() {
     if (!robber) return;
     if (Constant::HideDunsk() && redirectForFinalCinematic && hub.neighbourController.HasIndex(1))
         hub.neighbourController[1]->SetActive(true);
-    if (const auto level = CurrentLevel())
-        robber->wayPointMovement->remainingTimeToMoveToPlayer = level->remainingTimeValueForMovingToPlayer;
+    ResetMoveToPlayerCount();
     Run(EnemyAnimationController::ChangeLayerWeights(robber->animationController, AnimationLayerNames::FaceLayer, 0,
                                                      0));
     if (showSpecificSecondaryCam && !CanGetAlert())
@@ -294,6 +302,184 @@ void RedirectToMe::SwitchProps(bool atEnd) {
     }
 }
 
+void HairColorRedirection::OnEnable() {
+    if (const auto& views = Hub().secondaryCamSwitchManager) views->ToggleParvoSecondaryCamera(false);
+    RedirectToMe::OnEnable();
+}
+
+void HairColorRedirection::ActionOnReach() {
+    if (const auto& views = Hub().secondaryCamSwitchManager) views->ToggleParvoSecondaryCamera(true);
+    RedirectToMe::ActionOnReach();
+}
+
+void RedirectToBathroom::ActionOnReach() {
+    const auto robber = Lured();
+    if (const auto& views = Hub().secondaryCamSwitchManager; views && neighbourController)
+        views->ToggleSecondaryCamera(neighbourController->robberName, false);
+    if (robber && robber->bodyMesh && coloredHairMaterial) robber->bodyMesh->SetMaterial(coloredHairMaterial);
+    RedirectToMe::ActionOnReach();
+}
+
+// Up to black in steps of 0.05 every 0.05 s, what happens unseen, half a second of black, and back.
+Routine RedirectEnemyToMeUpdated::FadingAndActions() {
+    if (fadingImage) {
+        do {
+            fadingImage->SetAlpha(fadingImage->color.a + 0.05f);
+            co_yield Seconds(0.05f);
+        } while (fadingImage && fadingImage->color.a < 0.95f);
+    }
+    ActionsDuringFading();
+    for (const auto& each : enableObjectsDuringFading)
+        if (each) each->SetActive(true);
+    co_yield Seconds(0.5f);
+    while (fadingImage && fadingImage->color.a > 0) {
+        fadingImage->SetAlpha(fadingImage->color.a - 0.05f);
+        co_yield Seconds(0.05f);
+    }
+}
+
+void RedirectEnemyToMeUpdated::PlaceRobber() {
+    const auto robber = Lured();
+    if (!robber) return;
+    robber->ToggleNavComponent(false);
+    robber->wayPointMovement->SetEnabled(false);
+    if (positionOnRedirectStart)
+        robber->transform->SetPose(positionOnRedirectStart->Position(), positionOnRedirectStart->Rotation());
+    robber->ToggleNavComponent(true);
+}
+
+void RedirectEnemyToMeUpdated::OnEnable() {
+    Hub().DisablePlayerCharacter();
+    Run(FadingAndActions());
+}
+
+void RedirectEnemyToMeUpdated::ActionsDuringFading() {
+    PlaceRobber();
+    RedirectToMe::OnEnable();
+}
+
+void RedirectEnemyToMeUpdatedContinueMovement::OnStart() {
+    neighbourController = Lured();
+    if (neighbourController) lipSync3DReference = neighbourController->wayPointMovement->lipSync3DReference;
+}
+
+void RedirectEnemyToMeUpdatedContinueMovement::OnEnable() {
+    if (fadingImage)
+        Run(FadingAndActions());
+    else
+        ActionsDuringFading();
+}
+
+void RedirectEnemyToMeUpdatedContinueMovement::ActionsDuringFading() {
+    PlaceRobber();
+    const auto robber = Lured();
+    if (robber && shouldContinueMovementOnReachNavigation && shouldSecondaryCameraLargeOnReach)
+        robber->wayPointMovement->Invoke(&WayPointMovement::ReduceCamera, timeForDoingTask);
+    RedirectToMe::OnEnable();
+}
+
+void RedirectEnemyToMeUpdatedContinueMovement::ActionOnStart() {
+    const auto robber = Lured();
+    if (!robber) return;
+    ResetMoveToPlayerCount();
+    if (ShouldOffAlert && robber->isAlert) robber->OnPlayerEscapeTheRangeCustomized();
+    ShowHud(shouldDisableHudOnNavStart);
+    const auto& mover = robber->wayPointMovement;
+    mover->DistractStart(this);
+    for (int i = 0; i < startDialogue.Count(); ++i)
+        Run(PlayDialogueWithWait(startDialogue[i], DelayAt(waitToPlayStartDialogue, i), false));
+    SwitchObjects(objectsToEnableOnNavStart, timeForEnableObjectsOnNavStart, true);
+    SwitchObjects(objectsToDisableOnNavStart, timeForDisableObjectsOnNavStart, false);
+    SwitchItems(itemsToEnableInteractionOnNavStart, timeForEnableInteractionOnNavStart, true);
+    SwitchItems(itemsToDisableInteractionOnNavStart, timeForDisableInteractionOnNavStart, false);
+    SwitchProps(false);
+    if (shouldSecondaryCameraLargeOnStart) {
+        if (robber->cameraForFullScreenReaction) robber->cameraForFullScreenReaction->SetActive(true);
+        mover->ActionForFullScreenCinematics(false);
+    } else if (ShouldReduceCam) {
+        mover->ReduceCamera();
+    }
+    robber->animationController->ChangeAnimationState(animationOnStartNavigation, animationSpeedToStartNavigation,
+                                                      faceAnimationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart);
+}
+
+void RedirectEnemyToMeUpdatedContinueMovement::ActionOnReach() {
+    auto& hub = Hub();
+    const auto robber = Lured();
+    if (!robber) return;
+    const auto& mover = robber->wayPointMovement;
+    ResetMoveToPlayerCount();
+    Run(EnemyAnimationController::ChangeLayerWeights(robber->animationController, AnimationLayerNames::FaceLayer, 0,
+                                                     0));
+    if (showSpecificSecondaryCam && !CanGetAlert())
+        hub.secondaryCamSwitchManager->ShowSecondaryCamForSpecificRobber(secondaryCamofRobber);
+    if (shouldContinueMovementOnReachNavigation) mover->Invoke(&WayPointMovement::DistractEnd, timeForDoingTask);
+    if (shouldDisableHud) hub.hintManager->HideHintPanel();
+    hub.mhud->ToggleInventoryTrayCanvas((!hub.currentLevelBasedUI || !hub.currentLevelBasedUI->IsActive()) &&
+                                        !shouldDisableHud);
+    mover->SetSecondaryCameraProperties(navigationEndCameraAngle, navigationEndCameraPosition,
+                                        fieldOfViewOnReachDistractPoint);
+    if (shouldSecondaryCameraLargeOnReach) {
+        if (robber->cameraForFullScreenReaction) robber->cameraForFullScreenReaction->SetActive(true);
+        mover->ActionForFullScreenCinematics(shouldLevelComplete);
+    } else if (ShouldReduceCam) {
+        mover->ReduceCamera();
+    }
+    if (shouldPan)
+        Run(mover->makePanSecondaryCamera(navigationEndCameraPanAngle, navigationEndCameraPanPosition, timeToPan,
+                                          delayBeforePan));
+    robber->animationController->ChangeAnimationState(animationOnReachNavigationPoint,
+                                                      animationSpeedOnReachNavigationPoint,
+                                                      faceAnimationOnEndNavigation, enemyHoldItemsTwoHandsOnNavEnd);
+    mover->SettleAt(*this, animationOnReachNavigationPoint);
+    for (int i = 0; i < endDialogue.Count(); ++i)
+        Run(PlayDialogueWithWait(endDialogue[i], DelayAt(waitToPlayEndDialogue, i), false));
+    if (shouldLevelComplete)
+        hub.Invoke(&GameManager::ShowLevelWin, waitToCompleteLevel);
+    else if (shouldLevelFail)
+        hub.ShowLevelFail(waitToFailLevel, failCase);
+    SwitchItems(itemsToEnableInteractionOnNavEnd, timeForEnableInteractionOnNavEnd, true);
+    SwitchItems(itemsToDisableInteractionOnNavEnd, timeForDisableInteractionOnNavEnd, false);
+    // An object destroyed while its switch waits is passed over, as everywhere else.
+    SwitchObjects(objectsToEnableOnNavEnd, timeForEnableObjectsOnNavEnd, true);
+    SwitchObjects(objectsToDisableOnNavEnd, timeForDisableObjectsOnNavEnd, false);
+    SwitchProps(true);
+}
+
+void RedirectPointsManager::ShowRedirectPoint(SubIdentity redirectPointIdentity) {
+    pending_.RemoveIf([](const Pending& each) { return !each.routine.IsRunning(); });
+    for (const auto& entry : redirectPoints)
+        if (entry.redirectPointIdentity == redirectPointIdentity)
+            pending_.Add({redirectPointIdentity, Run(ShowRedirectPointLater(entry.waitTime, entry.redirectPoint))});
+}
+
+Routine RedirectPointsManager::ShowRedirectPointLater(float waitTime, Ref<RedirectToMe> point) {
+    co_yield Seconds(waitTime);
+    if (point) point->SetActive(true);
+}
+
+void RedirectPointsManager::StopRedirectPoint(SubIdentity redirectPointIdentity) {
+    for (const auto& each : pending_)
+        if (each.identity == redirectPointIdentity) each.routine.Stop();
+}
+
+void RedirectPointsManager::HideRedirectPointt(Ref<RedirectToMe> point) {
+    if (point) point->SetActive(false);
+}
+
+void RedirectGorwenToAPoint::OnEnable() {
+    const auto robber = FindWithTag(Constant::TAG::ENEMY);
+    neighbor = robber ? robber->Get<NeighbourController>() : Ref<NeighbourController>();
+}
+
 COMPONENT(RedirectToMe, WayPoint, FIELDS(redirectForFinalCinematic, neighbourController, waitTimeBeforeAction),
           ACTIONS(ActionOnStart, ActionOnReach, QuickEnd, Move_Redirects_To_BoostManager,
                   ResetSpecificSecondaryCamToShow));
+COMPONENT(HairColorRedirection, RedirectToMe);
+COMPONENT(RedirectToBathroom, RedirectToMe, FIELDS(coloredHairMaterial));
+COMPONENT(RedirectEnemyToMeUpdated, RedirectToMe,
+          FIELDS(fadingImage, positionOnRedirectStart, enableObjectsDuringFading));
+COMPONENT(RedirectEnemyToMeUpdatedContinueMovement, RedirectEnemyToMeUpdated, FIELDS(ShouldOffAlert, ShouldReduceCam));
+COMPONENT(RedirectPointsManager, Component, FIELDS(redirectPoints),
+          ACTIONS(ShowRedirectPoint, StopRedirectPoint, HideRedirectPointt));
+COMPONENT(RedirectGorwenToAPoint, Component, FIELDS(DestinationWaypoint, SpeedToReachPoint));

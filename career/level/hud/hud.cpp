@@ -167,14 +167,44 @@ void HUD::ShowUIElements(List<HUDElementsID> elements) {
     hudMode = elements.front();
 }
 
+Ref<GameObject> HUD::ElementObject(HUDElementsID element) const {
+    using enum HUDElementsID;
+    const auto of = [](const auto& component) { return component ? component->object : nullptr; };
+    switch (element) {
+        case INTERACTION_BTN: return of(interactButton);
+        case DROP_BTN: return of(dropItemBtn);
+        case CROUCH_BTN: return of(crouchBtn);
+        case JUMP_BTN: return of(jumpBtn);
+        case INVENTORY_TRAY: return InventoryTray;
+        case HINTS_BTN: return of(hintsBtn);
+        case JOYSTICK: return JoyStick;
+        case TOUCH_PAD: return touchControls;
+        case PAUSE_BTN: return pauseBtn;
+        case ENENRGYBAR: return energyPanel;
+        case STARPANEL: return economystarspanel;
+        case ENERGYREFILLBUTTON: return hudEnergyMeter ? of(hudEnergyMeter->refillBtn) : nullptr;
+        default: return nullptr;
+    }
+}
+
+// A focused element pulses where it can and shows its pointing hand, the child "Pointer".
 void HUD::FocusElements(List<HUDElementsID> elements) {
     using enum HUDElementsID;
     Pulse(interactionButtonScale, false);
     Pulse(hintsBtnScale, false);
+    for (int id = 1; id <= static_cast<int>(STORE_ENERGY_PACAKGE); ++id)
+        ShowPointer(static_cast<HUDElementsID>(id), false);
     for (const HUDElementsID element : elements) {
         if (element == INTERACTION_BTN) Pulse(interactionButtonScale, true);
         if (element == HINTS_BTN) Pulse(hintsBtnScale, true);
+        ShowPointer(element, true);
     }
+}
+
+void HUD::ShowPointer(HUDElementsID element, bool show) const {
+    const auto target = ElementObject(element);
+    const auto hand = target ? target->transform->FindChild("Pointer") : nullptr;
+    if (hand) hand->object->SetActive(show);
 }
 
 void HUD::ToggleHudItems(bool b) {
@@ -471,6 +501,10 @@ void HUD::OnPausePressed() {
 
 void HUD::ShowWaitingBg() { ShowObject(waitingBg, true); }
 
+void HUD::ShowHintPopUp() {
+    if (auto hints = Hints()) hints->ShowHintPanel();
+}
+
 void HUD::updateCoinsValue() {
     if (CoinsValue) CoinsValue->text = std::to_string(PreferenceManager::currentBalance());
 }
@@ -675,5 +709,6 @@ COMPONENT(HUD, Component,
                   ShowRotateTutorialScreen, HideRotateTutorialScreen, ShowForwardTutorialScreen,
                   HideForwardTutorialScreen, HideRunTutorial, showStunGunTutorial, hideStunGunTutorial, EnableAssistant,
                   disableAssitant, ShowAssistant, TurnOffSecondarySmallCam, ToggleSecondaryCameraExplicit,
-                  EnlargeSecondaryCamera, ShowWaitingBg, updateCoinsValue, UpdateStarsText, ToggleAmbienceSound),
+                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, updateCoinsValue, UpdateStarsText,
+                  ToggleAmbienceSound),
           ORDER(-45));

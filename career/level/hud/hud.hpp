@@ -119,6 +119,7 @@ public:
 
     // Elements, for tutorials and cinematics.
     void ShowUIElements(List<HUDElementsID> elements);
+    // Pulses the elements named and shows their pointing hands; NONE stops every pulse and hides every hand.
     void FocusElements(List<HUDElementsID> elements);
     void ToggleHudItems(bool b);
     void ToggleInventoryTrayCanvas(bool b);
@@ -230,6 +231,8 @@ private:
     Ref<PlayerController> Player() const;
     Ref<HintManager> Hints() const;
     bool RobberCamerasAllowed() const;
+    Ref<GameObject> ElementObject(HUDElementsID element) const;
+    void ShowPointer(HUDElementsID element, bool show) const;
     bool EnergyUnlimited() const;
     void SetToggleCamSprites(bool on);
     void EndLevel();

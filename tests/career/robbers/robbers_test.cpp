@@ -297,6 +297,181 @@ TEST_F(Robbers, PlayAPrankPointWhoseListsAreUneven) {
     EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
 }
 
+// A point switched off before its lure starts lures nobody and registers nothing; one switched off after it registered
+// clears its own robber's registration and leaves the other robber's alone.
+TEST_F(Robbers, APointSwitchedOffCancelsWhatItScheduledAndClearsOnlyItsOwnRegistration) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    const auto& boost = boostManager::instance;
+    const auto lure = ComponentOf<RedirectToMe>("/Lure");
+    const auto dunskLure = ComponentOf<RedirectToMe>("/DunskLure");
+    lure->waitTimeBeforeAction = 1;
+    lure->SetActive(true);
+    StepSeconds(0.1f);
+    lure->SetActive(false);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(boost->Current_Redirect_Point_Parvo);
+    EXPECT_FALSE(parvo->wayPointMovement->isDistracted);
+
+    dunskLure->SetActive(true);
+    lure->SetActive(true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(boost->Current_Redirect_Point_Parvo, lure);
+    EXPECT_EQ(boost->Current_Redirect_Point_Dunsk, dunskLure);
+    lure->SetActive(false);
+    EXPECT_FALSE(boost->Current_Redirect_Point_Parvo);
+    EXPECT_EQ(boost->Current_Redirect_Point_Dunsk, dunskLure);
+}
+
+// The manager shows the points of an identity, each after its own wait from the request; stopping the identity
+// cancels what has not shown yet, and an identity without entries does nothing.
+TEST_F(Robbers, TheRedirectPointsManagerShowsPointsByIdentityAfterTheirWaits) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    const auto points = ComponentOf<RedirectPointsManager>("/Points");
+    points->ShowRedirectPoint(SubIdentity::C);
+    points->ShowRedirectPoint(SubIdentity::A);
+    StepFrames(1);
+    EXPECT_TRUE(FindObject("/Lure")->IsActive());
+    EXPECT_FALSE(FindObject("/DunskLure")->IsActive());
+    StepSeconds(1);
+    points->StopRedirectPoint(SubIdentity::B);  // another identity's stop leaves these alone
+    StepSeconds(1.05f);
+    EXPECT_TRUE(FindObject("/DunskLure")->IsActive());
+
+    points->ShowRedirectPoint(SubIdentity::B);
+    StepSeconds(0.5f);
+    points->StopRedirectPoint(SubIdentity::B);
+    StepSeconds(1);
+    EXPECT_FALSE(FindObject("/Prank")->IsActive());
+    points->HideRedirectPointt(ComponentOf<RedirectToMe>("/Lure"));
+    EXPECT_FALSE(FindObject("/Lure")->IsActive());
+}
+
+// A fading point takes the player out, goes to black, puts its robber at his start spot unseen with its objects on,
+// and fades back within about two and a half seconds while he walks to it.
+TEST_F(Robbers, AFadingPointPlacesItsRobberUnderTheBlackAndFadesBack) {
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    const auto black = ComponentOf<Image>("/Blackout/Black");
+    FindObject("/FadeLure")->SetActive(true);
+    StepFrames(1);
+    EXPECT_FALSE(player->IsActive());
+    StepSeconds(0.5f);
+    EXPECT_GT(black->color.a, 0.4f);
+    EXPECT_GT(Distance(parvo->transform->Position(), {8.3f, 3.5f, 20.2f}), 1);
+    ASSERT_GT(Until(1, [&] { return black->color.a >= 0.95f; }), 0);
+    StepSeconds(0.1f);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 3.5f, 20.2f}), 0.05f);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+    StepSeconds(1.6f);
+    EXPECT_LE(black->color.a, 0.0f);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_GE(Until(10, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 3.5f, 22.4f}), 0.8f);
+    EXPECT_FALSE(player->IsActive());
+}
+
+// A lighter fading point without a black to fade places the robber at once, leaves the objects of the fade alone,
+// can end his chase as it starts, and skips an object destroyed while its switch waits.
+TEST_F(Robbers, ALighterFadingPointPlacesAtOnceAndEndsTheChase) {
+    Start({{TaskName::HappyToSeeCar_Parvo1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FaceOnTheLawn(parvo, 6);
+    ASSERT_GT(Until(1, [&] { return parvo->isAlert; }), 0);
+    const auto point = FindObject("/FadeLure");
+    point->Get<RedirectEnemyToMeUpdated>()->SetEnabled(false);
+    const auto lighter = point->Add<RedirectEnemyToMeUpdatedContinueMovement>();
+    lighter->positionOnRedirectStart = FindObject("/FadeStart")->transform;
+    lighter->enableObjectsDuringFading = {FindObject("/Bow")};
+    lighter->ShouldOffAlert = true;
+    lighter->animationOnReachNavigationPoint = Enemy_States::LookAround;
+    lighter->navAgentSpeedToStartNavigation = 1.8f;
+    const auto doomed = GameObject::Create("Doomed");
+    doomed->SetActive(false);
+    lighter->objectsToEnableOnNavEnd = {doomed};
+    lighter->timeForEnableObjectsOnNavEnd = {1};
+    PutPlayer({-8, 0, 2});
+    point->SetActive(true);
+    StepFrames(1);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 3.5f, 20.2f}), 0.05f);
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(parvo->isAlert);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    ASSERT_GT(Until(10, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    Destroy(doomed);
+    StepSeconds(1.5f);
+    EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
+}
+
+// However often his count is set going (a skipped opening, a revive, a point), it falls once a second; when it runs
+// out he strolls to where the player stands, stops within 5 of it, glares for 3 s and goes back to work, counting anew.
+TEST_F(Robbers, WalkToAPlayerWhoHidesTooLongCountingOnceASecond) {
+    PutPlayer({2.2f, 0.3f, 21.2f});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    parvo->Sight()->SetVolumeEnabled(false);
+    const auto& mover = parvo->wayPointMovement;
+    mover->remainingTimeValue = 6;
+    for (int i = 0; i < 3; ++i) mover->ReduceCamera();
+    EXPECT_EQ(mover->remainingTimeToMoveToPlayer, 6);
+    StepSeconds(3.05f);
+    EXPECT_EQ(mover->remainingTimeToMoveToPlayer, 3);
+    ASSERT_GT(Until(3.1f, [&] { return mover->isMovingToPlayer; }), 0);
+    StepFrames(1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_LT(Distance(parvo->NavAgent->Destination(), player->transform->Position()), 0.5f);
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::Idle); }), 0);
+    EXPECT_LE(parvo->NavAgent->RemainingDistance(), 5);
+    EXPECT_EQ(parvo->EnemyAnimator->GetInteger("FaceState"), int(Enemy_Face_States::AngryFace));
+    EXPECT_GE(mover->remainingTimeToMoveToPlayer, 5);  // counting anew from the full count
+    StepSeconds(3.1f);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_FALSE(parvo->isAlert);
+}
+
+// A lure takes a robber off his task; a point that lets him go sends him on to his next task after its time.
+TEST_F(Robbers, ALureDrawsARobberOffHisTaskAndLetsHimGoBackToWork) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}, {TaskName::SitAndWatchTV1, 2}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
+    const auto lure = ComponentOf<RedirectToMe>("/Lure");
+    lure->animationOnStartNavigation = Enemy_States::Walk;
+    lure->navAgentSpeedToStartNavigation = 1.8f;
+    lure->animationOnReachNavigationPoint = Enemy_States::LookAround;
+    lure->shouldContinueMovementOnReachNavigation = true;
+    lure->timeForDoingTask = 2;
+    lure->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    // The fridge's own time would have sent him on by now; the lure holds him until its reaction is done.
+    ASSERT_GT(Until(30, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(parvo->wayPointMovement->isDistracted);
+    EXPECT_EQ(Doing(parvo), TaskName::SitAndWatchTV1);
+    EXPECT_GT(Until(30, [&] { return State(parvo) == int(Enemy_States::SitAndWatchTV); }), 0);
+}
+
+// The events of the robbers' clips reach the model's receiver: the slip flashes pain over the face as he lands.
+TEST_F(Robbers, TheirClipsEventsReachTheirReceivers) {
+    PutPlayer({-8, 0, 2});
+    StepFrames(2);
+    Faults::Take();
+    parvo->animationController->ChangeAnimationState(Enemy_States::FallWhileStealingClock_Parvo, 1,
+                                                     Enemy_Face_States::IdleFace,
+                                                     Enemy_Hold_Item_WithTwoHands::OneItem);
+    StepSeconds(0.5f);
+    EXPECT_NE(parvo->EnemyAnimator->StateName(5), "Pain");
+    StepSeconds(0.2f);
+    EXPECT_EQ(parvo->EnemyAnimator->StateName(5), "Pain");
+    EXPECT_EQ(Faults::Take(), 0);
+}
+
 // Each robber holds the cast's props, one for each of his prop names and in their order.
 TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
     const auto& parvoProps = parvo->enemyAnimationEvents->holdingItemsList;

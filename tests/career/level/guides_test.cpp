@@ -1,0 +1,317 @@
+#include "career/level/guides.hpp"
+#include "career/content/level_fail_case_manager.hpp"
+#include "career/core/inventory.hpp"
+#include "career/level/game_manager.hpp"
+#include "engine/physics/collider.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/support/scene.hpp"
+
+namespace {
+
+using Vantrel_5::TutorialsHandler;
+using Vantrel_5::TutorialType;
+
+void ForgetTutorials() {
+    for (int type = 1; type <= static_cast<int>(TutorialType::GOT_POWERUP); ++type)
+        Stored<bool>{EnumName(static_cast<TutorialType>(type))}.Set(false);
+    PreferenceManager::AllTutorialsPerformed.Set(false);
+}
+
+bool Shown(std::string_view path) { return FindObject(path)->IsActive(); }
+
+// Walks the stand-in player into a trigger point.
+void WalkInto(std::string_view point) {
+    FindObject("/Walker")->transform->SetPosition(FindObject(point)->transform->Position());
+    StepFrames(2);
+}
+
+// A tutorial level in miniature: the HUD, two steps, a door point that ends the first and starts the second, and a
+// sign to look at.
+class TutorialLevel : public testing::Test {
+protected:
+    void Load() {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        LoadTestScene(R"(
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub, playerCam: /Pivot/Cam}, LevelFailCaseManager: {}}
+- use: CareerHud/Hud
+- name: Pivot
+  children: [{name: Cam}]
+- {name: Arrow, active: false}
+- {name: DoorSign, active: false}
+- {name: Poster, at: [-3, 1, 8]}
+- name: Tutorials
+  Vantrel_5.TutorialsHandler:
+    tutorials:
+      - {tutorialType: MOVEMENT_TUTORIAL, isCompleted: false, tutorialText: Walk to the door, instructionMode: JOYSTICK_MESSAGE, tutorialObjects: [/Arrow], hudElementsToShow: [JOYSTICK], hudElementsToFocus: [JOYSTICK]}
+      - {tutorialType: INTERACT_OPEN_DOOR_TUTORIAL, isCompleted: false, tutorialText: Open the door, instructionMode: INTERACTABLE_BUTTON_MESSAGE, tutorialObjects: [/DoorSign], hudElementsToShow: [JOYSTICK, TOUCH_PAD, INTERACTION_BTN], hudElementsToFocus: [INTERACTION_BTN], objectToLookAt: /Poster}
+- {name: DoorPoint, at: [0, 0, 5], BoxCollider: {size: [2, 2, 2], trigger: true}, Vantrel_5.TutorialWayPoints: {CompleteTutorial: true, tutorialToStart: INTERACT_OPEN_DOOR_TUTORIAL, checkPrefsBeforeStart: true}}
+- {name: Walker, tag: Player, at: [0, 0, -20], BoxCollider: {size: [0.5, 1, 0.5]}}
+)");
+        StepFrames(2);
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("Hub");
+    }
+
+    void SetUp() override { ForgetTutorials(); }
+};
+
+TEST_F(TutorialLevel, EachStepLeadsTheHudWithItsHandAndIsRememberedOnTheDevice) {
+    Load();
+    const auto handler = TutorialsHandler::instance;
+    ASSERT_TRUE(handler);
+    EXPECT_TRUE(handler->CurrentTutorialIs(TutorialType::MOVEMENT_TUTORIAL));
+    EXPECT_TRUE(Shown("/Arrow"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/Stick"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/Stick/Pointer"));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/InteractButton"));
+    StepSeconds(3);
+    EXPECT_TRUE(Shown("/HUD/HUDItems/StickTip"));
+    EXPECT_EQ(FindObject("/HUD/HUDItems/StickTip/Label")->Get<Text>()->text, "Walk to the door");
+
+    WalkInto("/DoorPoint");
+    EXPECT_TRUE(PreferenceManager::IsGivenTutorialPerformed(TutorialType::MOVEMENT_TUTORIAL));
+    EXPECT_TRUE(handler->CurrentTutorialIs(TutorialType::INTERACT_OPEN_DOOR_TUTORIAL));
+    EXPECT_FALSE(Shown("/Arrow"));
+    EXPECT_TRUE(Shown("/DoorSign"));
+    EXPECT_FALSE(Shown("/DoorPoint"));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/StickTip"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/InteractTip"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/InteractButton/Pointer"));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/Stick/Pointer"));
+    // The view turns to the poster, the short way round, and the look pad waits for it.
+    EXPECT_FALSE(Shown("/HUD/HUDItems/LookPad"));
+    StepSeconds(3);
+    const Vec3 toPoster = Normalized(FindObject("/Poster")->transform->Position());
+    EXPECT_GT(Dot(FindObject("/Pivot")->transform->Forward(), toPoster), 0.999f);
+
+    handler->CompleteCurrentTutorials();
+    StepFrames();
+    EXPECT_FALSE(TutorialsHandler::instance);
+    EXPECT_FALSE(FindObject("/Tutorials"));
+    EXPECT_TRUE(PreferenceManager::IsGivenTutorialPerformed(TutorialType::INTERACT_OPEN_DOOR_TUTORIAL));
+    EXPECT_FALSE(Shown("/DoorSign"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/InteractButton"));
+    EXPECT_TRUE(Shown("/HUD/HUDItems/JumpButton"));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/InteractButton/Pointer"));
+}
+
+TEST_F(TutorialLevel, AStepDoneBeforeARestartDoesNotReturn) {
+    PreferenceManager::SetGivenTutorialPerformed(TutorialType::INTERACT_OPEN_DOOR_TUTORIAL);
+    Load();
+    WalkInto("/DoorPoint");
+    EXPECT_FALSE(Shown("/DoorSign"));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/InteractTip"));
+    EXPECT_FALSE(TutorialsHandler::instance->CurrentTutorialIs(TutorialType::INTERACT_OPEN_DOOR_TUTORIAL));
+}
+
+TEST_F(TutorialLevel, NoStepRunsOnceEveryTutorialIsMarkedPlayed) {
+    PreferenceManager::AllTutorialsPerformed.Set(true);
+    Load();
+    EXPECT_TRUE(TutorialsHandler::instance->CurrentTutorialIs(TutorialType::NONE));
+    EXPECT_FALSE(Shown("/Arrow"));
+}
+
+// A point in a level without tutorials still does its own part, after its wait in game time.
+TEST(TutorialPoint, WithoutAHandlerItTogglesItsObjectsAfterItsWaitAndGoes) {
+    ForgetTutorials();
+    LoadTestScene(R"(
+- {name: Lamp, active: false}
+- {name: Curtain}
+- {name: Point, BoxCollider: {size: [2, 2, 2], trigger: true}, Vantrel_5.TutorialWayPoints: {waitBeforeTriggerEvent: 2, objectsToEnable: [/Lamp], objectsToDisable: [/Curtain], tutorialToStart: HINT_TUTORIAL}}
+- {name: Walker, tag: Player, at: [0, 0, -20], BoxCollider: {size: [0.5, 1, 0.5]}}
+)");
+    StepFrames();
+    WalkInto("/Point");
+    StepSeconds(1.8f);
+    EXPECT_FALSE(Shown("/Lamp"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shown("/Lamp"));
+    EXPECT_FALSE(Shown("/Curtain"));
+    EXPECT_FALSE(Shown("/Point"));
+}
+
+// The objective screen's lesson, with stand-ins for its offers.
+class ObjectiveLesson : public testing::Test {
+protected:
+    void Open(int episode, int level) {
+        Constant::currentEpisode = episode;
+        Constant::CurrLevel = level;
+        LoadTestScene(R"(
+- name: Screen
+  use: UI/Screen
+  children:
+    - {name: Shade, active: false}
+    - {name: Strip, active: false}
+    - {name: Coins, active: false, use: UI/Button, with: {text: "+200"}, children: [{name: Hand, active: false}]}
+    - {name: Stars, active: false, use: UI/Button, with: {text: "+3"}, children: [{name: Cover, active: false}]}
+    - {name: Continue, use: UI/Button, with: {text: GO}}
+    - name: Lesson
+      ObjectiveTutorialHandler: {buttons: [/Screen/Coins:Button, /Screen/Stars:Button, /Screen/Continue:Button], BackGroundOverlayImageCoin: /Screen/Shade, UpperStrip: /Screen/Strip, CoinTutorialHand: /Screen/Coins/Hand}
+)");
+        StepFrames();
+        lesson = ComponentOf<ObjectiveTutorialHandler>("/Screen/Lesson");
+    }
+
+    static bool Tappable(std::string_view name) {
+        const auto button = ComponentOf<Button>(name);
+        return button->IsEnabled() && button->interactable;
+    }
+
+    Ref<ObjectiveTutorialHandler> lesson;
+};
+
+TEST_F(ObjectiveLesson, OnlyTheCoinsOfferCanBeTappedUntilItHasBeenOnce) {
+    PreferenceManager::IsObjectiveTutorialCleared.Set(false);
+    Open(1, 2);
+    EXPECT_TRUE(Shown("/Screen/Shade"));
+    EXPECT_TRUE(Tappable("/Screen/Coins"));
+    EXPECT_FALSE(Tappable("/Screen/Stars"));
+    EXPECT_FALSE(Tappable("/Screen/Continue"));
+    // The offers come in one after the other.
+    EXPECT_FALSE(Shown("/Screen/Coins"));
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Shown("/Screen/Coins"));
+    EXPECT_FALSE(Shown("/Screen/Stars"));
+    StepSeconds(1);
+    EXPECT_TRUE(Shown("/Screen/Stars"));
+    EXPECT_TRUE(Shown("/Screen/Coins/Hand"));
+    EXPECT_TRUE(Shown("/Screen/Stars/Cover"));
+
+    lesson->SetActiveTrue();
+    EXPECT_TRUE(PreferenceManager::IsObjectiveTutorialCleared.Get());
+    EXPECT_FALSE(Shown("/Screen/Shade"));
+    EXPECT_FALSE(Shown("/Screen/Stars/Cover"));
+    EXPECT_FALSE(Tappable("/Screen/Coins"));
+    EXPECT_FALSE(Tappable("/Screen/Stars"));
+    EXPECT_TRUE(Tappable("/Screen/Continue"));
+    // A second end changes nothing.
+    ComponentOf<Button>("/Screen/Continue")->interactable = false;
+    lesson->SetActiveTrue();
+    EXPECT_FALSE(Tappable("/Screen/Continue"));
+}
+
+TEST_F(ObjectiveLesson, IsNeverShownOnTheFirstLevelNorOnceCleared) {
+    PreferenceManager::IsObjectiveTutorialCleared.Set(false);
+    Open(1, 1);
+    EXPECT_FALSE(Shown("/Screen/Shade"));
+    EXPECT_TRUE(Tappable("/Screen/Stars"));
+    PreferenceManager::IsObjectiveTutorialCleared.Set(true);
+    Open(2, 1);
+    EXPECT_FALSE(Shown("/Screen/Shade"));
+    EXPECT_TRUE(Tappable("/Screen/Continue"));
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's hint panel with a hub, a tray and a catalogue whose crowbar has no template to hand out.
+class HintPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::HintCount = Constant::InstructionsCount = 0;
+        LoadTestScene(R"(
+- {name: Hub, GameManager: {mhud: /HUD, hintManager: /HUD, levelFail: /Hub, inventoryManager: /Hub/Inventory}, LevelFailCaseManager: {}, children: [{name: Inventory, Vantrel_5.InventoryManager: {}}]}
+- {name: Catalogue, Vantrel_5.InventoryList: {inventoryItems: [{itemName: CROWBAR, price: 40, itemNameInResources: NoSuchCrowbar}]}}
+- use: CareerHud/Hud
+)");
+        StepFrames();
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        hints = ComponentOf<HintManager>("/HUD");
+    }
+
+    void Group(int index, int count, Hint hint = {}) {
+        hints->contexualHints.resize(index + 1);
+        for (int i = 0; i < count; ++i) {
+            hint.hint = fmt::format("hint {} of {}", i + 1, index);
+            hints->contexualHints[index].hints.push_back(hint);
+        }
+    }
+
+    void Reveal() {
+        hints->RevealHint();
+        StepSeconds(1);
+    }
+
+    std::string Slot(int n) const {
+        const auto slot = FindObject(fmt::format("/HUD/HintPanel/Panel/Body/Hints/Hint{}", n));
+        return slot->ActiveSelf() ? slot->transform->FindChild("Label")->Get<Text>()->text : "";
+    }
+
+    bool RevealOn() const { return hints->revealHintBtn->interactable; }
+
+    Ref<HintManager> hints;
+};
+
+TEST_F(HintPanel, RevealsTheGroupsHintsOneByOneAndThenNoMore) {
+    Group(0, 2);
+    hints->ShowHintPanel();
+    EXPECT_TRUE(hints->IsOpen());
+    EXPECT_TRUE(RevealOn());
+    Reveal();
+    EXPECT_EQ(Slot(1), "hint 1 of 0");
+    EXPECT_TRUE(RevealOn());
+    Reveal();
+    EXPECT_EQ(Slot(2), "hint 2 of 0");
+    EXPECT_FALSE(RevealOn());
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
+    // A further tap reveals nothing.
+    Reveal();
+    EXPECT_EQ(Slot(3), "");
+    EXPECT_EQ(hints->hintIndex, 2);
+}
+
+TEST_F(HintPanel, StopsWhenTheSlotsRunOut) {
+    Group(0, 6);
+    hints->ShowHintPanel();
+    for (int i = 0; i < 4; ++i) Reveal();
+    EXPECT_EQ(Slot(4), "hint 4 of 0");
+    EXPECT_FALSE(RevealOn());
+    Reveal();
+    EXPECT_EQ(hints->hintIndex, 4);
+}
+
+TEST_F(HintPanel, MovesOnToALaterInstructionsGroupAndLeavesItsLastHintOnTheLine) {
+    Group(0, 2);
+    Group(2, 1);
+    hints->ShowHintPanel();
+    Reveal();
+    hints->HideHintPanel();
+    EXPECT_FALSE(hints->IsOpen());
+    EXPECT_EQ(FindObject("/HUD/HUDItems/InstructionLine/Label")->Get<Text>()->text, "hint 1 of 0");
+
+    Constant::InstructionsCount = 2;
+    hints->ShowHintPanel();
+    EXPECT_EQ(Slot(1), "");
+    Reveal();
+    EXPECT_EQ(Slot(1), "hint 1 of 2");
+    // Back on an earlier instruction the panel keeps the later group.
+    hints->HideHintPanel();
+    Constant::InstructionsCount = 1;
+    hints->ShowHintPanel();
+    EXPECT_EQ(Slot(1), "hint 1 of 2");
+    EXPECT_EQ(Constant::HintCount, 2);
+}
+
+TEST_F(HintPanel, AnItemThatCannotBeHandedOutIsNeitherChargedNorTakenFromTheStock) {
+    Group(0, 1, {.hasBuyOption = true, .itemToPurchase = ItemName::CROWBAR});
+    PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 0);
+    PreferenceManager::SetCurrentBalance(500);
+    hints->ShowHintPanel();
+    Reveal();
+    EXPECT_TRUE(hints->instantBuyBtn->ActiveSelf());
+    EXPECT_FALSE(hints->instantUseBtn->ActiveSelf());
+    hints->BuyInstantItem();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 0);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 500);
+    EXPECT_TRUE(hints->IsOpen());
+    // With one in stock the panel offers to take it instead.
+    PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
+    hints->ShowHintPanel();
+    EXPECT_TRUE(hints->instantUseBtn->ActiveSelf());
+    EXPECT_FALSE(hints->instantBuyBtn->ActiveSelf());
+}
+
+}  // namespace
