@@ -457,6 +457,21 @@ TEST_F(Robbers, ALureDrawsARobberOffHisTaskAndLetsHimGoBackToWork) {
     EXPECT_GT(Until(30, [&] { return State(parvo) == int(Enemy_States::SitAndWatchTV); }), 0);
 }
 
+// The events of the robbers' clips reach the model's receiver: the slip flashes pain over the face as he lands.
+TEST_F(Robbers, TheirClipsEventsReachTheirReceivers) {
+    PutPlayer({-8, 0, 2});
+    StepFrames(2);
+    Faults::Take();
+    parvo->animationController->ChangeAnimationState(Enemy_States::FallWhileStealingClock_Parvo, 1,
+                                                     Enemy_Face_States::IdleFace,
+                                                     Enemy_Hold_Item_WithTwoHands::OneItem);
+    StepSeconds(0.5f);
+    EXPECT_NE(parvo->EnemyAnimator->StateName(5), "Pain");
+    StepSeconds(0.2f);
+    EXPECT_EQ(parvo->EnemyAnimator->StateName(5), "Pain");
+    EXPECT_EQ(Faults::Take(), 0);
+}
+
 // Each robber holds the cast's props, one for each of his prop names and in their order.
 TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
     const auto& parvoProps = parvo->enemyAnimationEvents->holdingItemsList;
