@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/library.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
 namespace {
@@ -17,6 +18,7 @@ class QuitWithoutFaults : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    engine::Log::ShowInformation(true);
     testing::UnitTest::GetInstance()->listeners().Append(new QuitWithoutFaults);
     engine::content::Mount(engine::content::ProjectFolder() / "tests/content");
     return RUN_ALL_TESTS();

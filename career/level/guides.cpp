@@ -1,17 +1,21 @@
 #include "career/level/guides.hpp"
 
+#include "career/core/inventory.hpp"
+#include "career/core/items.hpp"
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/instructions.hpp"
+#include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
-
-void HintManager::HideHintPanel() {}
+#include "services/ui_widgets/toast.hpp"
 
 namespace Vantrel_5 {
 
@@ -257,13 +261,332 @@ COMPONENT(IntractiveTutorial, Component);
 
 }  // namespace Vantrel_5
 
+namespace {
+
+using Vantrel_5::InventoryItem;
+using Vantrel_5::InventoryList;
+using Vantrel_5::TutorialsHandler;
+using Vantrel_5::TutorialType;
+
+GameManager* Hub() { return GameManager::Instance.Pointer(); }
+::HUD* Hud() { return ::HUD::Instance.Pointer(); }
+
+std::string HintPoint(int hintIndex) { return fmt::format("Level{}_Hint{}", Constant::CurrLevel, hintIndex); }
+
+}  // namespace
+
+std::optional<Hint> HintManager::GetHintToReveal() const {
+    if (!contexualHints.HasIndex(Constant::HintCount)) return std::nullopt;
+    const List<Hint>& group = contexualHints[Constant::HintCount].hints;
+    if (!group.HasIndex(hintIndex)) return std::nullopt;
+    return group[hintIndex];
+}
+
+int HintManager::FreeSlot() const {
+    for (int i = hintSlots.Count() - 1; i > 0; --i)
+        if (hintSlots[i] && !hintSlots[i]->ActiveSelf()) return i;
+    return -1;
+}
+
+void HintManager::HoldRobbers(bool hold) {
+    GameManager* hub = Hub();
+    if (!hub) return;
+    if (hold) robberSpeeds_.clear();
+    for (int i = 0; i < 2; ++i) {
+        const auto mover = hub->wayPointMovement.HasIndex(i) ? hub->wayPointMovement[i] : nullptr;
+        if (mover && mover->navAgent) {
+            // The robbers go on at the speed they had: one held in a chase runs on when the panel closes.
+            if (hold)
+                robberSpeeds_.push_back(std::exchange(mover->navAgent->speed, 0.0f));
+            else if (robberSpeeds_.HasIndex(i))
+                mover->navAgent->speed = robberSpeeds_[i];
+        }
+        const auto robber = hub->neighbourController.HasIndex(i) ? hub->neighbourController[i] : nullptr;
+        if (robber && robber->EnemyAnimator) robber->EnemyAnimator->speed = hold ? 0.01f : 1.0f;
+    }
+    if (!hold) robberSpeeds_.clear();
+}
+
+void HintManager::ShowHintPanel() {
+    ::HUD* hud = Hud();
+    if (hud && hud->ChaseEffect) hud->ChaseEffect->SetActive(false);
+    if (!IsOpen()) HoldRobbers(true);
+    Constant::LogDesignEvent("Gameplay:Tap:HintButton:" + HintPoint(hintIndex));
+    UpdateStarsCount();
+    if (TutorialsHandler::instance && IsHintAvailable()) TutorialsHandler::instance->HintTutorialStartHandling();
+    if (Constant::HintCount < Constant::InstructionsCount) {
+        hintIndex = 0;
+        Constant::HintCount = Constant::InstructionsCount;
+        if (HintBaseOff) HintBaseOff->SetActive(true);
+        for (const auto& slot : hintSlots)
+            if (slot) slot->SetActive(false);
+    }
+    GameManager* hub = Hub();
+    if (hub && hub->playerController) hub->playerController->StopPlayerMovementRotation();
+    RefreshButtons();
+    if (hud) hud->ToggleInventoryTrayCanvas(false);
+    if (hintPanel) hintPanel->SetActive(true);
+}
+
+void HintManager::RefreshButtons() {
+    const bool offer = oldHint && oldHint->hasBuyOption && hintIndex != 0;
+    const InventoryItem* item =
+        offer && InventoryList::instance ? InventoryList::instance->GetItem(oldHint->itemToPurchase) : nullptr;
+    const bool inStock = item && PreferenceManager::GetItemCount(oldHint->itemToPurchase) > 0;
+    if (item && itemThumbnail) itemThumbnail->sprite = item->itemTrayImage;
+    if (item && UseitemThumbnail) UseitemThumbnail->sprite = item->itemTrayImage;
+    if (item && costOfItemTOPurchase) costOfItemTOPurchase->text = std::to_string(item->price);
+    if (instantBuyBtn) instantBuyBtn->SetActive(item && !inStock);
+    if (instantUseBtn) instantUseBtn->SetActive(inStock);
+
+    // The button is on only while a hint and a free slot are left for it.
+    const bool hint = IsHintAvailable();
+    if (revealHintBtn) revealHintBtn->interactable = hint && FreeSlot() >= 0 && !revealing_;
+    if (!hint && HintBaseOff) HintBaseOff->SetActive(false);
+}
+
+void HintManager::RevealHint() {
+    if (revealing_ || !IsHintAvailable() || FreeSlot() < 0) return;
+    Constant::LogDesignEvent("HintPopup:HintReveal:Tap:" + HintPoint(hintIndex));
+    Run(Reveal());
+}
+
+Routine HintManager::Reveal() {
+    revealing_ = true;
+    if (revealHintBtn) revealHintBtn->interactable = false;
+    if (RevealHintSound) RevealHintSound->Play();
+    if (starsAnimation) starsAnimation->SetActive(true);
+    co_yield Seconds(0.8f);
+    revealing_ = false;
+    if (starsAnimation) starsAnimation->SetActive(false);
+    const auto hint = GetHintToReveal();
+    const int slot = FreeSlot();
+    if (!hint || slot < 0) {
+        RefreshButtons();
+        co_return;
+    }
+    Constant::LogDesignEvent("HintPopup:HintReveal:Success_Free:" + HintPoint(hintIndex));
+    if (const auto label = hintSlots[slot]->transform->FindChild("Label"))
+        if (const auto text = label->Get<Text>()) text->text = hint->hint;
+    hintSlots[slot]->SetActive(true);
+    oldHint = hint;
+    ++hintIndex;
+    RefreshButtons();
+    if (const auto tutorials = TutorialsHandler::instance;
+        tutorials && tutorials->CurrentTutorialIs(TutorialType::REVEAL_HINT_TUTORIAL)) {
+        tutorials->CompleteCurrentTutorial();
+        tutorials->StartTutorial(TutorialType::USE_HINT_TUTORIAL);
+        Invoke(&HintManager::nextTut, 4.5f);
+    }
+}
+
+void HintManager::nextTut() {
+    const auto tutorials = TutorialsHandler::instance;
+    if (!IsActive() || !tutorials) return;
+    tutorials->CompleteCurrentTutorial();
+    tutorials->StartTutorial(TutorialType::CLOSE_HINT_TUTORIAL);
+}
+
+void HintManager::BuyInstantItem() {
+    if (!oldHint || !oldHint->hasBuyOption || !InventoryList::instance) return;
+    const ItemName item = oldHint->itemToPurchase;
+    const InventoryItem* entry = InventoryList::instance->GetItem(item);
+    GameManager* hub = Hub();
+    if (!entry || !hub || !hub->inventoryManager) return;
+    const int price = entry->price;
+    if (PreferenceManager::currentBalance() < price) {
+        Constant::LogDesignEvent("HintPopup:NotEnoughCoins:" + std::string(EnumName(item)));
+        if (Toast::current) Toast::current->Show("Not enough coins.", 1.5f);
+        return;
+    }
+    if (hub->inventoryManager->IsInventoryFull()) return;
+    // The bought one passes through the stock: it is paid for only once it is in the hand.
+    const int stock = PreferenceManager::GetItemCount(item);
+    PreferenceManager::SetItemCountInStock(item, stock + 1);
+    hub->inventoryManager->GetItemFromStock(item);
+    if (PreferenceManager::GetItemCount(item) > stock) {
+        PreferenceManager::SetItemCountInStock(item, stock);
+        return;
+    }
+    PreferenceManager::SetCurrentBalance(PreferenceManager::currentBalance() - price);
+    if (::HUD* hud = Hud()) hud->updateCoinsValue();
+    Constant::LogResourceEvent(ResourceFlow::Sink, Constant::Currency, static_cast<float>(price), "InventoryItem",
+                               EnumName(item));
+    if (oldHint->contextIndex > 0) ContextsQueue::Reveal(oldHint->contextIndex);
+    Constant::LogDesignEvent(
+        fmt::format("HintPopup:HintReveal:ItemPurchased:{}:{}", EnumName(item), HintPoint(hintIndex)));
+    if (instantBuyBtn) instantBuyBtn->SetActive(false);
+    Close(true);
+}
+
+void HintManager::UseInstantItem() {
+    if (!oldHint || PreferenceManager::GetItemCount(oldHint->itemToPurchase) <= 0) return;
+    GameManager* hub = Hub();
+    if (hub && hub->inventoryManager) hub->inventoryManager->GetItemFromStock(oldHint->itemToPurchase);
+    if (instantUseBtn) instantUseBtn->SetActive(false);
+    Close(true);
+}
+
+void HintManager::Close(bool showControls) {
+    HoldRobbers(false);
+    ::HUD* hud = Hud();
+    GameManager* hub = Hub();
+    if (hub && hub->playerController) hub->playerController->ResumePlayerMovementRotation();
+    if (hud && showControls) {
+        hud->ToggleInventoryTrayCanvas(true);
+        if (hud->JoyStick) hud->JoyStick->SetActive(true);
+    }
+    if (hintPanel) hintPanel->SetActive(false);
+}
+
+// Many events close the panel to be sure; when it is not open there is nothing to give back.
+void HintManager::HideHintPanel() {
+    if (!IsOpen()) return;
+    CancelInvoke(&HintManager::nextTut);
+    GameManager* hub = Hub();
+    if (oldHint && hintIndex > 0)
+        if (::HUD* hud = Hud(); hud && hud->instructionManager)
+            hud->instructionManager->ChangeInstructionText(oldHint->hint);
+    Close(!hub || !hub->isQuickEnd);
+    const auto tutorials = TutorialsHandler::instance;
+    if (tutorials && (tutorials->CurrentTutorialIs(TutorialType::USE_HINT_TUTORIAL) ||
+                      tutorials->CurrentTutorialIs(TutorialType::CLOSE_HINT_TUTORIAL)))
+        tutorials->CompleteCurrentTutorials();
+}
+
+void HintManager::HideHinePanelForOpenAd() {
+    if (!IsOpen()) return;
+    CancelInvoke(&HintManager::nextTut);
+    Close(false);
+}
+
+void HintManager::UpdateStarsCount() {
+    if (::HUD* hud = Hud()) hud->UpdateStarsText();
+    if (totalStarsCount) totalStarsCount->text = std::to_string(PreferenceManager::CurrentStarsBalance.Get());
+}
+
+void HintManager::OnDisable() {
+    if (::HUD* hud = Hud(); hud && hud->JoyStick && !hud->LevelEnded()) hud->JoyStick->SetActive(true);
+}
+
+COMPONENT(HintManager, Component,
+          FIELDS(hintSlots, hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff, itemThumbnail,
+                 UseitemThumbnail, costOfItemTOPurchase, totalStarsCount, revealHintBtn, RevealHintSound,
+                 contexualHints),
+          ACTIONS(ShowHintPanel, HideHintPanel, RevealHint, BuyInstantItem, UseInstantItem, UpdateHint));
+
 void FootstepsGuideManager::DisableUsedFootsteps(bool, Ref<GameObject>) {}
 void FootstepsGuideManager::UpdateCounter() {}
-void FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent() {}
 
-COMPONENT(HintManager, Component, ACTIONS(HideHintPanel));
 COMPONENT(FootstepsGuideManager, Component);
-COMPONENT(FlyinventoryHandler, Component);
+void FlyinventoryHandler::OnCreate() { instance = this; }
+
+void FlyinventoryHandler::OnStart() {
+    if (Network::IsReachable()) ShowflyingInventory();
+}
+
+void FlyinventoryHandler::OnEnable() {
+    UpdateCurrentItemIndex_Buddy::OnCurrentLevelItemStatusUpdatedEvent.Add(
+        this, &FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent);
+}
+
+void FlyinventoryHandler::OnDisable() {
+    UpdateCurrentItemIndex_Buddy::OnCurrentLevelItemStatusUpdatedEvent.Remove(
+        this, &FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent);
+}
+
+void FlyinventoryHandler::OnDestroy() {
+    if (instance.Pointer() == this) instance = nullptr;
+}
+
+void FlyinventoryHandler::ShowflyingInventory() {
+    waiting_.Stop();
+    waiting_ = Run(Wait());
+}
+
+Ref<Vantrel_5::ItemCollection> FlyinventoryHandler::CurrentItem() const {
+    const GameManager* hub = Hub();
+    const auto level = hub && hub->levelSpawner ? hub->levelSpawner->currentLevelObject : nullptr;
+    if (!level || !level->levelItems.HasIndex(level->currentLevelItemIndex)) return nullptr;
+    return level->levelItems[level->currentLevelItemIndex];
+}
+
+void FlyinventoryHandler::Log(Ref<Vantrel_5::ItemCollection> item, std::string_view step) const {
+    Constant::LogDesignEvent(fmt::format("FlyingInventory:Chap{}Level{}:{}:{}", Constant::currentEpisode,
+                                         Constant::CurrLevel, item ? EnumName(item->itemName) : "NONE", step));
+}
+
+// The offer waits while a robber gives chase or the controls are away (a cinematic, the pause screen).
+Routine FlyinventoryHandler::Wait() {
+    if (!Constant::shouldShowFlyingInventory) co_return;
+    co_yield RealSeconds(15);
+    const GameManager* hub = Hub();
+    const auto item = CurrentItem();
+    const Sprite picture =
+        item && InventoryList::instance ? InventoryList::instance->GetItemImage(item->itemName) : Sprite{};
+    bool busy = false;
+    if (hub)
+        for (int i = 0; i < 2 && i < hub->neighbourController.Count(); ++i)
+            busy = busy || (hub->neighbourController[i] && hub->neighbourController[i]->isAlert);
+    const ::HUD* hud = Hud();
+    busy = busy || (hud && hud->HUDITems && !hud->HUDITems->IsActive());
+    if (item && picture) {
+        if (!item->object->ActiveSelf()) item->object->SetActive(true);
+        if (!busy) {
+            if (inventoryImage) inventoryImage->sprite = picture;
+            Log(item, "Show");
+            if (flyingInventoryButton) flyingInventoryButton->SetActive(true);
+        }
+    }
+    if (busy) ShowflyingInventory();
+}
+
+void FlyinventoryHandler::FlyingInventoryTap() {
+    const auto item = CurrentItem();
+    Log(item, "Tap");
+    if (!AdsManager::Instance) return;
+    if (!AdsManager::Instance->IsRewardedAdReady()) {
+        Log(item, "AdNotAvailable");
+        AdsManager::Instance->LoadRewardedVideo();
+    }
+    AdsManager::Instance->ShowRewardedVideo({this, &FlyinventoryHandler::Reward},
+                                            {this, &FlyinventoryHandler::OnAdNotShown},
+                                            {this, &FlyinventoryHandler::OnAdShown}, true);
+}
+
+// One advert gives one item: the button goes before the item is collected, and the event names the item given.
+void FlyinventoryHandler::Reward() {
+    if (!flyingInventoryButton || !flyingInventoryButton->ActiveSelf()) return;
+    const auto item = CurrentItem();
+    flyingInventoryButton->SetActive(false);
+    if (item) item->OnInteraction();
+    ShowflyingInventory();
+    Log(item, "Reward");
+}
+
+void FlyinventoryHandler::OnAdShown() { Constant::LogDesignEvent("FlyingInventory:rAdButton:rAdDisplayed"); }
+void FlyinventoryHandler::OnAdNotShown() { Constant::LogDesignEvent("FlyingInventory:rAdButton:rAdNotAvailable"); }
+
+void FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent() {
+    if (!flyingInventoryButton || !flyingInventoryButton->ActiveSelf()) return;
+    flyingInventoryButton->SetActive(false);
+    ShowflyingInventory();
+}
+
+COMPONENT(FlyinventoryHandler, Component, FIELDS(flyingInventoryButton, inventoryImage),
+          ACTIONS(ShowflyingInventory, FlyingInventoryTap));
+
+void UpdateCurrentItemIndex_Buddy::OnEnable() {
+    const GameManager* hub = Hub();
+    if (hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject)
+        hub->levelSpawner->currentLevelObject->currentLevelItemIndex = levelItemIndex;
+    OnCurrentLevelItemStatusUpdatedEvent();
+}
+
+void UpdateCurrentItemIndex_Buddy::FlyingObject() { Logger::Log("Flying object " + object->name); }
+
+COMPONENT(UpdateCurrentItemIndex_Buddy, Component, FIELDS(levelItemIndex), ACTIONS(FlyingObject));
+
 COMPONENT(MarkerHandler, Component);
 
 namespace {

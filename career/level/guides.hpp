@@ -3,17 +3,55 @@
 #include "career/level/hud/hud.hpp"
 #include "services/constants/career_names.hpp"
 
+namespace Vantrel_5 {
+class ItemCollection;
+}
+
 // The in-level guides that the rest of a level calls: hints, tutorials, the footsteps trail, the flying inventory and
 // screen markers. Each does the least the career's first levels need; levels without one find it absent.
 
-// The hint panel.
+// The hint panel: the current instruction's hints, one more at each tap of the reveal button, and the key item of the
+// last one to take from the stock or to buy. The robbers stand still while it is open.
 class HintManager : public Component {
 public:
+    // Slot 0 is never filled; a reveal takes the last hidden slot of the list. A slot's child "Label" holds the text.
+    List<Ref<GameObject>> hintSlots;
+    Ref<GameObject> hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff;
+    Ref<Image> itemThumbnail, UseitemThumbnail;
+    Ref<Text> costOfItemTOPurchase, totalStarsCount;
+    Ref<Button> revealHintBtn;
+    Ref<AudioSource> RevealHintSound;
+    List<ContextualHints> contexualHints;
+
+    int hintIndex = 0;            // the next hint of the current group
+    std::optional<Hint> oldHint;  // the last one revealed
+
+    void ShowHintPanel();
     // Closes the panel and lets the player and the robbers move again.
     void HideHintPanel();
+    void HideHinePanelForOpenAd();
+    void RevealHint();
+    void BuyInstantItem();
+    void UseInstantItem();
+    bool IsHintAvailable() const { return GetHintToReveal().has_value(); }
+    std::optional<Hint> GetHintToReveal() const;
+    void ReplaceContextualHints(List<ContextualHints> hints) { contexualHints = std::move(hints); }
+    void UpdateStarsCount();
+    void nextTut();
+    // Level scripts call it after their own steps; the hints change only through the panel.
     void UpdateHint() {}
-    // Whether a hint is left to reveal: none while the level has no hints.
-    bool IsHintAvailable() const { return false; }
+    bool IsOpen() const { return hintPanel && hintPanel->ActiveSelf(); }
+
+private:
+    void OnDisable() override;
+    Routine Reveal();
+    void RefreshButtons();
+    void HoldRobbers(bool hold);
+    void Close(bool showJoystick);
+    int FreeSlot() const;
+
+    List<float> robberSpeeds_;
+    bool revealing_ = false;
 };
 
 namespace Vantrel_5 {
@@ -136,12 +174,47 @@ public:
     void UpdateCounter();
 };
 
-// The offer of the level's next item that flies onto the screen.
+// The offer of the item the level needs now: some time into the level a button with its picture flies in, and an
+// advert collects the item for the player as if it had been picked up. Never while a robber gives chase.
 class FlyinventoryHandler : public Component {
 public:
     static inline Ref<FlyinventoryHandler> instance;
 
+    Ref<GameObject> flyingInventoryButton;
+    Ref<Image> inventoryImage;
+
+    // Starts the wait afresh.
+    void ShowflyingInventory();
+    void FlyingInventoryTap();
     void UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    Routine Wait();
+    void Reward();
+    void OnAdShown();
+    void OnAdNotShown();
+    Ref<Vantrel_5::ItemCollection> CurrentItem() const;
+    void Log(Ref<Vantrel_5::ItemCollection> item, std::string_view step) const;
+
+    RoutineHandle waiting_;
+};
+
+// Tells the level, each time it is switched on, which of its items it needs now.
+class UpdateCurrentItemIndex_Buddy : public Component {
+public:
+    static inline Event<> OnCurrentLevelItemStatusUpdatedEvent;
+
+    int levelItemIndex = 0;
+
+    void FlyingObject();
+
+private:
+    void OnEnable() override;
 };
 
 // A screen marker over an object.

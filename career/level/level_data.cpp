@@ -74,7 +74,7 @@ void LevelData::ImmediateObjectManipulation() {
 
 COMPONENT(LevelData, Component,
           FIELDS(levelVariant, canQuickEnd, giveInstructionInStart, IsTutorialLevel, Instructions, itemContextPairs,
-                 levelItems, currentLevelItemIndex, objectsToShowOnStart, objectsToHideOnStart,
+                 contexualHints, levelItems, currentLevelItemIndex, objectsToShowOnStart, objectsToHideOnStart,
                  timeBeforeObjectsAppearance, timeBeforeObjectsDisappearance, showHUDInStart, canSkipeCinematic,
                  skipCinematicWaitTime, StartCinematicNeighborIndex, fullScreenStartTaskNum, fullScreenEndTaskNum,
                  canShowBooster, animatorForLevel, PlayerStartPosition, NeighbourStartPosition, ParvoTasksInLevels,

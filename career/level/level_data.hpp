@@ -37,6 +37,7 @@ public:
     bool IsTutorialLevel = false;
     List<std::string> Instructions;
     List<ItemContextPair> itemContextPairs;
+    List<ContextualHints> contexualHints;  // group i is instruction i's
     List<Ref<Vantrel_5::ItemCollection>> levelItems;
     int currentLevelItemIndex = 0;
     List<Ref<GameObject>> objectsToShowOnStart, objectsToHideOnStart;

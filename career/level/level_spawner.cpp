@@ -6,6 +6,7 @@
 #include "career/frontend/dlc_handler.hpp"
 #include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/house_setup.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/hud/instructions.hpp"
@@ -150,6 +151,8 @@ void LevelSpawner::InitLevel(Ref<GameObject> levelTemplate) {
     LevelData& data = *currentLevelObject;
     if (HUD::Instance && HUD::Instance->instructionManager)
         HUD::Instance->instructionManager->SetInstructions(data.Instructions);
+    if (GameManager::Instance && GameManager::Instance->hintManager)
+        GameManager::Instance->hintManager->ReplaceContextualHints(data.contexualHints);
     data.StartObjectManipulation();
     GameManager* hub = GameManager::Instance.Pointer();
     if (hub && hub->assistant) hub->assistant->skipCinematicWaitTime = static_cast<float>(data.skipCinematicWaitTime);

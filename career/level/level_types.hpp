@@ -46,3 +46,20 @@ struct WindowLockInfo {
     bool isPlaceTrap = false;
 };
 RECORD(WindowLockInfo, windowIndex, isPlaceTrap);
+
+// One hint of an instruction; `hasBuyOption` offers its item, and buying it can reveal instruction `contextIndex`.
+struct Hint {
+    std::string hint;
+    int costToReveal = 0;  // carried by the data; reveals are free
+    bool hasBuyOption = false;
+    ItemName itemToPurchase = ItemName::CROWBAR;
+    int contextIndex = -100;  // 0 or less reveals nothing
+};
+RECORD(Hint, hint, costToReveal, hasBuyOption, itemToPurchase, contextIndex);
+
+// The hints of instruction i of a level are its group i.
+struct ContextualHints {
+    std::string contextInfo;
+    List<Hint> hints;
+};
+RECORD(ContextualHints, contextInfo, hints);

@@ -127,7 +127,17 @@ void AnimationEvents::Show(int index, bool shown) {
     if (holdingItemsList.HasIndex(index) && holdingItemsList[index]) holdingItemsList[index]->SetActive(shown);
 }
 
+void AnimationEvents::Flash(const std::string& trigger) {
+    if (const auto animator = Get<Animator>()) animator->SetTrigger(trigger);
+}
+
+void AnimationEvents::ResetFaceLayer() {
+    const auto robber = GetInParent<EnemyAnimationController>();
+    if (robber) Run(EnemyAnimationController::ChangeLayerWeights(robber, AnimationLayerNames::FaceLayer, 0, 0));
+}
+
 COMPONENT(AnimationEvents, Component, FIELDS(holdingItemsList),
           ACTIONS(DisableAllHoldingItems, EnableStarsOnHead, DisableStarsOnHead, EnableCurrentInBody,
                   DisableCurrentInBody, EnableCurrentInBodyDunsk, DisableCurrentInBodyDunsk, EnableStickInParvoHand,
-                  DisableStickInParvoHand, EnableSweating, DisableSweating));
+                  DisableStickInParvoHand, EnableSweating, DisableSweating, EnableWarewolfRemote, DisableWarewolfRemote,
+                  AngryFace, PainOnFace, FearOnFace, ShockedFace, ResetFaceLayer));

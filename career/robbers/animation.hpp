@@ -73,12 +73,21 @@ public:
     void DisableStickInParvoHand() { Show(13, false); }
     void EnableSweating() { Show(int(EnemyHoldingItems_Parvo::Sweating), true); }
     void DisableSweating() { Show(int(EnemyHoldingItems_Parvo::Sweating), false); }
+    void EnableWarewolfRemote() { Show(15, true); }
+    void DisableWarewolfRemote() { Show(15, false); }
+    // A feeling flashed over the face, whatever the face state.
+    void AngryFace() { Flash(EnemyAnimationController::Triggers::Angry); }
+    void PainOnFace() { Flash(EnemyAnimationController::Triggers::Pain); }
+    void FearOnFace() { Flash(EnemyAnimationController::Triggers::Fear); }
+    void ShockedFace() { Flash(EnemyAnimationController::Triggers::Shock); }
+    void ResetFaceLayer();
     int NeighbourIndex() const { return neighbourIndex_; }
 
 private:
     void OnEnable() override;
     // A position that the robber's list does not have is passed over.
     void Show(int index, bool shown);
+    void Flash(const std::string& trigger);
 
     int neighbourIndex_ = 0;
 };

@@ -142,9 +142,7 @@ void WayPointMovement::redowayPointsMovementWithoutWait() { Run(Move(0)); }
 void WayPointMovement::StartMovementAfterChaseEnd() {
     if (!IsActive()) return;
     if (!isDistracted) return DoActionsBeforeStartNavigation();
-    const auto point = distractPoint;
-    DistractStart(point);
-    if (point) point->Box()->SetEnabled(true);
+    StartMovementAfterChaseEndAt(distractPoint);
 }
 
 void WayPointMovement::SetNavSpeed(float value) {
@@ -310,8 +308,16 @@ void WayPointMovement::DistractEnd() {
     Run(Move(0));
 }
 
+void WayPointMovement::StartMovementAfterChaseEndAt(Ref<RedirectToMe> redirectPoint) {
+    DistractStart(redirectPoint);
+    if (!redirectPoint) return;
+    redirectPoint->SetActive(true);
+    redirectPoint->Box()->SetEnabled(true);
+}
+
+// One chain of ticks for each robber, however often the count is set going: a second chain would count twice as fast.
 void WayPointMovement::MoveToPlayerMethod() {
-    if (IsActive()) Run(MoveToPlayer());
+    if (IsActive() && !ticking_.IsRunning()) ticking_ = Run(MoveToPlayer());
 }
 
 Routine WayPointMovement::MoveToPlayer() {
@@ -322,7 +328,8 @@ Routine WayPointMovement::MoveToPlayer() {
         isMovingToPlayer = true;
         StartMovementToPlayer();
     }
-    // A fresh tick: the walk above stops every routine of the mover, this one included.
+    // The next tick; the walk above stops every routine of the mover, this one included.
+    ticking_ = {};
     MoveToPlayerMethod();
 }
 

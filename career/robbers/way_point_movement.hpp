@@ -190,6 +190,8 @@ public:
     // Lures.
     void DistractStart(Ref<RedirectToMe> redirectPoint);
     void DistractEnd();
+    // Back to a lure after a chase: the walk to the point, which is switched on and may be walked into again.
+    void StartMovementAfterChaseEndAt(Ref<RedirectToMe> redirectPoint);
 
     // The walk to the player when he has hidden too long.
     void MoveToPlayerMethod();
@@ -224,6 +226,8 @@ private:
     int RobberIndex() const;
     void SayAll(const WayPoint::Clips& lines, const WayPoint::Delays& delays);
     void SwitchPropsOfSet(const WayPoint& point, bool atEnd);
+
+    RoutineHandle ticking_;  // the one chain of move-to-player ticks
 };
 
 // The mover of a cinematic camera.

@@ -7,14 +7,30 @@ namespace engine::animation {
 
 using content::Node;
 
+namespace {
+
+// Whether any class that content can name has the action: a cue that no component could ever hear is a slip of the
+// pen, found when the clip is read rather than when it plays.
+bool AnyClassHas(std::string_view action) {
+    static auto& known = *new std::map<std::string, bool, std::less<>>;
+    if (const auto found = known.find(action); found != known.end()) return found->second;
+    bool has = false;
+    for (const std::string& name : content::TypeNames())
+        if (const auto* type = content::FindType(name); type && type->FindAction(action)) has = true;
+    return known[std::string(action)] = has;
+}
+
+}  // namespace
+
 Cue::Cue(const Node& node) : action_(node.AsText()) {
     optional_ = action_.ends_with('?');
     if (optional_) action_.pop_back();
-    const std::size_t open = action_.find('(');
-    if (open == std::string::npos) return;
-    if (!action_.ends_with(')')) node.FailExpected("Action or Action(argument)");
-    argument_ = Node::Plain(action_.substr(open + 1, action_.size() - open - 2)).At(node.Where());
-    action_.resize(open);
+    if (const std::size_t open = action_.find('('); open != std::string::npos) {
+        if (!action_.ends_with(')')) node.FailExpected("Action or Action(argument)");
+        argument_ = Node::Plain(action_.substr(open + 1, action_.size() - open - 2)).At(node.Where());
+        action_.resize(open);
+    }
+    if (!optional_ && !AnyClassHas(action_)) node.Fail(fmt::format("no component has the action '{}'", action_));
 }
 
 void Cue::Call(GameObject& object) const {

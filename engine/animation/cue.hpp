@@ -6,7 +6,7 @@
 namespace engine::animation {
 
 // A call, by name, of an action of the components on an animator's object: `Step`, `Play(3)`, or `Step?` where it is no
-// fault that none has it.
+// fault that none has it. An action that no class has at all is refused when the cue is read.
 class Cue {
 public:
     explicit Cue(const content::Node& node);

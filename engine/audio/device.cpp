@@ -5,6 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <future>
 #include <map>
 #include <memory>
@@ -128,6 +132,36 @@ private:
 
 std::unique_ptr<Device> device;
 
+// The sound libraries write their own lines to standard error when a machine has no sound card. The game says it once,
+// in its own words, so while a device opens those lines go nowhere.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+ALCdevice* OpenQuietly() {
+    QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
+}
+
 bool Open(ALCdevice* handle, const ALCint* attributes, bool waitsForSynthesis) {
     if (!handle) return false;
     ALCcontext* context = alcCreateContext(handle, attributes);
@@ -147,7 +181,7 @@ void OpenDevice() {
     CloseDevice();
     // The limiter keeps a pile of sounds from clipping.
     constexpr ALCint kAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (!Open(alcOpenDevice(nullptr), kAttributes, false)) Log::Info("There is no sound device; the game runs silent");
+    if (!Open(OpenQuietly(), kAttributes, false)) Log::Warning("There is no sound device; the game runs silent");
 }
 
 void OpenLoopback() {

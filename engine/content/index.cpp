@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/content/library.hpp"
@@ -18,9 +19,31 @@ struct Index {
     std::vector<fs::path> mounted;
 };
 
+fs::path ThisProgram() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored);
+}
+
+// The folder beside the program, or above it, that holds `content`; nothing when there is none.
+std::optional<fs::path> FolderWithContent() {
+    std::error_code ignored;
+    for (fs::path at = ThisProgram(); at.has_relative_path(); at = at.parent_path())
+        if (fs::is_directory(at / "content", ignored)) return at;
+    if (const fs::path here = fs::current_path(ignored); fs::is_directory(here / "content", ignored)) return here;
+    return std::nullopt;
+}
+
 Index& TheIndex() {
     static Index* index = nullptr;
     if (!index) {
+        // Without its content the game cannot name a single scene, so it says where it looked.
+        if (!FolderWithContent()) {
+            std::error_code ignored;
+            throw Fault(
+                fmt::format("the game's content is missing: there is no folder 'content' beside {} or above "
+                            "it, nor in {}",
+                            ThisProgram().string(), fs::current_path(ignored).string()));
+        }
         index = new Index;
         Mount(ProjectFolder() / "content");
     }
@@ -67,9 +90,7 @@ const Node& Source::Parsed() {
 fs::path ProjectFolder() {
     static const fs::path folder = [] {
         std::error_code ignored;
-        for (fs::path at = fs::read_symlink("/proc/self/exe", ignored); at.has_relative_path(); at = at.parent_path())
-            if (fs::is_directory(at / "content", ignored)) return at;
-        return fs::current_path(ignored);
+        return FolderWithContent().value_or(fs::current_path(ignored));
     }();
     return folder;
 }
@@ -90,6 +111,7 @@ void AddFile(const std::string& fileName, std::string_view yaml) {
     AddSource(fileName, {fileName, ParseYaml(yaml, fileName)});
 }
 
+void RequireContent() { TheIndex(); }
 Sources& AllResources() { return TheIndex().resources; }
 Sources& AllScenes() { return TheIndex().scenes; }
 

@@ -19,6 +19,8 @@ struct Source {
 
 using Sources = std::map<std::string, Source, std::less<>>;
 
+// Throws a fault that says where it looked when the game's content cannot be found.
+void RequireContent();
 Sources& AllResources();
 Sources& AllScenes();
 // The resource with that path, else its folder's "*"; null when there is neither.

@@ -8,11 +8,17 @@
 namespace engine {
 namespace {
 int faultCount = 0;
-}
+bool loggingSwitch = false;
+bool alwaysInformation = false;
+}  // namespace
 
 void Log::Write(std::string_view level, std::string_view text) {
     std::fputs(fmt::format("[{:.2f}] {}: {}\n", detail::clock.realNow, level, text).c_str(), stderr);
 }
+
+void Log::SetLoggingSwitch(bool on) { loggingSwitch = on; }
+void Log::ShowInformation(bool always) { alwaysInformation = always; }
+bool Log::ShowsInformation() { return loggingSwitch || alwaysInformation; }
 
 void Faults::Report(std::string_view what, const Object* where) {
     ++faultCount;

@@ -95,6 +95,7 @@ private:
         if (std::exchange(isRemoteConfigCalled, true)) return;
         ApplyPlaySwitches();
         Constant::canLog = RemoteValues::Get("CanLog", "0") == "1";
+        engine::Log::SetLoggingSwitch(Constant::canLog || Constant::isDebugBuild);
         Constant::areNotificationsAllowed = RemoteValues::Get("isNotif", "0") == "1";
         Invoke(&GARemoteConfig::ApplyAdvertWait, 3);
         ApplyEasyLevels();

@@ -7,11 +7,11 @@
 namespace PreferenceHandler {
 
 // Progress.
-inline constexpr Stored<int> CurrentLevel{"Level", 1};  // position in the practice sequence
-inline constexpr Stored<int> Currency{"Currency", 0};   // change it through the Currency asset
-inline constexpr Stored<int> Gems{"Gems", 0};           // change it through the Gems asset
-inline constexpr Stored<int> coins{"Coins", 0};         // not the balance: the practice level selection's own count
-inline constexpr Stored<int> PlayerTrophies{"PlayerTrophies", 0};
+inline constexpr Stored<int> CurrentLevel{"Level", 1};   // position in the practice sequence
+inline constexpr StoredCount Currency{{"Currency", 0}};  // change it through the Currency asset
+inline constexpr StoredCount Gems{{"Gems", 0}};          // change it through the Gems asset
+inline constexpr Stored<int> coins{"Coins", 0};          // not the balance: the practice level selection's own count
+inline constexpr StoredCount PlayerTrophies{{"PlayerTrophies", 0}};
 inline constexpr Stored<int> PlayerMissionPointsCount{"PlayerMissionPointsCount", 0};
 inline constexpr Stored<std::string> LastLogOutTime{"lastLogoutTime", ""};    // offline earnings count from here
 inline constexpr Stored<int> DailyRewardDay{"DailyRewardDay", 0};             // rewards of the calendar claimed so far
@@ -22,8 +22,8 @@ inline constexpr Stored<std::string> DailyRewardNextDate{"DailyRewardNextDate", 
 inline constexpr Stored<std::string> CurrentPlayerName{"CurrentPlayerName", "Za.RaruZor13"};
 inline constexpr Stored<int> LastPlayerRank{"LastPlayerRank", 1};
 inline constexpr Stored<int> CurrentPlayerRank{"CurrentPlayerRank", 1};
-inline constexpr Stored<int> CurrentPlayerXp{"CurrentXp", 0};
-inline constexpr Stored<int> lastPlayerXp{"lastXp", 0};  // points already shown to the player
+inline constexpr StoredCount CurrentPlayerXp{{"CurrentXp", 0}};
+inline constexpr StoredCount lastPlayerXp{{"lastXp", 0}};  // points already shown to the player
 inline constexpr Stored<float> LastSliderValue{"LastSliderValue", 0};
 inline constexpr Stored<int> RewardGivenIndex{"RewardGivenIndex", -1};  // last reward of the road that was paid
 

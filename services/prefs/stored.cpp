@@ -47,6 +47,13 @@ void Stored<T>::Add(View amount) const
     Set(static_cast<T>(std::clamp<double>(static_cast<double>(Get()) + amount, Limits::lowest(), Limits::max())));
 }
 
+int StoredCount::Get() const { return std::max(Stored<int>::Get(), 0); }
+
+void StoredCount::Add(int amount) const {
+    using Limits = std::numeric_limits<int>;
+    Set(static_cast<int>(std::clamp<double>(static_cast<double>(Get()) + amount, Limits::lowest(), Limits::max())));
+}
+
 template struct Stored<int>;
 template struct Stored<float>;
 template struct Stored<bool>;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/content/json.hpp"
+#include "engine/core/log.hpp"
 
 // One value of the preference store, with the default seen until it is first written. Nothing is cached.
 //
@@ -27,3 +31,21 @@ struct Stored {
     void Add(View amount) const
         requires(std::is_same_v<T, int> || std::is_same_v<T, float>);
 };
+
+// A count that only this game should write, but that another program may have left below zero: it reads as 0, and
+// adds from there.
+struct StoredCount : Stored<int> {
+    [[nodiscard]] int Get() const;
+    void Add(int amount) const;
+};
+
+// A record kept as JSON under one key. Nothing when there is none; one that cannot be read also logs a warning that
+// names the key, so that the caller's return to its first-run value is not silent.
+template <class T>
+std::optional<T> ReadRecord(const Stored<std::string>& stored) {
+    const std::string text = stored.Get();
+    if (text.empty()) return std::nullopt;
+    std::optional<T> record = engine::FromJson<T>(text);
+    if (!record) engine::Log::Warning("the stored record '{}' cannot be read and starts over", stored.key);
+    return record;
+}

@@ -10,6 +10,13 @@ public:
 };
 COMPONENT(AnimationEar, Component, ACTIONS(Hear));
 
+// Has an action that the rig's components lack.
+class AnimationElsewhere : public Component {
+public:
+    void Absent() {}
+};
+COMPONENT(AnimationElsewhere, Component, ACTIONS(Absent));
+
 // An animator over two props, A at x = 10 and B below it. Clips/X1 and Clips/X2 hold A one and two metres along.
 Ref<Animator> Stage(std::string_view controller) {
     content::AddFile("Clips/Test.set.yaml", R"(
@@ -137,7 +144,8 @@ TEST(Animation, MistakesInContentNameTheirCause) {
         {"AnimatorController: {states: {Idel: {}}}", "Clips/Idel"},
         {"AnimationClip: {keys: [{t: 0.5}, {t: 0.5}]}", "must rise"},
         {"AnimationClip: {pose: {Head.to: 1}}", "'to'"},
-        {"AnimationClip: {pose: stnad}", "stnad"}};
+        {"AnimationClip: {pose: stnad}", "stnad"},
+        {"AnimationClip: {length: 1, events: {0.5: Haer(x)}}", "'Haer'"}};
     int count = 0;
     for (const auto& [yaml, cause] : cases) {
         const std::string path = fmt::format("Bad{}", ++count);

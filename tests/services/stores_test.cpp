@@ -80,6 +80,36 @@ TEST(Stores, GarbageReadsAsSomethingUsable) {
     EXPECT_EQ(Party::Currency.Get(), INT_MAX);
 }
 
+TEST(Stores, ANegativeBalanceExperienceOrTrophyCountReadsAsZeroEverywhere) {
+    Driver game;
+    for (const StoredCount* count :
+         {&Party::Currency, &Party::Gems, &Party::CurrentPlayerXp, &Party::lastPlayerXp, &Party::PlayerTrophies}) {
+        Preferences::SetInt(count->key, -5);
+        EXPECT_EQ(count->Get(), 0) << count->key;
+        count->Add(3);
+        EXPECT_EQ(Preferences::GetInt(count->key), 3) << count->key << ": adding starts from zero";
+    }
+}
+
+TEST(Stores, AnUnreadableRecordIsNamedOnceInTheLog) {
+    Driver game;
+    const Stored<std::string> record{"SavedEmoji", ""};
+    const struct {
+        std::string text;
+        bool read;
+        int warnings;
+    } cases[] = {{"", false, 0}, {"[1,2]", true, 0}, {"[1,", false, 1}, {R"({"a":1})", false, 1}};
+    for (const auto& [text, read, warnings] : cases) {
+        Preferences::SetString(record.key, text);
+        testing::internal::CaptureStderr();
+        const bool wasRead = ReadRecord<List<int>>(record).has_value();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(wasRead, read) << text;
+        EXPECT_EQ(std::ranges::count(log, '\n'), warnings) << text << ": " << log;
+        if (warnings) EXPECT_NE(log.find("warning: the stored record 'SavedEmoji'"), std::string::npos) << log;
+    }
+}
+
 TEST(Stores, DatesSurviveTheirTextAndOtherTextIsNow) {
     Driver game;
     const DateTime leapDay{1709211845};

@@ -501,6 +501,10 @@ void HUD::OnPausePressed() {
 
 void HUD::ShowWaitingBg() { ShowObject(waitingBg, true); }
 
+void HUD::ShowHintPopUp() {
+    if (auto hints = Hints()) hints->ShowHintPanel();
+}
+
 void HUD::updateCoinsValue() {
     if (CoinsValue) CoinsValue->text = std::to_string(PreferenceManager::currentBalance());
 }
@@ -705,5 +709,6 @@ COMPONENT(HUD, Component,
                   ShowRotateTutorialScreen, HideRotateTutorialScreen, ShowForwardTutorialScreen,
                   HideForwardTutorialScreen, HideRunTutorial, showStunGunTutorial, hideStunGunTutorial, EnableAssistant,
                   disableAssitant, ShowAssistant, TurnOffSecondarySmallCam, ToggleSecondaryCameraExplicit,
-                  EnlargeSecondaryCamera, ShowWaitingBg, updateCoinsValue, UpdateStarsText, ToggleAmbienceSound),
+                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, updateCoinsValue, UpdateStarsText,
+                  ToggleAmbienceSound),
           ORDER(-45));

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/audio/device.hpp"
+#include "engine/content/index.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/host/this_machine.hpp"
@@ -41,6 +42,7 @@ private:
 }  // namespace
 
 void PlayInWindow(RunOptions options, bool fullscreen, const std::string& firstScene) {
+    content::RequireContent();
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     Runtime runtime(options);
     Window window(Application::Name(), options.width, options.height,

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/platform/host/start_error.hpp"
 
@@ -30,7 +33,12 @@ std::string TextColumn(sqlite3_stmt* row, int column) {
 
 PreferenceStore::Value ValueColumn(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: {
+            // Another program may have stored more than an int holds: it reads as the nearest that fits.
+            using Limits = std::numeric_limits<int>;
+            return static_cast<int>(
+                std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+        }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         default: return TextColumn(row, column);
     }

@@ -1,8 +1,13 @@
 #include "engine/platform/host/runtime.hpp"
 #include "engine/audio/device.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+
+#include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
@@ -17,6 +22,7 @@ namespace engine::platform {
 namespace {
 
 std::string dataFolder;
+int folderLock = -1;
 std::function<void()> drawThisFrame;
 
 void Draw() {
@@ -34,11 +40,35 @@ void PrepareFolder(const std::filesystem::path& folder) {
         throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
 }
 
+// Two copies of the game on one data folder would each write over the other's balances. The lock is the kernel's,
+// so a copy that was killed leaves none behind.
+void LockFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "in-use.lock";
+    const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock < 0)
+        throw StartError(fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(errno)));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        close(lock);
+        throw StartError(fmt::format("the data folder {} is in use by another copy of the game", folder.string()));
+    }
+    folderLock = lock;
+}
+
+void UnlockFolder() {
+    if (folderLock >= 0) close(std::exchange(folderLock, -1));
+}
+
 }  // namespace
 
 Runtime::Runtime(const RunOptions& options) {
     PrepareFolder(options.dataFolder);
-    PreferenceStore::Shared().Open(options.dataFolder / "preferences.db");
+    LockFolder(options.dataFolder);
+    try {
+        PreferenceStore::Shared().Open(options.dataFolder / "preferences.db");
+    } catch (...) {
+        UnlockFolder();
+        throw;
+    }
     dataFolder = options.dataFolder.string();
     outside::surroundings.remoteFile = options.remoteFile;
     Random::Seed(options.seed);
@@ -48,6 +78,7 @@ Runtime::Runtime(const RunOptions& options) {
 Runtime::~Runtime() {
     Quit();
     PreferenceStore::Shared().Close();
+    UnlockFolder();
     dataFolder.clear();
 }
 

@@ -15,7 +15,7 @@ void CharacterAnimationData::LoadProgress() {
         return GetAnimationName(GetAnimationIndexWithName(entry.animationName)) == entry.animationName &&
                entry.animationCategory != CharacterCategory::All;
     };
-    const auto saved = FromJson<::AllAnimationList>(PreferenceHandler::AllAnimationInfo.Get());
+    const auto saved = ReadRecord<::AllAnimationList>(PreferenceHandler::AllAnimationInfo);
     if (saved && !saved->allAnimations.empty() && std::ranges::all_of(saved->allAnimations, canBeShown))
         AllAnimationList = *saved;
     else

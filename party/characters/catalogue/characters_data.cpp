@@ -10,10 +10,8 @@ using Records = List<CharactersUnlockData>;
 
 // Older versions saved the whole catalogue. Reading such a save also retires it.
 std::optional<Records> TakeOldSave() {
-    const std::string text = PreferenceHandler::AllCharactersInfo.Get();
-    if (text.empty()) return std::nullopt;
-    PreferenceHandler::AllCharactersInfo.Set("");
-    const auto old = FromJson<AllCharacterList>(text);
+    const auto old = ReadRecord<AllCharacterList>(PreferenceHandler::AllCharactersInfo);
+    if (PreferenceHandler::AllCharactersInfo.Exists()) PreferenceHandler::AllCharactersInfo.Set("");
     if (!old) return std::nullopt;
     PreferenceHandler::ClearTutorialPrefs();
     Records records;
@@ -30,7 +28,7 @@ void CharactersData::OnLoad() {
 }
 
 void CharactersData::LoadCharacters() {
-    const auto saved = FromJson<SavedCharactersData>(Stored<std::string>{saveKey}.Get());
+    const auto saved = ReadRecord<SavedCharactersData>({saveKey});
     Records stored = saved ? saved->AllCharacterProgress : Records();
     if (saveKey == PreferenceHandler::CharactersUnlockData.key) stored = TakeOldSave().value_or(stored);
     charactersSavedData.AllCharacterProgress =

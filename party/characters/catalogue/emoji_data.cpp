@@ -15,7 +15,7 @@ RECORD(IntArrayWrapper, array);
 }  // namespace
 
 List<int> CurrentEmoji::LoadIntArray() const {
-    const auto saved = FromJson<IntArrayWrapper>(SAVED_EMOJI.Get());
+    const auto saved = ReadRecord<IntArrayWrapper>(SAVED_EMOJI);
     return saved && saved->array.Count() == kFirstSlots.Count() ? saved->array : kFirstSlots;
 }
 
@@ -40,10 +40,10 @@ void EmojiDataSO::OnLoad() {
 void EmojiDataSO::LoadProgress() {
     List<EmojiUnlockData> stored;
     // Older versions saved the whole catalogue.
-    if (const auto old = FromJson<::AllEmojiList>(PreferenceHandler::AllEmojiInfo.Get())) {
+    if (const auto old = ReadRecord<::AllEmojiList>(PreferenceHandler::AllEmojiInfo)) {
         for (const EmojiInfo& entry : old->allEmojis) stored.Add({entry.EmojiName, entry.unlockStatus});
         PreferenceHandler::AllEmojiInfo.Set("");
-    } else if (const auto saved = FromJson<SavedEmojiData>(PreferenceHandler::EmojiUnlockData.Get())) {
+    } else if (const auto saved = ReadRecord<SavedEmojiData>(PreferenceHandler::EmojiUnlockData)) {
         stored = saved->allEmojiData;
     }
     emojiSavedData.allEmojiData = MatchRecords(GetAllEmoji(), stored, &EmojiUnlockData::emojiName);

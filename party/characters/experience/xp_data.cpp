@@ -20,7 +20,7 @@ Sprite XpSystemData::GetPrizeImage(RewardType type) const {
     return type == RewardType::Gems ? gemsPrize : type == RewardType::Coins ? coinsPrize : Sprite();
 }
 
-int PlayerXpData::GetPlayerCurrentXp() const { return std::max(PreferenceHandler::CurrentPlayerXp.Get(), 0); }
+int PlayerXpData::GetPlayerCurrentXp() const { return PreferenceHandler::CurrentPlayerXp.Get(); }
 int PlayerXpData::GetPlayerLastXp() const {
     return Clamp(PreferenceHandler::lastPlayerXp.Get(), 0, GetPlayerCurrentXp());
 }

@@ -72,7 +72,10 @@ void ShootingGun::ShootBullet(Ref<Transform> target) {
 void ShootingGun::DispatchBullet(Ref<Transform> target) {
     MiniGame::SoundManager::InvokePlaySound("GunShotStatueRun");
     cannon->LookAt(ChestOf(*target));
-    Instantiate(bulletPrefab, bulletSpawnPoint->Position(), cannon->Rotation())->Get<Bullet>()->SetTarget(target);
+    const auto bullet = Instantiate(bulletPrefab, bulletSpawnPoint->Position(), cannon->Rotation());
+    // A cork fired at the player flies on a layer of its own.
+    if (target->HasTag("Player")) bullet->layer = kShotAtPlayerLayer;
+    bullet->Get<Bullet>()->SetTarget(target);
     fired();
 }
 

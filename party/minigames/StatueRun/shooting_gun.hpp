@@ -7,6 +7,7 @@
 class ShootingGun : public Component {
 public:
     static constexpr float kAimSeconds = 1;
+    static constexpr int kShotAtPlayerLayer = 24;
 
     Ref<Transform> cannon, bulletSpawnPoint, boxLid;
     Ref<GameObject> bulletPrefab;

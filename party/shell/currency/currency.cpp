@@ -9,7 +9,7 @@ namespace {
 constexpr int kStartingCoins = 2000, kStartingGems = 5;
 
 // Reports and stores a change of either sign, and returns the new balance.
-int Book(const Stored<int>& stored, int balance, int change, CurrencyType currency, CurrencyPlacement placement) {
+int Book(const StoredCount& stored, int balance, int change, CurrencyType currency, CurrencyPlacement placement) {
     GAHandler::LogResourceEvent(change > 0 ? ResourceFlow::Source : ResourceFlow::Sink, EnumName(currency),
                                 std::abs(change), EnumName(placement), EnumName(currency));
     stored.Set(balance);
@@ -20,7 +20,7 @@ int Book(const Stored<int>& stored, int balance, int change, CurrencyType curren
 }  // namespace
 
 void Currency::OnLoad() {
-    Value = std::max(PreferenceHandler::Currency.Get(), 0);
+    Value = PreferenceHandler::Currency.Get();
     // The first-run tutorial has the player buy a character, so until then there must be enough.
     const bool tutorialNeedsCoins = PreferenceHandler::BuyCharacterTutorial.Get() == 0 && Value < kStartingCoins;
     if (tutorialNeedsCoins || !PreferenceHandler::Currency.Exists())
@@ -40,7 +40,7 @@ void Currency::DecreaseCoins(int amount, CurrencyPlacement placement, Ref<Transf
 }
 
 void Gems::OnLoad() {
-    GemsValue = std::max(PreferenceHandler::Gems.Get(), 0);
+    GemsValue = PreferenceHandler::Gems.Get();
     if (!PreferenceHandler::Gems.Exists()) IncreaseGems(kStartingGems, CurrencyPlacement::DefaultCurrency);
 }
 

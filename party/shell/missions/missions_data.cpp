@@ -27,7 +27,7 @@ void AllMissionsData::Put(MissionType type, const MissionCount& count) {
 
 void AllMissionsData::LoadMissions() {
     activeMissions.clear();
-    const SavedMissions saved = FromJson<SavedMissions>(kSaved.Get()).value_or(SavedMissions{});
+    const SavedMissions saved = ReadRecord<SavedMissions>(kSaved).value_or(SavedMissions{});
     if (saved.keys.empty() || saved.keys.Count() != saved.values.Count())
         for (const auto& [type, count] : allMissions) Put(type, count);
     else

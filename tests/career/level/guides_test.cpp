@@ -1,7 +1,11 @@
 #include "career/level/guides.hpp"
 #include "career/content/level_fail_case_manager.hpp"
+#include "career/core/inventory.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/level_data.hpp"
+#include "career/level/level_spawner.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/support/scene.hpp"
 
@@ -198,6 +202,198 @@ TEST_F(ObjectiveLesson, IsNeverShownOnTheFirstLevelNorOnceCleared) {
     Open(2, 1);
     EXPECT_FALSE(Shown("/Screen/Shade"));
     EXPECT_TRUE(Tappable("/Screen/Continue"));
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's hint panel with a hub, a tray and a catalogue whose crowbar has no template to hand out.
+class HintPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::HintCount = Constant::InstructionsCount = 0;
+        LoadTestScene(R"(
+- {name: Hub, GameManager: {mhud: /HUD, hintManager: /HUD, levelFail: /Hub, inventoryManager: /Hub/Inventory}, LevelFailCaseManager: {}, children: [{name: Inventory, Vantrel_5.InventoryManager: {}}]}
+- {name: Catalogue, Vantrel_5.InventoryList: {inventoryItems: [{itemName: CROWBAR, price: 40, itemNameInResources: NoSuchCrowbar}]}}
+- use: CareerHud/Hud
+)");
+        StepFrames();
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        hints = ComponentOf<HintManager>("/HUD");
+    }
+
+    void Group(int index, int count, Hint hint = {}) {
+        hints->contexualHints.resize(index + 1);
+        for (int i = 0; i < count; ++i) {
+            hint.hint = fmt::format("hint {} of {}", i + 1, index);
+            hints->contexualHints[index].hints.push_back(hint);
+        }
+    }
+
+    void Reveal() {
+        hints->RevealHint();
+        StepSeconds(1);
+    }
+
+    std::string Slot(int n) const {
+        const auto slot = FindObject(fmt::format("/HUD/HintPanel/Panel/Body/Hints/Hint{}", n));
+        return slot->ActiveSelf() ? slot->transform->FindChild("Label")->Get<Text>()->text : "";
+    }
+
+    bool RevealOn() const { return hints->revealHintBtn->interactable; }
+
+    Ref<HintManager> hints;
+};
+
+TEST_F(HintPanel, RevealsTheGroupsHintsOneByOneAndThenNoMore) {
+    Group(0, 2);
+    hints->ShowHintPanel();
+    EXPECT_TRUE(hints->IsOpen());
+    EXPECT_TRUE(RevealOn());
+    Reveal();
+    EXPECT_EQ(Slot(1), "hint 1 of 0");
+    EXPECT_TRUE(RevealOn());
+    Reveal();
+    EXPECT_EQ(Slot(2), "hint 2 of 0");
+    EXPECT_FALSE(RevealOn());
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
+    // A further tap reveals nothing.
+    Reveal();
+    EXPECT_EQ(Slot(3), "");
+    EXPECT_EQ(hints->hintIndex, 2);
+}
+
+TEST_F(HintPanel, StopsWhenTheSlotsRunOut) {
+    Group(0, 6);
+    hints->ShowHintPanel();
+    for (int i = 0; i < 4; ++i) Reveal();
+    EXPECT_EQ(Slot(4), "hint 4 of 0");
+    EXPECT_FALSE(RevealOn());
+    Reveal();
+    EXPECT_EQ(hints->hintIndex, 4);
+}
+
+TEST_F(HintPanel, MovesOnToALaterInstructionsGroupAndLeavesItsLastHintOnTheLine) {
+    Group(0, 2);
+    Group(2, 1);
+    hints->ShowHintPanel();
+    Reveal();
+    hints->HideHintPanel();
+    EXPECT_FALSE(hints->IsOpen());
+    EXPECT_EQ(FindObject("/HUD/HUDItems/InstructionLine/Label")->Get<Text>()->text, "hint 1 of 0");
+
+    Constant::InstructionsCount = 2;
+    hints->ShowHintPanel();
+    EXPECT_EQ(Slot(1), "");
+    Reveal();
+    EXPECT_EQ(Slot(1), "hint 1 of 2");
+    // Back on an earlier instruction the panel keeps the later group.
+    hints->HideHintPanel();
+    Constant::InstructionsCount = 1;
+    hints->ShowHintPanel();
+    EXPECT_EQ(Slot(1), "hint 1 of 2");
+    EXPECT_EQ(Constant::HintCount, 2);
+}
+
+TEST_F(HintPanel, AnItemThatCannotBeHandedOutIsNeitherChargedNorTakenFromTheStock) {
+    Group(0, 1, {.hasBuyOption = true, .itemToPurchase = ItemName::CROWBAR});
+    PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 0);
+    PreferenceManager::SetCurrentBalance(500);
+    hints->ShowHintPanel();
+    Reveal();
+    EXPECT_TRUE(hints->instantBuyBtn->ActiveSelf());
+    EXPECT_FALSE(hints->instantUseBtn->ActiveSelf());
+    hints->BuyInstantItem();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 0);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 500);
+    EXPECT_TRUE(hints->IsOpen());
+    // With one in stock the panel offers to take it instead.
+    PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
+    hints->ShowHintPanel();
+    EXPECT_TRUE(hints->instantUseBtn->ActiveSelf());
+    EXPECT_FALSE(hints->instantBuyBtn->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A level with two items to offer: picking up the crowbar moves the level on to the pins.
+class FlyingOffer : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::shouldShowFlyingInventory = true;
+        outside::surroundings.onAnalytics = [this](const std::string& event) {
+            if (event.find("FlyingInventory:Chap") != std::string::npos) events.Add(event);
+        };
+        LoadTestScene(R"(
+- use: Services/Adverts
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub, levelSpawner: /Hub/Spawner}, LevelFailCaseManager: {}, children: [{name: Spawner, LevelSpawner: {}}]}
+- {name: Catalogue, Vantrel_5.InventoryList: {inventoryItems: [{itemName: CROWBAR, itemTrayImage: Icons/Gift}, {itemName: NEEDLE, itemTrayImage: Icons/Bomb}]}}
+- {name: Level, LevelData: {levelItems: [/Crowbar, /Pins]}}
+- {name: NextItem, active: false, UpdateCurrentItemIndex_Buddy: {levelItemIndex: 1}}
+- {name: Crowbar, active: false, BoxCollider: {size: 0.3}, Vantrel_5.ItemCollection: {itemName: CROWBAR, objectsToEnable: [/NextItem]}}
+- {name: Pins, BoxCollider: {size: 0.3}, Vantrel_5.ItemCollection: {itemName: NEEDLE}}
+- use: CareerHud/Hud
+)");
+        StepFrames();
+        GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        GameManager::Instance->levelSpawner->currentLevelObject = ComponentOf<LevelData>("/Level");
+        offer = FlyinventoryHandler::instance;
+        events.clear();
+    }
+    void TearDown() override { outside::surroundings.onAnalytics = nullptr; }
+
+    bool Offered() const { return offer->flyingInventoryButton->ActiveSelf(); }
+
+    Ref<FlyinventoryHandler> offer;
+    List<std::string> events;
+};
+
+TEST_F(FlyingOffer, AnAdvertGivesTheOfferedItemOnceAndNamesIt) {
+    offer->ShowflyingInventory();
+    StepSeconds(14);
+    EXPECT_FALSE(Offered());
+    StepSeconds(2);
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(Shown("/Crowbar"));  // brought out for the player
+    EXPECT_EQ(offer->inventoryImage->sprite, Vantrel_5::InventoryList::instance->GetItemImage(ItemName::CROWBAR));
+
+    outside::surroundings.adverts = outside::AdvertBehaviour::Reward;
+    offer->FlyingInventoryTap();
+    StepSeconds(8);
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(ComponentOf<LevelData>("/Level")->currentLevelItemIndex, 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().find(":CROWBAR:Reward\""), std::string::npos) << events.back();
+    // A second tap with no button to show gives nothing more.
+    events.clear();
+    offer->FlyingInventoryTap();
+    StepSeconds(3);
+    EXPECT_TRUE(
+        std::ranges::none_of(events, [](const std::string& e) { return e.find(":Reward\"") != std::string::npos; }));
+}
+
+TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayAndIsNeverMadeWhenSwitchedOff) {
+    FindObject("/HUD/HUDItems")->SetActive(false);
+    offer->ShowflyingInventory();
+    StepSeconds(16);
+    EXPECT_FALSE(Offered());
+    FindObject("/HUD/HUDItems")->SetActive(true);
+    StepSeconds(15);
+    EXPECT_TRUE(Offered());
+
+    offer->flyingInventoryButton->SetActive(false);
+    Constant::shouldShowFlyingInventory = false;
+    offer->ShowflyingInventory();
+    StepSeconds(31);
+    EXPECT_FALSE(Offered());
+    Constant::shouldShowFlyingInventory = true;
 }
 
 }  // namespace

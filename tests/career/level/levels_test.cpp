@@ -35,6 +35,30 @@ TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
 }
 
+// The house's pieces that step aside for one level: the hall vase in level 2, window 9's glass in level 3; each level
+// hangs its own dust sheets.
+struct LevelPieces {
+    int level;
+    bool vase, glass;
+    const char* sheet;
+};
+class CareerLevelPieces : public testing::TestWithParam<LevelPieces> {};
+
+TEST_P(CareerLevelPieces, EachLevelHidesOnlyItsOwnHousePiecesAndHangsItsDustSheets) {
+    const LevelPieces& each = GetParam();
+    Driver game;
+    career::OpenLevel(game, 1, each.level);
+    EXPECT_EQ(game.ObjectAt("/Furniture/Hall/ClockVase")->ActiveSelf(), each.vase);
+    EXPECT_EQ(game.ObjectAt("/Windows/Window9/Sash")->ActiveSelf(), each.glass);
+    const Ref<GameObject> sheet = FindObject(each.sheet);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->IsActive());
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevelPieces,
+                         testing::Values(LevelPieces{1, true, true, "DustSheetDoor3"},
+                                         LevelPieces{2, false, true, "DustSheetDoor8"},
+                                         LevelPieces{3, true, false, "DustSheetDoor7"}));
+
 TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
     Driver game;
     career::OpenLevel(game, 1, 1);

@@ -407,6 +407,71 @@ TEST_F(Robbers, ALighterFadingPointPlacesAtOnceAndEndsTheChase) {
     EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
 }
 
+// However often his count is set going (a skipped opening, a revive, a point), it falls once a second; when it runs
+// out he strolls to where the player stands, stops within 5 of it, glares for 3 s and goes back to work, counting anew.
+TEST_F(Robbers, WalkToAPlayerWhoHidesTooLongCountingOnceASecond) {
+    PutPlayer({2.2f, 0.3f, 21.2f});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    parvo->Sight()->SetVolumeEnabled(false);
+    const auto& mover = parvo->wayPointMovement;
+    mover->remainingTimeValue = 6;
+    for (int i = 0; i < 3; ++i) mover->ReduceCamera();
+    EXPECT_EQ(mover->remainingTimeToMoveToPlayer, 6);
+    StepSeconds(3.05f);
+    EXPECT_EQ(mover->remainingTimeToMoveToPlayer, 3);
+    ASSERT_GT(Until(3.1f, [&] { return mover->isMovingToPlayer; }), 0);
+    StepFrames(1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_LT(Distance(parvo->NavAgent->Destination(), player->transform->Position()), 0.5f);
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::Idle); }), 0);
+    EXPECT_LE(parvo->NavAgent->RemainingDistance(), 5);
+    EXPECT_EQ(parvo->EnemyAnimator->GetInteger("FaceState"), int(Enemy_Face_States::AngryFace));
+    EXPECT_GE(mover->remainingTimeToMoveToPlayer, 5);  // counting anew from the full count
+    StepSeconds(3.1f);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    EXPECT_FALSE(parvo->isAlert);
+}
+
+// A lure takes a robber off his task; a point that lets him go sends him on to his next task after its time.
+TEST_F(Robbers, ALureDrawsARobberOffHisTaskAndLetsHimGoBackToWork) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}, {TaskName::SitAndWatchTV1, 2}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
+    const auto lure = ComponentOf<RedirectToMe>("/Lure");
+    lure->animationOnStartNavigation = Enemy_States::Walk;
+    lure->navAgentSpeedToStartNavigation = 1.8f;
+    lure->animationOnReachNavigationPoint = Enemy_States::LookAround;
+    lure->shouldContinueMovementOnReachNavigation = true;
+    lure->timeForDoingTask = 2;
+    lure->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk));
+    // The fridge's own time would have sent him on by now; the lure holds him until its reaction is done.
+    ASSERT_GT(Until(30, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.3f, 0.3f, 20.5f}), 0.8f);
+    StepSeconds(2.1f);
+    EXPECT_FALSE(parvo->wayPointMovement->isDistracted);
+    EXPECT_EQ(Doing(parvo), TaskName::SitAndWatchTV1);
+    EXPECT_GT(Until(30, [&] { return State(parvo) == int(Enemy_States::SitAndWatchTV); }), 0);
+}
+
+// The events of the robbers' clips reach the model's receiver: the slip flashes pain over the face as he lands.
+TEST_F(Robbers, TheirClipsEventsReachTheirReceivers) {
+    PutPlayer({-8, 0, 2});
+    StepFrames(2);
+    Faults::Take();
+    parvo->animationController->ChangeAnimationState(Enemy_States::FallWhileStealingClock_Parvo, 1,
+                                                     Enemy_Face_States::IdleFace,
+                                                     Enemy_Hold_Item_WithTwoHands::OneItem);
+    StepSeconds(0.5f);
+    EXPECT_NE(parvo->EnemyAnimator->StateName(5), "Pain");
+    StepSeconds(0.2f);
+    EXPECT_EQ(parvo->EnemyAnimator->StateName(5), "Pain");
+    EXPECT_EQ(Faults::Take(), 0);
+}
+
 // Each robber holds the cast's props, one for each of his prop names and in their order.
 TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
     const auto& parvoProps = parvo->enemyAnimationEvents->holdingItemsList;

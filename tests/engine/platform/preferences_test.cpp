@@ -6,6 +6,7 @@
 #include "engine/platform/host/preference_store.hpp"
 #include "tests/support/earlier_run.hpp"
 #include "tests/support/scene.hpp"
+#include "tests/support/shell.hpp"
 
 namespace {
 
@@ -37,6 +38,24 @@ TEST(Preferences, ValuesAndDeletionsSurviveARestart) {
     EXPECT_EQ(Preferences::GetString("digits"), "007");
     EXPECT_EQ(Preferences::GetString(awkward), awkward);
     EXPECT_EQ(Preferences::GetInt("digits", 5), 5) << "another type reads as the fallback";
+}
+
+TEST(Preferences, NumbersBeyondAnIntWrittenByAnotherProgramSaturate) {
+    TemporaryFolder data;
+    const fs::path store = data.Path() / "preferences.db";
+    platform::PreferenceStore::Shared().Open(store);
+    platform::PreferenceStore::Shared().Close();
+    const ShellResult written = RunShell(fmt::format(
+        "sqlite3 '{}' \"INSERT INTO preferences VALUES ('most', 9223372036854775807), ('many', 99999999999), "
+        "('least', -9223372036854775808), ('few', -99999999999), ('fits', -2147483648)\" 2>&1",
+        store.string()));
+    ASSERT_EQ(written.status, 0) << written.output;
+
+    Runtime run({.dataFolder = data.Path()});
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const std::pair<const char*, int> expected[] = {
+        {"most", most}, {"many", most}, {"least", least}, {"few", least}, {"fits", least}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::GetInt(key), value) << key;
 }
 
 [[noreturn]] void BuyForEver(const fs::path& folder) {

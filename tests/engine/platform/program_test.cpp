@@ -1,8 +1,13 @@
+#include "engine/content/library.hpp"
+#include "engine/platform/host/preference_store.hpp"
+#include "engine/platform/host/runtime.hpp"
 #include "tests/support/scene.hpp"
 #include "tests/support/shell.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Program, SaysInOneLineWhatItLacks) {
     TemporaryFolder data;
@@ -20,6 +25,66 @@ TEST(Program, SaysInOneLineWhatItLacks) {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
         EXPECT_NE(result.output.find(complaint), std::string::npos) << result.output;
+    }
+}
+
+std::string RunWithoutDisplay(const std::string& program, const fs::path& dataFolder, int& status) {
+    const ShellResult result =
+        RunShell(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 {} --data-dir {} 2>&1",
+                             program, dataFolder.string()));
+    status = result.status;
+    return result.output;
+}
+
+TEST(Program, ASecondCopyOnAFolderInUseSaysSoAndLeavesTheFirstAlone) {
+    TemporaryFolder data;
+    const fs::path store = data.Path() / "preferences.db";
+    platform::Runtime first({.dataFolder = data.Path()});
+    Preferences::SetInt("Currency", 120);
+    first.Frame(1.0f / 60, nullptr);
+    const auto written = fs::last_write_time(store);
+
+    int status = 0;
+    const std::string said = RunWithoutDisplay(BuiltProgram("hijinks"), data.Path(), status);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find("in use by another copy"), std::string::npos) << said;
+    EXPECT_EQ(fs::last_write_time(store), written);
+
+    Preferences::SetInt("Currency", 130);
+    first.Frame(1.0f / 60, nullptr);
+    platform::PreferenceStore::Shared().Close();
+    platform::PreferenceStore::Shared().Open(store);
+    EXPECT_EQ(Preferences::GetInt("Currency"), 130);
+}
+
+TEST(Program, WithoutItsContentSaysWhereItLooked) {
+    TemporaryFolder away;
+    fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "hijinks", away.Path() / "hijinks");
+    const ShellResult result = RunShell(
+        fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 ./hijinks --data-dir '{0}/data' 2>&1",
+                    away.Path().string()));
+    const std::string& said = result.output;
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find("content is missing"), std::string::npos) << said;
+    EXPECT_NE(said.find((away.Path() / "hijinks").string()), std::string::npos) << said;
+}
+
+TEST(Program, WritesDebugLinesOnlyWhileTheLoggingSwitchIsOn) {
+    for (const bool logging : {false, true}) {
+        TemporaryFolder data;
+        const fs::path remote = data.Path() / "remote.json";
+        const std::string shipped = (content::ProjectFolder() / "content/app/remote.json").string();
+        ASSERT_EQ(RunShell(fmt::format("jq '.CanLog = \"{}\"' '{}' > '{}'", logging ? 1 : 0, shipped, remote.string()))
+                      .status,
+                  0);
+        const std::string log =
+            RunShell(fmt::format("printf 'load MainMenu\\nstep 5\\n' | {} --remote '{}' 2>&1 >/dev/null",
+                                 BuiltProgram("hijinks-drive"), remote.string()))
+                .output;
+        EXPECT_EQ(log.find("Footstep GA Val") != std::string::npos, logging) << log;
+        if (!logging) EXPECT_EQ(log.find("info:"), std::string::npos) << log;
     }
 }
 

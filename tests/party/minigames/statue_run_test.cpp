@@ -2,6 +2,7 @@
 
 #include "party/minigames/StatueRun/carnival_game_manager.hpp"
 #include "party/minigames/StatueRun/player_movement.hpp"
+#include "party/minigames/StatueRun/shooting_gun.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/hands.hpp"
 
@@ -31,6 +32,12 @@ protected:
 TEST_F(StatueRun, MovingInSightLoses) {
     StartPractice();
     RunUntilShotAt();
+    const auto corkAtThePlayer = [] {
+        return std::ranges::any_of(FindAll<TrailRenderer>(), [](const Ref<TrailRenderer>& trail) {
+            return trail->object->layer == ShootingGun::kShotAtPlayerLayer;
+        });
+    };
+    EXPECT_TRUE(game.StepUntil(corkAtThePlayer, 3)) << "a cork fired at the player flies on a layer of its own";
     game.Step(4);
     EXPECT_EQ(Hub::State(), MiniGameState::Lose);
     EXPECT_EQ(CarnivalGameManager::NoOfWins.Get(), 0);

@@ -1,0 +1,228 @@
+#include "career/core/interactables.hpp"
+
+#include "career/core/doors.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
+#include "career/level/hud/hud.hpp"
+#include "services/analytics/career_log.hpp"
+#include "services/sound/career_sound_manager.hpp"
+
+namespace {
+
+bool IsPlayerCam(const Collider& other) { return other.object->tag == Constant::TAG::PLAYER_CAM; }
+
+float DelayAt(const List<float>& delays, int index) { return delays.HasIndex(index) ? delays[index] : 0; }
+
+void TurnLocal(const Ref<GameObject>& object, Vec3 rotation) {
+    if (object) Glide::RotateTo(object, {.rotation = rotation, .time = 1, .islocal = true});
+}
+
+}  // namespace
+
+void Interactable::OnStart() {
+    if (const auto manager = FindWithTag(Constant::TAG::MANAGER)) gameManager = manager->Get<GameManager>();
+}
+
+void Interactable::BindButton(bool bound) {
+    if (!interactionBtn) return;
+    interactionBtn->SetActive(bound);
+    const auto button = interactionBtn->Get<Button>();
+    if (!button || bound == bound_) return;
+    if (bound)
+        button->clicked.Add(this, &Interactable::OnInteraction);
+    else
+        button->clicked.Remove(this, &Interactable::OnInteraction);
+    bound_ = bound;
+}
+
+void Interactable::OnTriggerEnter(Collider& other) {
+    if (IsPlayerCam(other)) BindButton(true);
+}
+
+void Interactable::OnTriggerExit(Collider& other) {
+    if (IsPlayerCam(other)) BindButton(false);
+}
+
+void Interactable::OnInteraction() {
+    if (objCol) objCol->SetEnabled(false);
+    if (ShouldUpdateHintHere && GameManager::Instance && GameManager::Instance->hintManager)
+        GameManager::Instance->hintManager->UpdateHint();
+    BindButton(false);
+    for (int i = 0; i < objectsToEnable.Count(); ++i)
+        Run(ObjectManipulation(objectsToEnable[i], DelayAt(objectsEnableTime, i), true));
+    for (int i = 0; i < objectsToDisable.Count(); ++i)
+        Run(ObjectManipulation(objectsToDisable[i], DelayAt(objectsDisableTime, i), false));
+    if (showLevelComplete && GameManager::Instance)
+        GameManager::Instance->Invoke(&GameManager::ShowLevelWin, waitForLevelComplete);
+}
+
+Routine Interactable::ObjectManipulation(Ref<GameObject> obj, float time, bool enableStatus) {
+    co_yield Seconds(time);
+    if (obj) obj->SetActive(enableStatus);
+}
+
+void ToolCollection::OnInteraction() {
+    Interactable::OnInteraction();
+    if (mObject) Run(CollectObject(mObject));
+}
+
+Routine ToolCollection::CollectObject(Ref<GameObject> obj) {
+    Glide::MoveTo(obj, {.y = obj->transform->Position().y + 0.5f, .time = 0.5f});
+    co_yield Seconds(0.5f);
+    if (!obj) co_return;
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    const Vec3 from = obj->transform->Position();
+    const Vec3 eye = camera ? camera->transform->Position() : from;
+    const float distance = Distance(from, eye);
+    const Vec3 direction = distance > 0 ? (eye - from) / distance : kZero;
+    Glide::MoveTo(obj, {.position = from + direction * (distance / 2), .time = 0.5f});
+    co_yield Seconds(1);
+    if (!obj) co_return;
+    obj->SetActive(false);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);
+}
+
+void NecklaceCollection::OnEnable() {
+    if (const auto necklace = FindWithTag("Necklace")) mObject = necklace;
+}
+
+void ToolPlacer::OnInteraction() {
+    Interactable::OnInteraction();
+    if (dependencyID >= 0 && interactionBtn)
+        if (const auto panel = interactionBtn->transform->Parent())
+            if (const auto above = panel->Parent()) above->object->SetActive(false);
+    PlaceTool();
+}
+
+void ToolPlacer::PlaceTool() {
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    if (Constant::CurrLevel == 1 && Constant::currentEpisode == 1 && camera && mObject) {
+        Constant::LogDesignEvent("PlacerTutorial:End");
+        if (const auto pivot = camera->transform->Parent()) {
+            const Quat look = LookRotation(mObject->transform->Position() - pivot->Position());
+            Glide::RotateTo(pivot->object, {.rotation = ToEuler(look) + Vec3(0, 180, 0), .time = 1});
+        }
+    }
+    if (mObject) mObject->SetActive(true);
+}
+
+void AssignPosition::OnStart() {
+    if (const auto target = FindWithTag(ObjectToFollow)) transform->SetPosition(target->transform->Position());
+}
+
+void InteractableAsDoor::OnStart() {
+    Interactable::OnStart();
+    doorCloseValue.clear();
+    for (const auto& leaf : door) doorCloseValue.Add(leaf ? leaf->LocalEulerAngles() : kZero);
+}
+
+void InteractableAsDoor::OnInteraction() {
+    if (interactionBtn) interactionBtn->SetActive(isIterative);
+    if (objCol) objCol->SetEnabled(isIterative);
+    if (Sound) Sound->Play();
+    if (ShouldUpdateHintHere && GameManager::Instance && GameManager::Instance->hintManager)
+        GameManager::Instance->hintManager->UpdateHint();
+    if (showLevelComplete && GameManager::Instance)
+        GameManager::Instance->Invoke(&GameManager::ShowLevelWin, waitForLevelComplete);
+    for (int i = 0; i < objectsToEnable.Count(); ++i)
+        Run(ObjectManipulation(objectsToEnable[i], DelayAt(objectsEnableTime, i), true));
+    for (int i = 0; i < objectsToDisable.Count(); ++i)
+        Run(ObjectManipulation(objectsToDisable[i], DelayAt(objectsDisableTime, i), false));
+    if (!isIterative) BindButton(false);
+    OpenCloseDoor();
+}
+
+void InteractableAsDoor::OpenCloseDoor() {
+    const auto& targets = isDoorOpen ? doorCloseValue : doorOpenValue;
+    for (int i = 0; i < door.Count() && i < targets.Count(); ++i)
+        if (door[i]) TurnLocal(door[i]->object, targets[i]);
+    if (const auto clip = isDoorOpen ? closeDoorSound : openDoorSound; clip && SoundManager::instance)
+        SoundManager::instance->PlaySingle(clip, 1);
+    isDoorOpen = !isDoorOpen;
+}
+
+void DoorOpenByCrowBar::OnStart() { Interactable::OnStart(); }
+
+void DoorOpenByCrowBar::OnTriggerEnter(Collider& other) {
+    if (!IsPlayerCam(other) || !gameManager) return;
+    gameManager->playerCam = other.object;
+    if (!gameManager->hasKey(DependencyObjectId) || !interactionBtn) return;
+    if (const auto parent = interactionBtn->transform->Parent()) parent->object->SetActive(true);
+    if (interactionBtn->transform->ChildCount() > 0) interactionBtn->transform->Child(0)->object->SetActive(true);
+    BindButton(true);
+}
+
+void DoorOpenByCrowBar::OnTriggerExit(Collider& other) {
+    if (!IsPlayerCam(other) || pinPlaced || !interactionBtn) return;
+    if (const auto parent = interactionBtn->transform->Parent()) parent->object->SetActive(false);
+    if (interactionBtn->transform->ChildCount() > 0) interactionBtn->transform->Child(0)->object->SetActive(false);
+    BindButton(false);
+}
+
+void DoorOpenByCrowBar::OnInteraction() {
+    if (!gameManager || !gameManager->hasKey(DependencyObjectId) || !interactionBtn) return;
+    interactionBtn->SetActive(false);
+    if (const auto parent = interactionBtn->transform->Parent()) parent->object->SetActive(false);
+}
+
+void DisableDoor::OnTriggerEnter(Collider& other) {
+    if (other.object->tag != Constant::TAG::KEYUNLOCKDOOR) return;
+    if (const auto door = other.object->Get<DoorManual>()) door->isClosedDoor = true;
+}
+
+void DoorKnock::OnEnable() {
+    if (const auto source = Get<AudioSource>()) source->Play();
+    if (NextPoint) NextPoint->SetActive(true);
+    Invoke(&DoorKnock::Disable, 1);
+}
+
+void DoorKnock::Disable() {
+    const auto parent = transform->Parent();
+    const auto above = parent ? parent->Parent() : Ref<Transform>();
+    if (above) above->object->SetActive(false);
+}
+
+void KnockableDoor::OnEnable() {
+    const auto door = Get<DoorManual>();
+    if (!door) return;
+    door->SetEnabled(true);
+    if (Constant::currentEpisode == 5 && Constant::CurrLevel == 4 && IsDoorKnockable) door->SetEnabled(false);
+}
+
+void door_op::open() { TurnLocal(door, {0, 90, 0}); }
+
+void OpenBasementDoor::OnStart() {
+    if (Constant::CurrLevel != 7) return;
+    transform->SetEulerAngles({0, 75, 0});
+    if (basementDoor) basementDoor->isOpen = true;
+}
+
+void SecretDoor::OnTriggerEnter(Collider& other) {
+    if (other.object->name == object->name) other.object->SetActive(false);
+}
+
+void SecretDoorEnable::OnStart() {
+    if (Constant::CurrLevel == 5) SetActive(false);
+}
+
+COMPONENT(Interactable, Component,
+          FIELDS(waitForLevelComplete, showLevelComplete, ShouldUpdateHintHere, objCol, interactionBtn, mObject,
+                 objectsToEnable, objectsEnableTime, objectsToDisable, objectsDisableTime),
+          ACTIONS(OnInteraction));
+COMPONENT(ToolCollection, Interactable, FIELDS(inventoryID, isInventoryItem));
+COMPONENT(NecklaceCollection, ToolCollection);
+COMPONENT(ToolPlacer, Interactable, FIELDS(dependencyID), ACTIONS(PlaceTool));
+COMPONENT(AssignPosition, Component, FIELDS(ObjectToFollow));
+COMPONENT(AddItemToInventory, Component, FIELDS(inventoryId));
+COMPONENT(InteractableAsDoor, Interactable,
+          FIELDS(isIterative, openDoorSound, closeDoorSound, door, doorOpenValue, doorCloseValue, isDoorOpen, Sound),
+          ACTIONS(OpenCloseDoor));
+COMPONENT(DoorOpenByCrowBar, Interactable, FIELDS(DependencyObjectId, pinPlaced));
+COMPONENT(DisableDoor, Component);
+COMPONENT(DoorKnock, Component, FIELDS(NextPoint), ACTIONS(Disable));
+COMPONENT(KnockableDoor, Component, FIELDS(IsDoorKnockable));
+COMPONENT(door_op, Component, FIELDS(door), ACTIONS(open));
+COMPONENT(DoorOpenTutorial, Component);
+COMPONENT(OpenBasementDoor, Component, FIELDS(basementDoor));
+COMPONENT(SecretDoor, Component);
+COMPONENT(SecretDoorEnable, Component);

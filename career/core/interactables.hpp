@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/game.hpp"
+
+class DoorManual;
+class GameManager;
+
+// The older interaction scheme that many level scripts still use: while the player's camera is inside the object's
+// trigger, the HUD's interaction button is shown and bound to the object; a press switches objects on and off after
+// their delays, tells the hint manager and can end the level with a win.
+class Interactable : public Component {
+public:
+    float waitForLevelComplete = 0;
+    bool showLevelComplete = false;
+    bool ShouldUpdateHintHere = true;
+    Ref<Collider> objCol;            // switched off by a press
+    Ref<GameObject> interactionBtn;  // the HUD's interaction button
+    Ref<GameObject> mObject;         // what subclasses collect or place
+    List<Ref<GameObject>> objectsToEnable, objectsToDisable;
+    List<float> objectsEnableTime, objectsDisableTime;  // seconds, one for each object
+
+    virtual void OnInteraction();
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    virtual Routine ObjectManipulation(Ref<GameObject> obj, float time, bool enableStatus);
+    // Shows the button and binds it to this object, or hides and unbinds it.
+    void BindButton(bool bound);
+
+    Ref<GameManager> gameManager;
+
+private:
+    bool bound_ = false;
+};
+
+// Collects `mObject`: it rises, flies halfway to the eye and is gone.
+class ToolCollection : public Interactable {
+public:
+    int inventoryID = 0;           // nothing reads it
+    bool isInventoryItem = false;  // nothing reads it
+
+    void OnInteraction() override;
+
+private:
+    Routine CollectObject(Ref<GameObject> obj);
+};
+
+// Collects the object tagged "Necklace".
+class NecklaceCollection : public ToolCollection {
+protected:
+    void OnEnable() override;
+};
+
+// Puts `mObject` in place; in the first level it also turns the player to look at it.
+class ToolPlacer : public Interactable {
+public:
+    int dependencyID = -1;  // 0 or more: the button's panel goes too
+
+    void OnInteraction() override;
+    void PlaceTool();
+
+protected:
+    void OnTriggerEnter(Collider&) override {}
+};
+
+// Moves its object, at start, to the object with the given tag.
+class AssignPosition : public Component {
+public:
+    std::string ObjectToFollow;
+
+protected:
+    void OnStart() override;
+};
+
+// A record a level keeps; it does nothing.
+class AddItemToInventory : public Component {
+public:
+    int inventoryId = 0;
+};
+
+// A hinged door of the older scheme: each press swings its leaves open or shut.
+class InteractableAsDoor : public Interactable {
+public:
+    bool isIterative = false;
+    Ref<AudioClip> openDoorSound, closeDoorSound;
+    List<Ref<Transform>> door;
+    List<Vec3> doorOpenValue, doorCloseValue;  // local rotations; the closed ones are taken at start
+    bool isDoorOpen = false;
+    Ref<AudioSource> Sound;
+
+    void OnInteraction() override;
+    void OpenCloseDoor();
+
+protected:
+    void OnStart() override;
+};
+
+// A door the crowbar opens: the button is offered only while the hub holds the key it needs.
+class DoorOpenByCrowBar : public Interactable {
+public:
+    int DependencyObjectId = 0;
+    bool pinPlaced = false;  // nothing sets it
+
+    void OnInteraction() override;
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
+
+// Marks the house door of the key object that enters it as closed.
+class DisableDoor : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A knock at a door: heard, it shows the next point and takes the door away a second later.
+class DoorKnock : public Component {
+public:
+    Ref<GameObject> NextPoint;
+
+    void Disable();
+
+protected:
+    void OnEnable() override;
+};
+
+// Lets the door on its object be used, but in episode 5, level 4, where a knockable door cannot be.
+class KnockableDoor : public Component {
+public:
+    bool IsDoorKnockable = false;
+
+protected:
+    void OnEnable() override;
+};
+
+// Swings a door open.
+class door_op : public Component {
+public:
+    Ref<GameObject> door;
+
+    void open();
+};
+
+// A marker of the door tutorial.
+class DoorOpenTutorial : public Component {};
+
+// The basement door stands open in level 7.
+class OpenBasementDoor : public Component {
+public:
+    Ref<DoorManual> basementDoor;
+
+protected:
+    void OnStart() override;
+};
+
+// Takes away an object of its own name that comes through.
+class SecretDoor : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// In level 5 the secret door is not there.
+class SecretDoorEnable : public Component {
+protected:
+    void OnStart() override;
+};

@@ -1,0 +1,117 @@
+#include "career/core/interactables.hpp"
+#include "services/constants/constant.hpp"
+#include "tests/career/core/room.hpp"
+
+namespace {
+
+// The older scheme's button is the HUD's interaction button; the player's camera walks into and out of triggers.
+constexpr std::string_view kButton = R"(
+- {name: Button, Canvas: {}, children: [{name: Panel, children: [{name: Press, active: false, Rect: 100, Button: {}, children: [{name: Label}]}]}]}
+- {name: Cam, tag: PlayerCam, at: [9, 1.5, 0], SphereCollider: {radius: 0.2}, Rigidbody: {kinematic: true}}
+)";
+
+void CamTo(Vec3 position) {
+    FindObject("Cam")->transform->SetPosition(position);
+    StepFrames(2);
+}
+Ref<Button> Press() { return ComponentOf<Button>("/Button/Panel/Press"); }
+
+// Entering binds the button; leaving unbinds it, so a later press does nothing; a press switches its objects.
+TEST(OlderInteractables, TheButtonIsBoundOnlyWhileTheCameraIsInside) {
+    LoadRoom(std::string(kButton) + R"(
+- {name: Lamp, active: false}
+- {name: Shade}
+- {name: Switch, at: [0, 1.5, 3], BoxCollider: {size: 1, trigger: true}, Interactable: {interactionBtn: /Button/Panel/Press, objCol: ., objectsToEnable: [/Lamp], objectsEnableTime: [0.3], objectsToDisable: [/Shade], objectsDisableTime: [0]}}
+)");
+    CamTo({0, 1.5f, 3});
+    EXPECT_TRUE(FindObject("/Button/Panel/Press")->IsActive());
+    CamTo({9, 1.5f, 0});
+    EXPECT_FALSE(FindObject("/Button/Panel/Press")->IsActive());
+    Press()->clicked();
+    StepSeconds(0.4f);
+    EXPECT_FALSE(FindObject("/Lamp")->IsActive());
+
+    CamTo({0, 1.5f, 3});
+    Press()->clicked();
+    EXPECT_TRUE(FindObject("/Shade")->IsActive());  // switched at the next frame, not during the press
+    StepFrames(1);
+    EXPECT_FALSE(FindObject("/Shade")->IsActive());
+    StepSeconds(0.4f);
+    EXPECT_TRUE(FindObject("/Lamp")->IsActive());
+    EXPECT_FALSE(FindObject("Switch")->Get<BoxCollider>()->IsEnabled());
+}
+
+// A door of the older scheme that is not iterative opens once and hides the button for good.
+TEST(OlderInteractables, AOnceOnlyDoorOpensAndTheButtonIsGone) {
+    LoadRoom(std::string(kButton) + R"(
+- name: Door
+  at: [0, 1, 3]
+  BoxCollider: {size: 1.5, trigger: true}
+  InteractableAsDoor: {interactionBtn: /Button/Panel/Press, door: [./Leaf], doorOpenValue: [[0, 90, 0]]}
+  children: [{name: Leaf}]
+)");
+    CamTo({0, 1.5f, 3});
+    Press()->clicked();
+    StepSeconds(1.1f);
+    EXPECT_NEAR(DeltaAngle(0, FindObject("/Door/Leaf")->transform->LocalEulerAngles().y), 90, 1);
+    EXPECT_FALSE(FindObject("/Button/Panel/Press")->IsActive());
+    Press()->clicked();
+    StepSeconds(1.1f);
+    EXPECT_TRUE(ComponentOf<InteractableAsDoor>("Door")->isDoorOpen);
+}
+
+// The crowbar door offers its button only while the hub holds its key, and leaving unbinds it.
+TEST(OlderInteractables, TheCrowbarDoorIsOfferedOnlyWithItsKey) {
+    LoadRoom(std::string(kButton) + R"(
+- {name: Lock, active: false, at: [0, 1.5, 3], BoxCollider: {size: 1, trigger: true}, DoorOpenByCrowBar: {interactionBtn: /Button/Panel/Press, DependencyObjectId: 41}}
+)");
+    FindObject("Hub")->tag = Constant::TAG::MANAGER;
+    FindObject("/Lock")->SetActive(true);
+    StepFrames(2);
+    const auto label = FindObject("/Button/Panel/Press/Label");
+    label->SetActive(false);
+    CamTo({0, 1.5f, 3});
+    EXPECT_FALSE(FindObject("/Button/Panel/Press")->IsActive());
+    CamTo({9, 1.5f, 0});
+
+    GameManager::Instance->AddKeyToInventory(41);
+    CamTo({0, 1.5f, 3});
+    EXPECT_TRUE(FindObject("/Button/Panel/Press")->IsActive());
+    EXPECT_TRUE(label->IsActive());
+    CamTo({9, 1.5f, 0});
+    EXPECT_FALSE(FindObject("/Button/Panel")->IsActive());
+    FindObject("/Button/Panel")->SetActive(true);
+    FindObject("/Button/Panel/Press")->SetActive(true);
+    Press()->clicked();  // no longer bound: nothing is hidden
+    EXPECT_TRUE(FindObject("/Button/Panel/Press")->IsActive());
+}
+
+// Level-tied door helpers: the knockable door is usable outside episode 5 level 4; the basement door stands open in
+// level 7; the secret door is gone in level 5.
+TEST(LevelDoorScripts, EachActsOnlyInItsLevel) {
+    struct Case {
+        int episode, level;
+        bool knockable, doorUsable, basementOpen, secretThere;
+    };
+    for (const Case& c : {Case{5, 4, true, false, false, true}, Case{5, 4, false, true, false, true},
+                          Case{4, 4, true, true, false, true}, Case{1, 7, true, true, true, true},
+                          Case{2, 5, true, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.episode << "/" << c.level << " " << c.knockable);
+        Constant::currentEpisode = c.episode, Constant::CurrLevel = c.level;
+        LoadRoom(fmt::format(R"(
+- {{name: Knock, active: false, DoorManual: {{}}, KnockableDoor: {{IsDoorKnockable: {}}}}}
+- {{name: Basement, DoorManual: {{}}}}
+- {{name: BasementLeaf, OpenBasementDoor: {{basementDoor: /Basement}}}}
+- {{name: Secret, SecretDoorEnable: {{}}}}
+)",
+                             c.knockable));
+        FindObject("/Knock")->SetActive(true);
+        EXPECT_EQ(ComponentOf<DoorManual>("/Knock")->IsEnabled(), c.doorUsable);
+        EXPECT_EQ(ComponentOf<DoorManual>("/Basement")->isOpen, c.basementOpen);
+        if (c.basementOpen) EXPECT_NEAR(FindObject("/BasementLeaf")->transform->EulerAngles().y, 75, 0.1f);
+        EXPECT_EQ(FindObject("/Secret")->IsActive(), c.secretThere);
+    }
+    Constant::currentEpisode = 1, Constant::CurrLevel = 0;
+}
+
+}  // namespace
