@@ -109,12 +109,6 @@ public:
     void StartTapWater();
 };
 
-// A prop that applies the held item where it stands.
-class SimpleAppliers : public EnvironmentInteractable {
-public:
-    bool isHandHoldingItem = true;  // a pickup that carries one is held after its flight
-};
-
 // A pickup: it flies into the hands and the tray, and leaves them by a placer, a point, a drop or a throw.
 class ItemCollection : public InteractableItem {
 public:
@@ -180,6 +174,15 @@ private:
     Ref<Rigidbody> rb;
     Ref<Renderer> meshRenderer;
     bool collecting_ = false;  // flying to the hands: further taps are ignored
+};
+
+// A wearable pickup: the hands put it on once it has flown to them.
+class SimpleAppliers : public ItemCollection {
+public:
+    bool isHandHoldingItem = true;  // held after its flight; otherwise only worn
+
+    void OnInteraction() override;
+    void SetToPlayer();
 };
 
 // A pickup that snaps onto its point instead of gliding there.
