@@ -340,9 +340,9 @@ void HintManager::RefreshButtons() {
     if (instantUseBtn) instantUseBtn->SetActive(inStock);
 
     // The button is on only while a hint and a free slot are left for it.
-    const bool hint = IsHintAvailable();
-    if (revealHintBtn) revealHintBtn->interactable = hint && FreeSlot() >= 0 && !revealing_;
-    if (!hint && HintBaseOff) HintBaseOff->SetActive(false);
+    const bool more = IsHintAvailable() && FreeSlot() >= 0;
+    if (revealHintBtn) revealHintBtn->interactable = more && !revealing_;
+    if (!more && HintBaseOff) HintBaseOff->SetActive(false);
 }
 
 void HintManager::RevealHint() {

@@ -272,6 +272,7 @@ TEST_F(HintPanel, StopsWhenTheSlotsRunOut) {
     for (int i = 0; i < 4; ++i) Reveal();
     EXPECT_EQ(Slot(4), "hint 4 of 0");
     EXPECT_FALSE(RevealOn());
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
     Reveal();
     EXPECT_EQ(hints->hintIndex, 4);
 }

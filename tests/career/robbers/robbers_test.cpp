@@ -3,6 +3,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
 #include "career/robbers/identity.hpp"
+#include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/observation.hpp"
 #include "career/robbers/redirect.hpp"
@@ -470,6 +471,36 @@ TEST_F(Robbers, TheirClipsEventsReachTheirReceivers) {
     StepSeconds(0.2f);
     EXPECT_EQ(parvo->EnemyAnimator->StateName(5), "Pain");
     EXPECT_EQ(Faults::Take(), 0);
+}
+
+// On their rounds they murmur now and then, the first time after 12 s, never while the player stands beside them; a
+// clip's yelp comes in the voice of the robber who plays it, Dunsk's from Dunsk.
+TEST_F(Robbers, MurmurNowAndThenAndYelpInTheirOwnVoices) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    const auto murmurs = [](const char* who) {
+        List<Ref<AudioClip>> lines;
+        for (int i = 1; i <= 3; ++i)
+            lines.Add(Resources::Load<AudioClip>(fmt::format("RobberVoices/{}Murmur{}", who, i)));
+        return lines;
+    };
+    const auto voice = [](const Ref<NeighbourController>& robber) { return robber->Get<LipSync>(); };
+    const auto beside = GameObject::Create("Beside", dunsk->transform);
+    dunsk->Get<RandomSounds>()->Target = beside;
+    const float counted = dunsk->Get<RandomSounds>()->timeCounter;
+    StepSeconds(11.9f);
+    EXPECT_FALSE(voice(parvo)->Clip());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(murmurs("Parvo").Contains(voice(parvo)->Clip()));
+    EXPECT_TRUE(voice(parvo)->IsSpeaking());
+    StepSeconds(20);
+    EXPECT_FALSE(voice(dunsk)->Clip()) << "nobody murmurs with the player at his elbow";
+    EXPECT_FLOAT_EQ(dunsk->Get<RandomSounds>()->timeCounter, counted);
+
+    dunsk->GetInChildren<SituationSounds>()->AnimalTrap();
+    EXPECT_EQ(voice(dunsk)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
+    EXPECT_TRUE(voice(dunsk)->IsSpeaking());
+    EXPECT_NE(voice(parvo)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
 }
 
 // Each robber holds the cast's props, one for each of his prop names and in their order.
