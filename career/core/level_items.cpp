@@ -348,6 +348,94 @@ void RemoveSingleDependency::Checks(int i) {
     placer->SetEnabled(false);
 }
 
+void ActionOnObjectThrow::DropItem(bool) {
+    FixedPointItem::DropItem(false);
+    for (const auto& [objects, delays, detach, enable] :
+         {std::tuple{&objectsToEnableOnThrow, &objectsEnableTimeOnThrow, &UnparentEnableObjectOnThrow, true},
+          std::tuple{&objectsToDisableOnThrow, &objectsDisableTimeOnThrow, &UnparentDisableObjectOnThrow, false}}) {
+        const List<Ref<GameObject>> listed = *objects;
+        for (const auto& entry : listed) {
+            const int first = listed.IndexOf(entry);
+            const bool unparent = detach->HasIndex(first) && (*detach)[first];
+            Run(ObjectManipulationOnThrow(entry, DelayAt(*delays, first), enable, unparent));
+        }
+    }
+}
+
+Routine ActionOnObjectThrow::ObjectManipulationOnThrow(Ref<GameObject> obj, float time, bool enableStatus,
+                                                       bool ShouldUnparent) {
+    if (obj && ShouldUnparent) obj->transform->SetParent(nullptr);
+    co_yield Seconds(time);
+    if (obj) obj->SetActive(enableStatus);
+}
+
+void AutomaticTargetCollectors::OnInteraction() {
+    if (isNormalObject) {
+        ItemCollection::OnInteraction();
+        return;
+    }
+    if (!_targetItemPlacer || !_targetItemPlacer->canPlaceObjects || !isInteractable) return;
+    ApplyObjectOnPoint(_targetItemPlacer->transform->Position(), 0.4f, kZero, false);
+    _targetItemPlacer->OnInteraction();
+    for (const auto& mesh : _targetItemPlacer->meshObjects)
+        if (mesh) mesh->SetEnabled(!isPlacerVisibilityBlocker);
+    isInteractable = false;
+    SetEnabled(false);
+    ManipulateActivationObjects();
+}
+
+void AutomaticTargetCollectors::OnTriggerEnter(Collider& other) {
+    const auto level = other.object->Get<AutomaticTargetCollectors>();
+    if (isLevelObject || !level || level.Pointer() == this || !level->isLevelObject || level->itemName != itemName)
+        return;
+    _targetItemPlacer = level->_targetItemPlacer;
+    isNormalObject = level->isNormalObject;
+    TakeItemValuesFrom(*level);
+    level->SetActive(false);
+}
+
+void GiftCollection::OnInteraction() { Run(CollectGift(object)); }
+
+Routine GiftCollection::CollectGift(Ref<GameObject> collectObj) {
+    Toggle_RB(false);
+    if (IsHybridCollectible && itemPlacer) itemPlacer->RemoveAllPlacedItems();
+    if (parentPlacer) parentPlacer->RemoveFromPlacer(*this, true);
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    const Vec3 from = collectObj->transform->Position();
+    Vec3 target = from;
+    if (camera && Distance(from, camera->transform->Position()) >= 0.00001f)
+        target = (from + camera->transform->Position()) / 2.0f;
+    Glide::MoveTo(collectObj, {.y = from.y + 0.5f, .time = 0.5f});
+    co_yield Seconds(0.5f);
+    Glide::MoveTo(collectObj, {.position = target, .time = 0.5f});
+    co_yield Seconds(0.5f);
+}
+
+void DropRestrictionObjects::DropItem(bool isOnlyExcluding) {
+    LevelBasedItemCollectionUnParent::DropItem(isOnlyExcluding);
+    if (isOnlyExcluding) return;
+    ObjectsActivationOnDrop();
+    ObjectsDeactivationOnDrop();
+}
+
+void DropRestrictionObjects::ObjectsActivationOnDrop() {
+    for (int i = 0; i < objectsToEnableOnDrop.Count(); ++i)
+        Run(ObjectManipulation(objectsToEnableOnDrop[i], DelayAt(timeforOjectsToEnableOnDrop, i), true));
+}
+
+void DropRestrictionObjects::ObjectsDeactivationOnDrop() {
+    for (int i = 0; i < objectsToDisableOnDrop.Count(); ++i)
+        Run(ObjectManipulation(objectsToDisableOnDrop[i], DelayAt(timeforObjectsToDisableOnDrop, i), false));
+}
+
+COMPONENT(ActionOnObjectThrow, FixedPointItem,
+          FIELDS(objectsToEnableOnThrow, objectsToDisableOnThrow, objectsEnableTimeOnThrow, objectsDisableTimeOnThrow,
+                 UnparentEnableObjectOnThrow, UnparentDisableObjectOnThrow));
+COMPONENT(AutomaticTargetCollectors, ItemCollection, FIELDS(_targetItemPlacer, isNormalObject));
+COMPONENT(GiftCollection, ItemCollection);
+COMPONENT(DropRestrictionObjects, LevelBasedItemCollectionUnParent,
+          FIELDS(objectsToEnableOnDrop, objectsToDisableOnDrop, timeforOjectsToEnableOnDrop,
+                 timeforObjectsToDisableOnDrop));
 COMPONENT(LevelBasedItemCollection, ItemCollection,
           FIELDS(animatorParameter, DisableTime, DisableAfterApply, particleToShow, disableAfterBeingAppliedOn),
           ACTIONS(AnimateObject, CheckDisabling, Disable));

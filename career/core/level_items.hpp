@@ -217,4 +217,50 @@ protected:
     void OnEnable() override;
 };
 
+// A pickup whose drop or throw switches scene objects after their delays; an object may leave its parent at once.
+class ActionOnObjectThrow : public FixedPointItem {
+public:
+    List<Ref<GameObject>> objectsToEnableOnThrow, objectsToDisableOnThrow;
+    List<float> objectsEnableTimeOnThrow, objectsDisableTimeOnThrow;
+    List<bool> UnparentEnableObjectOnThrow, UnparentDisableObjectOnThrow;
+
+    // Always a full drop: the throw is heard and the objects switch, even when the hands only swap it out.
+    void DropItem(bool isOnlyExcluding) override;
+
+private:
+    Routine ObjectManipulationOnThrow(Ref<GameObject> obj, float time, bool enableStatus, bool ShouldUnparent);
+};
+
+// A pickup that flies onto its target placer by itself when used, once.
+class AutomaticTargetCollectors : public ItemCollection {
+public:
+    Ref<NotificationBasedItemPlacer> _targetItemPlacer;
+    bool isNormalObject = false;  // picked up as any other
+
+    void OnInteraction() override;
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A gift box that only rises and flies toward the player's eye, where it stays.
+class GiftCollection : public ItemCollection {
+public:
+    void OnInteraction() override;
+
+private:
+    Routine CollectGift(Ref<GameObject> collectObj);
+};
+
+// A level pickup whose real drop switches scene objects after their delays.
+class DropRestrictionObjects : public LevelBasedItemCollectionUnParent {
+public:
+    List<Ref<GameObject>> objectsToEnableOnDrop, objectsToDisableOnDrop;
+    List<float> timeforOjectsToEnableOnDrop, timeforObjectsToDisableOnDrop;
+
+    void DropItem(bool isOnlyExcluding) override;
+    void ObjectsActivationOnDrop();
+    void ObjectsDeactivationOnDrop();
+};
+
 }  // namespace Vantrel_5

@@ -180,10 +180,13 @@ std::vector<Renderer*> RenderersUnder(const Transform& root) {
 }
 
 ShadowBox FitShadowBox(const View& view, Quat sunRotation, Quality quality) {
-    const float reach = Graphics::settings.shadowDistance;
-    if (quality == Quality::Low || reach <= 0) return {};
+    const float distance = Graphics::settings.shadowDistance;
+    if (quality == Quality::Low || distance <= 0) return {};
+    // A view that ends nearer has its shadows fitted to it; what lies above it still casts.
+    const Vec4 end = glm::inverse(view.projection) * Vec4(0, 0, 1, 1);
+    const float reach = std::min(distance, std::abs(end.z / end.w));
     ShadowBox box{.along = sunRotation * kForward, .reach = reach, .pixels = quality == Quality::Best ? 2048 : 1280};
-    const float radius = 0.6f * reach, depth = 2.5f * reach;
+    const float radius = 0.6f * reach, depth = 2.5f * distance;
     box.texel = 2 * radius / float(box.pixels);
     // It moves in whole texels, or the shadows' edges would crawl.
     const Mat4 pose = view.Pose();
