@@ -65,6 +65,45 @@ protected:
     void OnTriggerEnter(Collider&) override {}
 };
 
+// The first level's pickup that teaches collecting: coming near turns the player to it and holds them still; taking it
+// starts the lesson on looking round, which `ActionAfterRotateTutorial` ends once `target` comes into view.
+class ToolCollectionTutorial : public ToolCollection {
+public:
+    Ref<Renderer> target;
+    Ref<SphereCollider> sphere;
+
+    void OnInteraction() override;
+    void ActionForRotateTutorial();
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// Acts once its object comes into the main camera's view.
+class ActionOnBecameVisible : public Component {
+public:
+    bool shouldEnableTarget = false;
+    Ref<GameObject> target;
+
+    virtual void PerformAction() {}
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<GameManager> gameManager;
+
+private:
+    bool visible_ = false;
+};
+
+class ActionAfterRotateTutorial : public ActionOnBecameVisible {
+public:
+    bool logSent = false;
+
+    void PerformAction() override;
+};
+
 // Moves its object, at start, to the object with the given tag.
 class AssignPosition : public Component {
 public:

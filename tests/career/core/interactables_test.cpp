@@ -147,3 +147,22 @@ TEST(GhostPaper, ThePrankNeedsItsKeyAndArmsThePointsItsKeySays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look-round lesson ends when its mark comes into view, once.
+TEST(Tutorials, TheLookRoundLessonEndsWhenItsMarkComesIntoView) {
+    LoadRoom(R"(
+- {name: Shown, active: false}
+- {name: Mark, at: [0, 1.5, -4], ActionAfterRotateTutorial: {shouldEnableTarget: true, target: /Shown}}
+)");
+    LookAt({0, 1.5f, 4});
+    StepFrames(2);
+    EXPECT_FALSE(FindObject("/Shown")->IsActive());
+    LookAt({0, 1.5f, -4});
+    StepFrames(2);
+    EXPECT_TRUE(FindObject("/Shown")->IsActive());
+    EXPECT_TRUE(ComponentOf<ActionAfterRotateTutorial>("Mark")->logSent);
+}
+
+}  // namespace
