@@ -111,6 +111,50 @@ protected:
     void OnTriggerExit(Collider& other) override;
 };
 
+class NeighbourController;
+class WayPoint;
+
+// An older prank placer: with the right door key in the hub, a press at the spot shows the prank object, and the key
+// id decides what follows: the robbers' points armed, the first robber sent, a cinematic camera, props hidden.
+class GhostPaperPlacement : public Interactable {
+public:
+    static inline bool isVandalize = false;
+
+    int DependencyObjectId = -1;  // the key it needs; -1 for none
+    Ref<GameObject> paper;
+    bool paperPlaced = false;
+    Ref<WayPoint> SaunaWaypoint;
+    Ref<GameObject> CinematicCamera;
+    Ref<GameObject> targetBtn2;
+
+    static bool getVandalizeBool() { return isVandalize; }
+    void OnInteraction() override;
+    void OnRotateComplete();
+    void onPaperHang();
+    void onSaltPlace();
+    void onJelloMixing();
+    void onPotionMixing();
+    void BurnPapers();
+    void RotateObject() {}
+    void levelWinSituation() {}
+    void LevelComplete() {}
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    bool MayPlace() const;
+    void ArmWaypoints();
+    void SendRobber();
+    void ShowCinematic();
+    void SetPlayerSpeed(float speed);
+    Routine DisableBottle();
+
+    Ref<NeighbourController> neighbor;
+    Ref<GameObject> camera_;
+};
+
 // Marks the house door of the key object that enters it as closed.
 class DisableDoor : public Component {
 protected:

@@ -220,11 +220,19 @@ struct PlacementPoint {
 };
 RECORD(PlacementPoint, point, isOccupied, FollowRotation, occupancyObject);
 
-// What a level asks the player to do at a placer; carried along by the template copy.
+ENUM(PlayerTaskName, TV_BREAK, SWITCH_TV_ON, TV_SHORT_CIRCUIT, PERISH_CAKE, CUT_CHAIR_LEG, PUT_SPICES_IN_PIZZA);
+
+// What a level asks the player to do at a placer: done once every item it names has been applied there.
 struct PlayerTask {
     std::string name;
+    PlayerTaskName taskName = PlayerTaskName::TV_BREAK;
+    List<ItemName> dependencyItems;
+    bool isCompleted = false;
+
+    bool CanApplyToTask(const ItemCollection& item) const;
+    void CheckForCompletion(const List<Ref<ItemCollection>>& items);
 };
-RECORD(PlayerTask, name);
+RECORD(PlayerTask, name, taskName, dependencyItems, isCompleted);
 
 // On a placer's level template: which of its lists the house's placer takes.
 class CopyUtility : public Component {
