@@ -2,6 +2,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/identity.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -501,6 +502,61 @@ TEST_F(Robbers, MurmurNowAndThenAndYelpInTheirOwnVoices) {
     EXPECT_EQ(voice(dunsk)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
     EXPECT_TRUE(voice(dunsk)->IsSpeaking());
     EXPECT_NE(voice(parvo)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
+}
+
+// A framing turns the rig about the vertical only and tilts both cameras within it.
+TEST_F(Robbers, FrameTheirViewsByTurningTheRigAndTiltingTheCameras) {
+    const auto& mover = parvo->wayPointMovement;
+    mover->SetSecondaryCameraProperties({10, 90, 0}, {0, 1.5f, -2}, 50);
+    EXPECT_LT(Distance(mover->SecondaryCamera->transform->LocalEulerAngles(), {0, 90, 0}), 0.01f);
+    for (const auto& camera : {mover->secondaryCamera, mover->LargeSecondaryCamera}) {
+        EXPECT_LT(Distance(camera->transform->LocalEulerAngles(), {10, 0, 0}), 0.01f);
+        EXPECT_LT(Distance(camera->transform->LocalPosition(), {0, 1.5f, -2}), 0.001f);
+        EXPECT_FLOAT_EQ(camera->fieldOfView, 50);
+    }
+}
+
+// A shake jumps its camera about its place for its time, then puts it back and switches itself off.
+TEST_F(Robbers, ACameraShakeShakesForItsTimeAndSettlesBack) {
+    const auto camera = FindObject("/Player/Pivot/PlayerCam");
+    const auto shake = camera->Add<CameraShake>();
+    shake->SetEnabled(false);
+    const Vec3 home = camera->transform->LocalPosition();
+    shake->shakeDuration = 0.5f;
+    shake->SetEnabled(true);
+    float moved = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames();
+        const float off = Distance(camera->transform->LocalPosition(), home);
+        EXPECT_LE(off, shake->shakeAmount + 0.0001f);
+        moved = std::max(moved, off);
+    }
+    EXPECT_GT(moved, 0.01f);
+    EXPECT_TRUE(shake->IsEnabled());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(shake->IsEnabled());
+    EXPECT_EQ(camera->transform->LocalPosition(), home);
+}
+
+// A follow camera stays at its offset while it sees its target, and climbs towards the point above it when a wall is
+// in the way.
+TEST_F(Robbers, AFollowCameraClimbsOverAWallBetweenItAndItsTarget) {
+    const auto target = GameObject::Create("Target");
+    target->transform->SetPosition({9, 1, 8});
+    const auto follower = GameObject::Create("Follower");
+    follower->transform->SetPosition({9, 3, 12});
+    const auto follow = follower->Add<CameraMovement>();
+    follow->player = target->transform;
+    follow->relCameraPos = {0, 2, 4};
+    follow->smooth = 30;
+    StepSeconds(1);
+    EXPECT_LT(Distance(follower->transform->Position(), {9, 3, 12}), 0.05f);
+    // A wall across the lawn between the two.
+    const auto wall = GameObject::Create("Wall");
+    wall->transform->SetPosition({9, 2.5f, 10});
+    wall->Add<BoxCollider>()->size = {4, 5, 0.2f};
+    StepSeconds(1);
+    EXPECT_GT(follower->transform->Position().y, 3.5f);
 }
 
 // Each robber holds the cast's props, one for each of his prop names and in their order.
