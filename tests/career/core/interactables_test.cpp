@@ -115,3 +115,54 @@ TEST(LevelDoorScripts, EachActsOnlyInItsLevel) {
 }
 
 }  // namespace
+
+#include "career/robbers/way_point_movement.hpp"
+
+namespace {
+
+// The ghost paper goes up only with its key; what follows depends on the key: the hung paper arms the robber's
+// points, the jelly does not.
+TEST(GhostPaper, ThePrankNeedsItsKeyAndArmsThePointsItsKeySays) {
+    for (const int id : {41, 46}) {
+        SCOPED_TRACE(id);
+        LoadRoom(std::string(kButton) + fmt::format(R"(
+- {{name: Point, at: [5, 0, 5], BoxCollider: {{size: 1, trigger: true, enabled: false}}, WayPoint: {{enabled: false}}}}
+- {{name: Robber, tag: Enemy, NeighbourController: {{enabled: false, wayPointMovement: .}}, WayPointMovement: {{enabled: false, wayPointsData: [/Point]}}}}
+- {{name: Paper, active: false}}
+- {{name: Spot, active: false, at: [0, 1.5, 3], BoxCollider: {{size: 1, trigger: true}}, GhostPaperPlacement: {{interactionBtn: /Button/Panel/Press, DependencyObjectId: {}, paper: /Paper, objCol: .}}}}
+)",
+                                                    id));
+        FindObject("Hub")->tag = Constant::TAG::MANAGER;
+        FindObject("/Spot")->SetActive(true);
+        StepFrames(2);
+        CamTo({0, 1.5f, 3});
+        Press()->clicked();
+        EXPECT_FALSE(FindObject("/Paper")->IsActive());  // no key yet
+        GameManager::Instance->AddKeyToInventory(id);
+        Press()->clicked();
+        EXPECT_TRUE(FindObject("/Paper")->IsActive());
+        EXPECT_TRUE(GhostPaperPlacement::getVandalizeBool());
+        EXPECT_EQ(FindObject("/Point")->Get<BoxCollider>()->IsEnabled(), id == 41);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The look-round lesson ends when its mark comes into view, once.
+TEST(Tutorials, TheLookRoundLessonEndsWhenItsMarkComesIntoView) {
+    LoadRoom(R"(
+- {name: Shown, active: false}
+- {name: Mark, at: [0, 1.5, -4], ActionAfterRotateTutorial: {shouldEnableTarget: true, target: /Shown}}
+)");
+    LookAt({0, 1.5f, 4});
+    StepFrames(2);
+    EXPECT_FALSE(FindObject("/Shown")->IsActive());
+    LookAt({0, 1.5f, -4});
+    StepFrames(2);
+    EXPECT_TRUE(FindObject("/Shown")->IsActive());
+    EXPECT_TRUE(ComponentOf<ActionAfterRotateTutorial>("Mark")->logSent);
+}
+
+}  // namespace
