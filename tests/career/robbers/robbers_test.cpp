@@ -3,6 +3,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
 #include "career/robbers/cameras.hpp"
+#include "career/robbers/cinematics.hpp"
 #include "career/robbers/identity.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -557,6 +558,30 @@ TEST_F(Robbers, AFollowCameraClimbsOverAWallBetweenItAndItsTarget) {
     wall->Add<BoxCollider>()->size = {4, 5, 0.2f};
     StepSeconds(1);
     EXPECT_GT(follower->transform->Position().y, 3.5f);
+}
+
+// A closing scene: behind a fade the double is put at his start and the live robbers go; he walks his chain, says the
+// start line of a point that has no end lines, and wins the level at the last point.
+TEST_F(Robbers, AClosingSceneWalksItsDoubleThroughItsPointsToTheWin) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FindObject("/Closing")->SetActive(true);
+    StepSeconds(1.1f);
+    const auto double_ = FindObject("/Double");
+    EXPECT_TRUE(double_->IsActive());
+    EXPECT_FALSE(parvo->IsActive());
+    EXPECT_FALSE(dunsk->IsActive());
+    EXPECT_TRUE(FindObject("/Walk1")->IsActive());
+    const auto voice = double_->Get<LipSync>();
+    ASSERT_GT(Until(10, [&] { return FindObject("/Walk2")->IsActive(); }), 0);
+    EXPECT_LT(Distance(double_->transform->Position(), {9, 0, 8}), 0.1f);  // put on the point he reached
+    StepSeconds(0.6f);
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoLaugh"));
+    ASSERT_GT(Until(10, [&] { return !FindObject("/Walk2")->Get<BoxCollider>()->IsEnabled(); }), 0);
+    EXPECT_FALSE(HUD::Instance->isLevelCompleted);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
 }
 
 // Each robber holds the cast's props, one for each of his prop names and in their order.
