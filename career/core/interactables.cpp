@@ -1,17 +1,23 @@
 #include "career/core/interactables.hpp"
 
+#include "career/content/angry_animation.hpp"
 #include "career/core/doors.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "services/analytics/career_log.hpp"
+#include "services/prefs/stored.hpp"
 #include "services/sound/career_sound_manager.hpp"
 
 namespace {
 
 bool IsPlayerCam(const Collider& other) { return other.object->tag == Constant::TAG::PLAYER_CAM; }
 
-float DelayAt(const List<float>& delays, int index) { return delays.HasIndex(index) ? delays[index] : 0; }
+float DelayOf(const List<float>& delays, int index) { return delays.HasIndex(index) ? delays[index] : 0; }
 
 void TurnLocal(const Ref<GameObject>& object, Vec3 rotation) {
     if (object) Glide::RotateTo(object, {.rotation = rotation, .time = 1, .islocal = true});
@@ -49,9 +55,9 @@ void Interactable::OnInteraction() {
         GameManager::Instance->hintManager->UpdateHint();
     BindButton(false);
     for (int i = 0; i < objectsToEnable.Count(); ++i)
-        Run(ObjectManipulation(objectsToEnable[i], DelayAt(objectsEnableTime, i), true));
+        Run(ObjectManipulation(objectsToEnable[i], DelayOf(objectsEnableTime, i), true));
     for (int i = 0; i < objectsToDisable.Count(); ++i)
-        Run(ObjectManipulation(objectsToDisable[i], DelayAt(objectsDisableTime, i), false));
+        Run(ObjectManipulation(objectsToDisable[i], DelayOf(objectsDisableTime, i), false));
     if (showLevelComplete && GameManager::Instance)
         GameManager::Instance->Invoke(&GameManager::ShowLevelWin, waitForLevelComplete);
 }
@@ -106,6 +112,72 @@ void ToolPlacer::PlaceTool() {
     if (mObject) mObject->SetActive(true);
 }
 
+namespace {
+constexpr Stored<int> kCollectTutorial{"CollectTutorial", 0};
+
+Ref<PlayerController> Player() {
+    return GameManager::Instance ? GameManager::Instance->playerController : Ref<PlayerController>();
+}
+
+// Turns the camera's pivot, over a second, to look at a point, and further round by `yaw`.
+void TurnPivotTo(Vec3 point, float yaw) {
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    const auto pivot = camera ? camera->transform->Parent() : Ref<Transform>();
+    if (!pivot) return;
+    Glide::RotateTo(pivot->object,
+                    {.rotation = ToEuler(LookRotation(point - pivot->Position())) + Vec3(0, yaw, 0), .time = 1});
+}
+}  // namespace
+
+void ToolCollectionTutorial::OnTriggerEnter(Collider& other) {
+    Interactable::OnTriggerEnter(other);
+    if (!IsPlayerCam(other) || kCollectTutorial.Get() != 0) return;
+    Constant::LogDesignEvent("CollectionTutorial:Start");
+    if (sphere) sphere->radius = 9;
+    if (mObject && mObject->transform->ChildCount() > 0) TurnPivotTo(mObject->transform->Child(0)->Position(), 0);
+    if (const auto player = Player()) player->StopPlayerMovement();
+}
+
+void ToolCollectionTutorial::OnInteraction() {
+    Constant::LogDesignEvent("CollectionTutorial:End");
+    ToolCollection::OnInteraction();
+    Invoke(&ToolCollectionTutorial::ActionForRotateTutorial, 1.5f);
+}
+
+void ToolCollectionTutorial::ActionForRotateTutorial() {
+    Constant::LogDesignEvent("RotateTutorial:Start");
+    if (target) target->SetEnabled(true);
+    if (GameManager::Instance && GameManager::Instance->mhud) GameManager::Instance->mhud->ShowRotateTutorialScreen();
+    if (const auto player = Player()) player->ResumePlayerRotation();
+}
+
+void ActionOnBecameVisible::OnStart() {
+    if (const auto manager = FindWithTag(Constant::TAG::MANAGER)) gameManager = manager->Get<GameManager>();
+}
+
+void ActionOnBecameVisible::OnUpdate() {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 seen = camera->WorldToScreen(transform->Position());
+    const Vec4 rect = camera->PixelRect();
+    const bool visible =
+        seen.z > 0 && seen.x >= rect.x && seen.x <= rect.x + rect.z && seen.y >= rect.y && seen.y <= rect.y + rect.w;
+    if (visible && !visible_) {
+        if (shouldEnableTarget && target) target->SetActive(true);
+        PerformAction();
+    }
+    visible_ = visible;
+}
+
+void ActionAfterRotateTutorial::PerformAction() {
+    if (!logSent) {
+        Constant::LogDesignEvent("RotateTutorial:End");
+        logSent = true;
+    }
+    if (GameManager::Instance && GameManager::Instance->mhud) GameManager::Instance->mhud->HideRotateTutorialScreen();
+    if (const auto player = Player()) player->ResumePlayerMovement();
+}
+
 void AssignPosition::OnStart() {
     if (const auto target = FindWithTag(ObjectToFollow)) transform->SetPosition(target->transform->Position());
 }
@@ -125,9 +197,9 @@ void InteractableAsDoor::OnInteraction() {
     if (showLevelComplete && GameManager::Instance)
         GameManager::Instance->Invoke(&GameManager::ShowLevelWin, waitForLevelComplete);
     for (int i = 0; i < objectsToEnable.Count(); ++i)
-        Run(ObjectManipulation(objectsToEnable[i], DelayAt(objectsEnableTime, i), true));
+        Run(ObjectManipulation(objectsToEnable[i], DelayOf(objectsEnableTime, i), true));
     for (int i = 0; i < objectsToDisable.Count(); ++i)
-        Run(ObjectManipulation(objectsToDisable[i], DelayAt(objectsDisableTime, i), false));
+        Run(ObjectManipulation(objectsToDisable[i], DelayOf(objectsDisableTime, i), false));
     if (!isIterative) BindButton(false);
     OpenCloseDoor();
 }
@@ -164,6 +236,170 @@ void DoorOpenByCrowBar::OnInteraction() {
     interactionBtn->SetActive(false);
     if (const auto parent = interactionBtn->transform->Parent()) parent->object->SetActive(false);
 }
+
+namespace {
+constexpr Stored<int> kKeyTutorial{"KEYTUTORIAL", 1};
+}  // namespace
+
+void GhostPaperPlacement::OnStart() {
+    Interactable::OnStart();
+    if (const auto robber = FindWithTag(Constant::TAG::ENEMY)) neighbor = robber->Get<NeighbourController>();
+}
+
+bool GhostPaperPlacement::MayPlace() const {
+    if (DependencyObjectId == -1) return true;
+    return gameManager && gameManager->hasKey(DependencyObjectId) && !paperPlaced;
+}
+
+void GhostPaperPlacement::SetPlayerSpeed(float speed) {
+    const auto player = FindWithTag(Constant::TAG::PLAYER);
+    if (const auto moves = player ? player->Get<JoyStickNew::Controller3DExample>() : nullptr)
+        moves->movementSpeed = speed;
+}
+
+void GhostPaperPlacement::OnTriggerEnter(Collider& other) {
+    if (!IsPlayerCam(other)) return;
+    camera_ = other.object;
+    if (kKeyTutorial.Get() != 0) {
+        OnRotateComplete();
+    } else {
+        // The player is held still, facing the spot, until the prank is set.
+        SetPlayerSpeed(0);
+        const Quat look = LookRotation(transform->Position() - camera_->transform->Position());
+        Glide::RotateTo(camera_, {.rotation = ToEuler(look), .time = 1});
+        Invoke(&GhostPaperPlacement::OnRotateComplete, 0.5f);
+    }
+    if (targetBtn2 && MayPlace()) targetBtn2->SetActive(true);
+}
+
+void GhostPaperPlacement::OnRotateComplete() { BindButton(true); }
+
+void GhostPaperPlacement::OnInteraction() {
+    if (!MayPlace()) return;
+    SetPlayerSpeed(3);
+    paperPlaced = true;
+    BindButton(false);
+    if (interactionBtn)
+        if (const auto parent = interactionBtn->transform->Parent()) parent->object->SetActive(false);
+    if (paper) paper->SetActive(true);
+    isVandalize = true;
+    Invoke(&GhostPaperPlacement::RotateObject, 1.2f);
+    if (const auto hint = FindWithTag("Hint"))
+        if (const auto hints = hint->Get<HintManager>()) hints->UpdateHint();
+    if (objCol) objCol->SetEnabled(false);
+    switch (DependencyObjectId) {
+        case 41: onPaperHang(); break;
+        case 45: onSaltPlace(); break;
+        case 46: onJelloMixing(); break;
+        case 47: onPotionMixing(); break;
+        case 48:
+        case 50:
+        case 52: BurnPapers(); break;
+        case 49:
+            BurnPapers();
+            Run(DisableBottle());
+            break;
+        case 51:
+            BurnPapers();
+            if (const auto mower = FindWithTag("MowingMachine"))
+                if (const auto renderer = mower->Get<Renderer>()) renderer->SetEnabled(false);
+            break;
+        default: break;
+    }
+}
+
+void GhostPaperPlacement::onPaperHang() { ArmWaypoints(); }
+
+void GhostPaperPlacement::onSaltPlace() {
+    ArmWaypoints();
+    SendRobber();
+}
+
+void GhostPaperPlacement::onJelloMixing() {
+    Run(DisableBottle());
+    ShowCinematic();
+    SendRobber();
+    Invoke(&GhostPaperPlacement::LevelComplete, 25);
+}
+
+void GhostPaperPlacement::onPotionMixing() {
+    Run(DisableBottle());
+    ShowCinematic();
+    ArmWaypoints();
+    SendRobber();
+}
+
+void GhostPaperPlacement::BurnPapers() {
+    ShowCinematic();
+    ArmWaypoints();
+    SendRobber();
+}
+
+void GhostPaperPlacement::ArmWaypoints() {
+    if (!neighbor || !neighbor->wayPointMovement) return;
+    for (const auto& point : neighbor->wayPointMovement->wayPointsData) {
+        if (!point) continue;
+        if (const auto box = point->Get<BoxCollider>()) box->SetEnabled(true);
+        if (const auto angry = point->Get<AngryAnimation>()) angry->SetEnabled(true);
+    }
+}
+
+void GhostPaperPlacement::SendRobber() {
+    if (!neighbor || !neighbor->wayPointMovement || neighbor->wayPointMovement->wayPointsData.empty()) return;
+    const auto first = neighbor->wayPointMovement->wayPointsData[0];
+    if (!first) return;
+    const Vec3 target = first->transform->Position();
+    if (neighbor->NavAgent) neighbor->NavAgent->SetDestination(target);
+    if (neighbor->transform->ChildCount() > 1) neighbor->transform->Child(1)->LookAt(target);
+}
+
+void GhostPaperPlacement::ShowCinematic() {
+    if (CinematicCamera) CinematicCamera->SetActive(true);
+}
+
+Routine GhostPaperPlacement::DisableBottle() {
+    co_yield Seconds(2);
+    if (paper) paper->SetActive(false);
+}
+
+void DoorState::OnStart() { Run(CheckCardState()); }
+
+Routine DoorState::CheckCardState() {
+    while (true) {
+        co_yield Seconds(0.02f);
+        const auto card = doorCard ? doorCard->Get<CardState>() : Ref<CardState>();
+        if (card && card->cardValue)
+            if (const auto box = Get<BoxCollider>()) box->SetEnabled(true);
+    }
+}
+
+void DoorLiver::Bind(bool bound) {
+    if (!interactionBtn) return;
+    interactionBtn->SetActive(bound);
+    const auto button = interactionBtn->Get<Button>();
+    if (!button || bound == bound_) return;
+    if (bound)
+        button->clicked.Add(this, &DoorLiver::onCollection);
+    else
+        button->clicked.Remove(this, &DoorLiver::onCollection);
+    bound_ = bound;
+}
+
+void DoorLiver::OnTriggerEnter(Collider& other) {
+    if (IsPlayerCam(other)) Bind(true);
+}
+
+void DoorLiver::OnTriggerExit(Collider& other) {
+    if (IsPlayerCam(other)) Bind(false);
+}
+
+void DoorLiver::onCollection() {
+    Bind(false);
+    TurnLocal(panel, {-38, 0, 0});
+    Invoke(&DoorLiver::openDoor, 1);
+}
+
+void DoorLiver::openDoor() { TurnLocal(secretDoor, {0, 90, 0}); }
 
 void DisableDoor::OnTriggerEnter(Collider& other) {
     if (other.object->tag != Constant::TAG::KEYUNLOCKDOOR) return;
@@ -212,12 +448,21 @@ COMPONENT(Interactable, Component,
 COMPONENT(ToolCollection, Interactable, FIELDS(inventoryID, isInventoryItem));
 COMPONENT(NecklaceCollection, ToolCollection);
 COMPONENT(ToolPlacer, Interactable, FIELDS(dependencyID), ACTIONS(PlaceTool));
+COMPONENT(ToolCollectionTutorial, ToolCollection, FIELDS(target, sphere), ACTIONS(ActionForRotateTutorial));
+COMPONENT(ActionOnBecameVisible, Component, FIELDS(shouldEnableTarget, target), ACTIONS(PerformAction));
+COMPONENT(ActionAfterRotateTutorial, ActionOnBecameVisible, FIELDS(logSent));
 COMPONENT(AssignPosition, Component, FIELDS(ObjectToFollow));
 COMPONENT(AddItemToInventory, Component, FIELDS(inventoryId));
 COMPONENT(InteractableAsDoor, Interactable,
           FIELDS(isIterative, openDoorSound, closeDoorSound, door, doorOpenValue, doorCloseValue, isDoorOpen, Sound),
           ACTIONS(OpenCloseDoor));
 COMPONENT(DoorOpenByCrowBar, Interactable, FIELDS(DependencyObjectId, pinPlaced));
+COMPONENT(GhostPaperPlacement, Interactable,
+          FIELDS(DependencyObjectId, paper, paperPlaced, SaunaWaypoint, CinematicCamera, targetBtn2),
+          ACTIONS(OnRotateComplete, RotateObject, levelWinSituation, LevelComplete));
+COMPONENT(CardState, Component, FIELDS(cardValue));
+COMPONENT(DoorState, Component, FIELDS(doorCard));
+COMPONENT(DoorLiver, Component, FIELDS(secretDoor, panel, interactionBtn), ACTIONS(onCollection, openDoor));
 COMPONENT(DisableDoor, Component);
 COMPONENT(DoorKnock, Component, FIELDS(NextPoint), ACTIONS(Disable));
 COMPONENT(KnockableDoor, Component, FIELDS(IsDoorKnockable));

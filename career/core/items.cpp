@@ -244,7 +244,6 @@ COMPONENT(InteractableItem, Item,
 COMPONENT(EnvironmentInteractable, InteractableItem);
 COMPONENT(FixedItemsInteractable, EnvironmentInteractable, FIELDS(EnabledObject, isTapEnabled, Sound),
           ACTIONS(StartTapWater));
-COMPONENT(SimpleAppliers, EnvironmentInteractable, FIELDS(isHandHoldingItem));
 COMPONENT(Trap, Component);
 
 }  // namespace Vantrel_5

@@ -109,12 +109,6 @@ public:
     void StartTapWater();
 };
 
-// A prop that applies the held item where it stands.
-class SimpleAppliers : public EnvironmentInteractable {
-public:
-    bool isHandHoldingItem = true;  // a pickup that carries one is held after its flight
-};
-
 // A pickup: it flies into the hands and the tray, and leaves them by a placer, a point, a drop or a throw.
 class ItemCollection : public InteractableItem {
 public:
@@ -182,6 +176,15 @@ private:
     bool collecting_ = false;  // flying to the hands: further taps are ignored
 };
 
+// A wearable pickup: the hands put it on once it has flown to them.
+class SimpleAppliers : public ItemCollection {
+public:
+    bool isHandHoldingItem = true;  // held after its flight; otherwise only worn
+
+    void OnInteraction() override;
+    void SetToPlayer();
+};
+
 // A pickup that snaps onto its point instead of gliding there.
 class FixedPointItem : public ItemCollection {
 public:
@@ -217,11 +220,19 @@ struct PlacementPoint {
 };
 RECORD(PlacementPoint, point, isOccupied, FollowRotation, occupancyObject);
 
-// What a level asks the player to do at a placer; carried along by the template copy.
+ENUM(PlayerTaskName, TV_BREAK, SWITCH_TV_ON, TV_SHORT_CIRCUIT, PERISH_CAKE, CUT_CHAIR_LEG, PUT_SPICES_IN_PIZZA);
+
+// What a level asks the player to do at a placer: done once every item it names has been applied there.
 struct PlayerTask {
     std::string name;
+    PlayerTaskName taskName = PlayerTaskName::TV_BREAK;
+    List<ItemName> dependencyItems;
+    bool isCompleted = false;
+
+    bool CanApplyToTask(const ItemCollection& item) const;
+    void CheckForCompletion(const List<Ref<ItemCollection>>& items);
 };
-RECORD(PlayerTask, name);
+RECORD(PlayerTask, name, taskName, dependencyItems, isCompleted);
 
 // On a placer's level template: which of its lists the house's placer takes.
 class CopyUtility : public Component {

@@ -8,6 +8,7 @@
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/redirect.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/ui_widgets/toast.hpp"
 
@@ -297,21 +298,28 @@ void LizardPlaceInBook::ApplyItem(ItemCollection& item, PlacementPoint* point, b
     LevelBasedItemPlacer::ApplyItem(item, point, UseOnInteraction);
 }
 
+void PlacerInteractableAgain::OnStart() {
+    if (!suitcase) return;
+    suitcaseCollectorUnParent = suitcase->Get<LevelBasedItemCollectionUnParent>();
+    suitcaseCollector = suitcase->Get<LevelBasedItemCollection>();
+    suitcasePlacer = suitcase->Get<LevelBasedItemPlacer>();
+}
+
 void PlacerInteractableAgain::OnEnable() {
-    if (suitcase) {
-        if (const auto pickup = suitcase->Get<LevelBasedItemCollection>()) pickup->isInteractable = true;
-        if (const auto placer = suitcase->Get<LevelBasedItemPlacer>()) {
-            if (!placer->placementPoints->empty()) placer->placementPoints->at(0).ChangeStatusToIdle();
-            placer->isInteractable = true;
-            if (!placer->itemsApplied.empty()) placer->itemsApplied.RemoveAt(0);
-            const bool spent = placer->dependencyItems->empty() ||
-                               placer->enable_itemBasedObjectsHandling_OnPlacement->empty() ||
-                               placer->disble_itemBasedObjectsHandling_OnPlacement->empty();
-            if (PutsAwaySpentPlacer() && spent) {
-                placer->isInteractable = false;
-                placer->isIterative = false;
-                placer->SetEnabled(false);
-            }
+    if (suitcase && !suitcasePlacer && !suitcaseCollector) OnStart();  // switched on before it started
+    if (suitcaseCollector) suitcaseCollector->isInteractable = true;
+    if (suitcaseCollectorUnParent) suitcaseCollectorUnParent->isInteractable = true;
+    if (const auto placer = suitcasePlacer) {
+        if (!placer->placementPoints->empty()) placer->placementPoints->at(0).ChangeStatusToIdle();
+        placer->isInteractable = true;
+        if (!placer->itemsApplied.empty()) placer->itemsApplied.RemoveAt(0);
+        const bool spent = placer->dependencyItems->empty() ||
+                           placer->enable_itemBasedObjectsHandling_OnPlacement->empty() ||
+                           placer->disble_itemBasedObjectsHandling_OnPlacement->empty();
+        if (PutsAwaySpentPlacer() && spent) {
+            placer->isInteractable = false;
+            placer->isIterative = false;
+            placer->SetEnabled(false);
         }
     }
     Invoke(&PlacerInteractableAgain::OnDisableMe, 0.1f);
@@ -348,6 +356,94 @@ void RemoveSingleDependency::Checks(int i) {
     placer->SetEnabled(false);
 }
 
+void ActionOnObjectThrow::DropItem(bool) {
+    FixedPointItem::DropItem(false);
+    for (const auto& [objects, delays, detach, enable] :
+         {std::tuple{&objectsToEnableOnThrow, &objectsEnableTimeOnThrow, &UnparentEnableObjectOnThrow, true},
+          std::tuple{&objectsToDisableOnThrow, &objectsDisableTimeOnThrow, &UnparentDisableObjectOnThrow, false}}) {
+        const List<Ref<GameObject>> listed = *objects;
+        for (const auto& entry : listed) {
+            const int first = listed.IndexOf(entry);
+            const bool unparent = detach->HasIndex(first) && (*detach)[first];
+            Run(ObjectManipulationOnThrow(entry, DelayAt(*delays, first), enable, unparent));
+        }
+    }
+}
+
+Routine ActionOnObjectThrow::ObjectManipulationOnThrow(Ref<GameObject> obj, float time, bool enableStatus,
+                                                       bool ShouldUnparent) {
+    if (obj && ShouldUnparent) obj->transform->SetParent(nullptr);
+    co_yield Seconds(time);
+    if (obj) obj->SetActive(enableStatus);
+}
+
+void AutomaticTargetCollectors::OnInteraction() {
+    if (isNormalObject) {
+        ItemCollection::OnInteraction();
+        return;
+    }
+    if (!_targetItemPlacer || !_targetItemPlacer->canPlaceObjects || !isInteractable) return;
+    ApplyObjectOnPoint(_targetItemPlacer->transform->Position(), 0.4f, kZero, false);
+    _targetItemPlacer->OnInteraction();
+    for (const auto& mesh : _targetItemPlacer->meshObjects)
+        if (mesh) mesh->SetEnabled(!isPlacerVisibilityBlocker);
+    isInteractable = false;
+    SetEnabled(false);
+    ManipulateActivationObjects();
+}
+
+void AutomaticTargetCollectors::OnTriggerEnter(Collider& other) {
+    const auto level = other.object->Get<AutomaticTargetCollectors>();
+    if (isLevelObject || !level || level.Pointer() == this || !level->isLevelObject || level->itemName != itemName)
+        return;
+    _targetItemPlacer = level->_targetItemPlacer;
+    isNormalObject = level->isNormalObject;
+    TakeItemValuesFrom(*level);
+    level->SetActive(false);
+}
+
+void GiftCollection::OnInteraction() { Run(CollectGift(object)); }
+
+Routine GiftCollection::CollectGift(Ref<GameObject> collectObj) {
+    Toggle_RB(false);
+    if (IsHybridCollectible && itemPlacer) itemPlacer->RemoveAllPlacedItems();
+    if (parentPlacer) parentPlacer->RemoveFromPlacer(*this, true);
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    const Vec3 from = collectObj->transform->Position();
+    Vec3 target = from;
+    if (camera && Distance(from, camera->transform->Position()) >= 0.00001f)
+        target = (from + camera->transform->Position()) / 2.0f;
+    Glide::MoveTo(collectObj, {.y = from.y + 0.5f, .time = 0.5f});
+    co_yield Seconds(0.5f);
+    Glide::MoveTo(collectObj, {.position = target, .time = 0.5f});
+    co_yield Seconds(0.5f);
+}
+
+void DropRestrictionObjects::DropItem(bool isOnlyExcluding) {
+    LevelBasedItemCollectionUnParent::DropItem(isOnlyExcluding);
+    if (isOnlyExcluding) return;
+    ObjectsActivationOnDrop();
+    ObjectsDeactivationOnDrop();
+}
+
+void DropRestrictionObjects::ObjectsActivationOnDrop() {
+    for (int i = 0; i < objectsToEnableOnDrop.Count(); ++i)
+        Run(ObjectManipulation(objectsToEnableOnDrop[i], DelayAt(timeforOjectsToEnableOnDrop, i), true));
+}
+
+void DropRestrictionObjects::ObjectsDeactivationOnDrop() {
+    for (int i = 0; i < objectsToDisableOnDrop.Count(); ++i)
+        Run(ObjectManipulation(objectsToDisableOnDrop[i], DelayAt(timeforObjectsToDisableOnDrop, i), false));
+}
+
+COMPONENT(ActionOnObjectThrow, FixedPointItem,
+          FIELDS(objectsToEnableOnThrow, objectsToDisableOnThrow, objectsEnableTimeOnThrow, objectsDisableTimeOnThrow,
+                 UnparentEnableObjectOnThrow, UnparentDisableObjectOnThrow));
+COMPONENT(AutomaticTargetCollectors, ItemCollection, FIELDS(_targetItemPlacer, isNormalObject));
+COMPONENT(GiftCollection, ItemCollection);
+COMPONENT(DropRestrictionObjects, LevelBasedItemCollectionUnParent,
+          FIELDS(objectsToEnableOnDrop, objectsToDisableOnDrop, timeforOjectsToEnableOnDrop,
+                 timeforObjectsToDisableOnDrop));
 COMPONENT(LevelBasedItemCollection, ItemCollection,
           FIELDS(animatorParameter, DisableTime, DisableAfterApply, particleToShow, disableAfterBeingAppliedOn),
           ACTIONS(AnimateObject, CheckDisabling, Disable));
@@ -367,7 +463,7 @@ COMPONENT(ActionBasedItemPlacer, LevelBasedItemPlacer,
 COMPONENT(NotificationBasedItemPlacer, LevelBasedItemPlacer, FIELDS(canPlaceObjects, desiredPlacersForNotification));
 COMPONENT(LevelBasedItemPlacerAlertCheck, LevelBasedItemPlacer);
 COMPONENT(LizardPlaceInBook, LevelBasedItemPlacer);
-COMPONENT(BreakfastLvlManager, LevelBasedItemPlacer);
+COMPONENT(BreakfastLvlManager, LevelBasedItemPlacer, FIELDS(enemyRedirectToMeLvlFail, enemyRedirectToMeLvlComplete));
 COMPONENT(PlacerInteractableAgain, Component, FIELDS(suitcase), ACTIONS(OnDisableMe));
 COMPONENT(MakeInteractableAgainOnPlacement, PlacerInteractableAgain);
 COMPONENT(RemoveSingleDependency, Component, FIELDS(dependencyItemsToDeleteFromObject, placers));

@@ -3,6 +3,8 @@
 #include "career/core/items.hpp"
 #include "career/core/props.hpp"
 
+class RedirectToMe;
+
 namespace Vantrel_5 {
 
 // A pickup of a level's prank chain: placed, it can play its own animation where it lands and switch itself off
@@ -185,17 +187,25 @@ public:
 };
 
 // A level-bound placer of the breakfast prank, used as it is.
-class BreakfastLvlManager : public LevelBasedItemPlacer {};
+class BreakfastLvlManager : public LevelBasedItemPlacer {
+public:
+    Ref<RedirectToMe> enemyRedirectToMeLvlFail, enemyRedirectToMeLvlComplete;  // nothing reads them
+};
 
 // Switched on after a placement: makes a used suitcase and its placer usable again. `MakeInteractableAgainOnPlacement`
 // also puts away a placer that has nothing left to take.
 class PlacerInteractableAgain : public Component {
 public:
     Ref<GameObject> suitcase;
+    // Found on the suitcase when the component is created; each may be missing.
+    Ref<LevelBasedItemCollectionUnParent> suitcaseCollectorUnParent;
+    Ref<LevelBasedItemCollection> suitcaseCollector;
+    Ref<LevelBasedItemPlacer> suitcasePlacer;
 
     void OnDisableMe() { SetActive(false); }
 
 protected:
+    void OnStart() override;
     void OnEnable() override;
     virtual bool PutsAwaySpentPlacer() const { return false; }
 };
@@ -215,6 +225,52 @@ public:
 
 protected:
     void OnEnable() override;
+};
+
+// A pickup whose drop or throw switches scene objects after their delays; an object may leave its parent at once.
+class ActionOnObjectThrow : public FixedPointItem {
+public:
+    List<Ref<GameObject>> objectsToEnableOnThrow, objectsToDisableOnThrow;
+    List<float> objectsEnableTimeOnThrow, objectsDisableTimeOnThrow;
+    List<bool> UnparentEnableObjectOnThrow, UnparentDisableObjectOnThrow;
+
+    // Always a full drop: the throw is heard and the objects switch, even when the hands only swap it out.
+    void DropItem(bool isOnlyExcluding) override;
+
+private:
+    Routine ObjectManipulationOnThrow(Ref<GameObject> obj, float time, bool enableStatus, bool ShouldUnparent);
+};
+
+// A pickup that flies onto its target placer by itself when used, once.
+class AutomaticTargetCollectors : public ItemCollection {
+public:
+    Ref<NotificationBasedItemPlacer> _targetItemPlacer;
+    bool isNormalObject = false;  // picked up as any other
+
+    void OnInteraction() override;
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A gift box that only rises and flies toward the player's eye, where it stays.
+class GiftCollection : public ItemCollection {
+public:
+    void OnInteraction() override;
+
+private:
+    Routine CollectGift(Ref<GameObject> collectObj);
+};
+
+// A level pickup whose real drop switches scene objects after their delays.
+class DropRestrictionObjects : public LevelBasedItemCollectionUnParent {
+public:
+    List<Ref<GameObject>> objectsToEnableOnDrop, objectsToDisableOnDrop;
+    List<float> timeforOjectsToEnableOnDrop, timeforObjectsToDisableOnDrop;
+
+    void DropItem(bool isOnlyExcluding) override;
+    void ObjectsActivationOnDrop();
+    void ObjectsDeactivationOnDrop();
 };
 
 }  // namespace Vantrel_5

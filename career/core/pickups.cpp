@@ -251,6 +251,17 @@ void ItemCollection::OnTriggerEnter(Collider& other) {
     level->SetActive(false);
 }
 
+void SimpleAppliers::OnInteraction() {
+    if (IsBeingCollected()) return;
+    ItemCollection::OnInteraction();
+    SetToPlayer();
+}
+
+void SimpleAppliers::SetToPlayer() {
+    if (const auto hands = Hands()) hands->CheckForWearables(itemName);
+}
+
+COMPONENT(SimpleAppliers, ItemCollection, FIELDS(isHandHoldingItem));
 COMPONENT(ItemCollection, InteractableItem,
           FIELDS(itemHoldingProperty, _addingForceMode, isInventoryItem, isReusable, isPerishable, isPlaceableItem,
                  isRemovableApplier, isLargeObject, isDroppable, isCoveringItem, followRotationOnPlacement,

@@ -1,15 +1,18 @@
 #include "career/level/guides.hpp"
 
 #include "career/core/inventory.hpp"
+#include "career/core/items.hpp"
 #include "career/core/player/energy.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/instructions.hpp"
+#include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/ui_widgets/toast.hpp"
@@ -337,9 +340,9 @@ void HintManager::RefreshButtons() {
     if (instantUseBtn) instantUseBtn->SetActive(inStock);
 
     // The button is on only while a hint and a free slot are left for it.
-    const bool hint = IsHintAvailable();
-    if (revealHintBtn) revealHintBtn->interactable = hint && FreeSlot() >= 0 && !revealing_;
-    if (!hint && HintBaseOff) HintBaseOff->SetActive(false);
+    const bool more = IsHintAvailable() && FreeSlot() >= 0;
+    if (revealHintBtn) revealHintBtn->interactable = more && !revealing_;
+    if (!more && HintBaseOff) HintBaseOff->SetActive(false);
 }
 
 void HintManager::RevealHint() {
@@ -474,10 +477,116 @@ COMPONENT(HintManager, Component,
 
 void FootstepsGuideManager::DisableUsedFootsteps(bool, Ref<GameObject>) {}
 void FootstepsGuideManager::UpdateCounter() {}
-void FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent() {}
 
 COMPONENT(FootstepsGuideManager, Component);
-COMPONENT(FlyinventoryHandler, Component);
+void FlyinventoryHandler::OnCreate() { instance = this; }
+
+void FlyinventoryHandler::OnStart() {
+    if (Network::IsReachable()) ShowflyingInventory();
+}
+
+void FlyinventoryHandler::OnEnable() {
+    UpdateCurrentItemIndex_Buddy::OnCurrentLevelItemStatusUpdatedEvent.Add(
+        this, &FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent);
+}
+
+void FlyinventoryHandler::OnDisable() {
+    UpdateCurrentItemIndex_Buddy::OnCurrentLevelItemStatusUpdatedEvent.Remove(
+        this, &FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent);
+}
+
+void FlyinventoryHandler::OnDestroy() {
+    if (instance.Pointer() == this) instance = nullptr;
+}
+
+void FlyinventoryHandler::ShowflyingInventory() {
+    waiting_.Stop();
+    waiting_ = Run(Wait());
+}
+
+Ref<Vantrel_5::ItemCollection> FlyinventoryHandler::CurrentItem() const {
+    const GameManager* hub = Hub();
+    const auto level = hub && hub->levelSpawner ? hub->levelSpawner->currentLevelObject : nullptr;
+    if (!level || !level->levelItems.HasIndex(level->currentLevelItemIndex)) return nullptr;
+    return level->levelItems[level->currentLevelItemIndex];
+}
+
+void FlyinventoryHandler::Log(Ref<Vantrel_5::ItemCollection> item, std::string_view step) const {
+    Constant::LogDesignEvent(fmt::format("FlyingInventory:Chap{}Level{}:{}:{}", Constant::currentEpisode,
+                                         Constant::CurrLevel, item ? EnumName(item->itemName) : "NONE", step));
+}
+
+// The offer waits while a robber gives chase or the controls are away (a cinematic, the pause screen).
+Routine FlyinventoryHandler::Wait() {
+    if (!Constant::shouldShowFlyingInventory) co_return;
+    co_yield RealSeconds(15);
+    const GameManager* hub = Hub();
+    const auto item = CurrentItem();
+    const Sprite picture =
+        item && InventoryList::instance ? InventoryList::instance->GetItemImage(item->itemName) : Sprite{};
+    bool busy = false;
+    if (hub)
+        for (int i = 0; i < 2 && i < hub->neighbourController.Count(); ++i)
+            busy = busy || (hub->neighbourController[i] && hub->neighbourController[i]->isAlert);
+    const ::HUD* hud = Hud();
+    busy = busy || (hud && hud->HUDITems && !hud->HUDITems->IsActive());
+    if (item && picture) {
+        if (!item->object->ActiveSelf()) item->object->SetActive(true);
+        if (!busy) {
+            if (inventoryImage) inventoryImage->sprite = picture;
+            Log(item, "Show");
+            if (flyingInventoryButton) flyingInventoryButton->SetActive(true);
+        }
+    }
+    if (busy) ShowflyingInventory();
+}
+
+void FlyinventoryHandler::FlyingInventoryTap() {
+    const auto item = CurrentItem();
+    Log(item, "Tap");
+    if (!AdsManager::Instance) return;
+    if (!AdsManager::Instance->IsRewardedAdReady()) {
+        Log(item, "AdNotAvailable");
+        AdsManager::Instance->LoadRewardedVideo();
+    }
+    AdsManager::Instance->ShowRewardedVideo({this, &FlyinventoryHandler::Reward},
+                                            {this, &FlyinventoryHandler::OnAdNotShown},
+                                            {this, &FlyinventoryHandler::OnAdShown}, true);
+}
+
+// One advert gives one item: the button goes before the item is collected, and the event names the item given.
+void FlyinventoryHandler::Reward() {
+    if (!flyingInventoryButton || !flyingInventoryButton->ActiveSelf()) return;
+    const auto item = CurrentItem();
+    flyingInventoryButton->SetActive(false);
+    if (item) item->OnInteraction();
+    ShowflyingInventory();
+    Log(item, "Reward");
+}
+
+void FlyinventoryHandler::OnAdShown() { Constant::LogDesignEvent("FlyingInventory:rAdButton:rAdDisplayed"); }
+void FlyinventoryHandler::OnAdNotShown() { Constant::LogDesignEvent("FlyingInventory:rAdButton:rAdNotAvailable"); }
+
+void FlyinventoryHandler::UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent() {
+    if (!flyingInventoryButton || !flyingInventoryButton->ActiveSelf()) return;
+    flyingInventoryButton->SetActive(false);
+    ShowflyingInventory();
+}
+
+COMPONENT(FlyinventoryHandler, Component, FIELDS(flyingInventoryButton, inventoryImage),
+          ACTIONS(ShowflyingInventory, FlyingInventoryTap));
+
+void UpdateCurrentItemIndex_Buddy::OnEnable() {
+    const GameManager* hub = Hub();
+    if (hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject)
+        hub->levelSpawner->currentLevelObject->currentLevelItemIndex = levelItemIndex;
+    OnCurrentLevelItemStatusUpdatedEvent();
+}
+
+void UpdateCurrentItemIndex_Buddy::FlyingObject() { Logger::Log("Flying object " + object->name); }
+
+COMPONENT(UpdateCurrentItemIndex_Buddy, Component, FIELDS(levelItemIndex), ACTIONS(FlyingObject));
+
 COMPONENT(MarkerHandler, Component);
 
 namespace {

@@ -3,6 +3,10 @@
 #include "career/level/hud/hud.hpp"
 #include "services/constants/career_names.hpp"
 
+namespace Vantrel_5 {
+class ItemCollection;
+}
+
 // The in-level guides that the rest of a level calls: hints, tutorials, the footsteps trail, the flying inventory and
 // screen markers. Each does the least the career's first levels need; levels without one find it absent.
 
@@ -170,12 +174,47 @@ public:
     void UpdateCounter();
 };
 
-// The offer of the level's next item that flies onto the screen.
+// The offer of the item the level needs now: some time into the level a button with its picture flies in, and an
+// advert collects the item for the player as if it had been picked up. Never while a robber gives chase.
 class FlyinventoryHandler : public Component {
 public:
     static inline Ref<FlyinventoryHandler> instance;
 
+    Ref<GameObject> flyingInventoryButton;
+    Ref<Image> inventoryImage;
+
+    // Starts the wait afresh.
+    void ShowflyingInventory();
+    void FlyingInventoryTap();
     void UpdateCurrentItemIndex_Buddy_OnCurrentLevelItemStatusUpdatedEvent();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    Routine Wait();
+    void Reward();
+    void OnAdShown();
+    void OnAdNotShown();
+    Ref<Vantrel_5::ItemCollection> CurrentItem() const;
+    void Log(Ref<Vantrel_5::ItemCollection> item, std::string_view step) const;
+
+    RoutineHandle waiting_;
+};
+
+// Tells the level, each time it is switched on, which of its items it needs now.
+class UpdateCurrentItemIndex_Buddy : public Component {
+public:
+    static inline Event<> OnCurrentLevelItemStatusUpdatedEvent;
+
+    int levelItemIndex = 0;
+
+    void FlyingObject();
+
+private:
+    void OnEnable() override;
 };
 
 // A screen marker over an object.

@@ -53,6 +53,9 @@ void LevelComplete::OnEnable() {
         else if (adverts == 1 && AdvertReady())
             Show(nextBtnRad, true);
     }
+    if (unlockedTxt)
+        unlockedTxt->text = HasNextLevel(episode, level) ? fmt::format("Level {} unlocked!", level + 1)
+                                                         : std::string("Episode complete!");
     Run(Appear());
     if (level >= PreferenceManager::getLevelLockingIndexEP(episode))
         PreferenceManager::setLevelLockingIndexEP(episode, level + 1);
@@ -225,7 +228,7 @@ COMPONENT(Win_Fail_Manager, Component,
 COMPONENT(LevelComplete, Component,
           FIELDS(innerPopup, FreeCoinButton, lowerBtns, nextBtn, nextBtnRad, rewardTxt, starsTxt, counting,
                  coins_Animated, piggyBank, playerCharacter, enemyCharacter, Confetti, Confetti1, Confetti2, waitBG,
-                 waitBGSimple),
+                 waitBGSimple, unlockedTxt),
           ACTIONS(DoubleReward, OnNextPressed, OnNextRAD, OnRetryPressed, OnHomePressed, LoadMenu));
 COMPONENT(LevelFail, Component, FIELDS(prankFailPopup, prankDetectedPopup, waitBG, waitBGSimple),
           ACTIONS(OnRetryPressed, OnHomePressed, SkipLevel, LoadMenu));

@@ -20,6 +20,7 @@ public:
 
     Ref<GameObject> innerPopup, FreeCoinButton, lowerBtns, nextBtn, nextBtnRad;
     Ref<Text> rewardTxt, starsTxt;
+    Ref<Text> unlockedTxt;  // names the level that winning opened
     Ref<AudioSource> counting;
     Ref<GameObject> coins_Animated, piggyBank, playerCharacter, enemyCharacter;
     Ref<GameObject> Confetti, Confetti1, Confetti2, waitBG, waitBGSimple;

@@ -2,6 +2,7 @@
 
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "services/constants/constant.hpp"
 
 void SecondaryCameraSwitchManager::OnCreate() { canSwitchSecondaryCam = true; }
@@ -127,4 +128,77 @@ COMPONENT(FullScreenCameraActions, Component, FIELDS(vOffset, smallCamera, camer
           ACTIONS(FixView, ToggleSmallCamera));
 COMPONENT(SecondaryCameraBehaviour, Component, FIELDS(enableNeighbourSecondaryCamera, alterPlayeraCameraFar),
           ACTIONS(ToggleCameras));
+void CameraShake::OnEnable() {
+    remaining_ = shakeDuration;
+    home_ = transform->LocalPosition();
+}
+
+void CameraShake::OnUpdate() {
+    if (remaining_ > 0) {
+        transform->SetLocalPosition(home_ + Random::InsideUnitSphere() * shakeAmount);
+        remaining_ -= Time::Delta() * decreaseFactor;
+        return;
+    }
+    if (HUD::Instance) HUD::Instance->Toggle_ScreenEffect(false);
+    transform->SetLocalPosition(home_);
+    SetEnabled(false);
+}
+
+void CameraMovement::OnStart() { relCameraPosMag_ = Length(relCameraPos) - 0.5f; }
+
+void CameraMovement::OnFixedUpdate() {
+    if (!player) return;
+    const Vec3 target = player->Position();
+    const Vec3 standard = target + relCameraPos, above = target + kUp * relCameraPosMag_;
+    for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        const Vec3 candidate = Lerp(standard, above, share);
+        const auto hit = Physics::Raycast(candidate, target - candidate, relCameraPosMag_);
+        if (!hit || hit->collider->transform->IsUnder(*player)) {
+            newPos_ = candidate;
+            break;
+        }
+    }
+    const float step = Clamp(smooth * Time::Delta(), 0.0f, 1.0f);
+    transform->SetPosition(Lerp(transform->Position(), newPos_, step));
+    transform->SetRotation(Slerp(transform->Rotation(), LookRotation(target - transform->Position()), step));
+}
+
+void DisableCamera::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Constant::TAG::ENEMY) && CameraReference) CameraReference->SetActive(false);
+}
+
+// The small view of the first robber found, whichever robber is filmed or walks in.
+Ref<GameObject> LookAtTargetUpdated::RobberView() const {
+    const auto robber = FindWithTag(Constant::TAG::ENEMY);
+    const auto mover = robber ? robber->Get<WayPointMovement>() : Ref<WayPointMovement>();
+    return mover ? mover->SecondaryCamera : Ref<GameObject>();
+}
+
+void LookAtTargetUpdated::OnEnable() {
+    if (!target) return;
+    if (const auto view = RobberView()) view->SetActive(false);
+    if (HUD::Instance) HUD::Instance->ToggleHudItems(false);
+}
+
+void LookAtTargetUpdated::OnUpdate() {
+    if (target && CinematicCamera) CinematicCamera->transform->LookAt(target->Position());
+}
+
+void LookAtTargetUpdated::SwitchCinematicCameraOff() {
+    if (CinematicCamera) CinematicCamera->SetActive(false);
+}
+
+void LookAtTargetUpdated::OnTriggerEnter(Collider& other) {
+    if (other.HasTag(Constant::TAG::ENEMY)) {
+        if (const auto view = RobberView()) view->SetActive(true);
+        Invoke(&LookAtTargetUpdated::SwitchCinematicCameraOff, 0.5f);
+    } else if (other.HasTag("ThrownBlanket")) {
+        if (const auto body = FindWithTag("GorwenBody")) target = body->transform;
+        if (CinematicCamera) Glide::ShakeRotation(CinematicCamera, {.amount = Vec3(3), .time = 0.5f});
+    }
+}
+
 COMPONENT(CameraShake, Component, FIELDS(shakeDuration, shakeAmount, decreaseFactor));
+COMPONENT(CameraMovement, Component, FIELDS(smooth, player, relCameraPos));
+COMPONENT(DisableCamera, Component, FIELDS(CameraReference));
+COMPONENT(LookAtTargetUpdated, Component, FIELDS(target, CinematicCamera), ACTIONS(SwitchCinematicCameraOff));

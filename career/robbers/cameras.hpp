@@ -82,10 +82,59 @@ private:
     }
 };
 
-// Shakes its camera for `shakeDuration` seconds each time it is enabled.
+// Shakes its camera for `shakeDuration` seconds each time it is enabled: the camera jumps about its place within
+// `shakeAmount` every frame, then settles back, the HUD's screen effect goes off and the shake switches itself off.
 class CameraShake : public Component {
 public:
     float shakeDuration = 0.25f;
     float shakeAmount = 0.1f;
     float decreaseFactor = 1;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    float remaining_ = 0;
+    Vec3 home_;
+};
+
+// A follow camera that keeps a clear view of its target: of its normal offset and four places on the way up to a
+// point straight above the target, it moves towards the first from which a ray reaches the target.
+class CameraMovement : public Component {
+public:
+    float smooth = 1.5f;
+    Ref<Transform> player;
+    Vec3 relCameraPos;
+
+private:
+    void OnStart() override;
+    void OnFixedUpdate() override;
+
+    float relCameraPosMag_ = 0;
+    Vec3 newPos_;
+};
+
+// Switches a camera off when a robber walks into its trigger.
+class DisableCamera : public Component {
+public:
+    Ref<GameObject> CameraReference;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// A cinematic camera that keeps looking at its target; while it runs the robber's small view is off, and a robber
+// walking into its trigger hands the picture back to it.
+class LookAtTargetUpdated : public Component {
+public:
+    Ref<Transform> target;
+    Ref<GameObject> CinematicCamera;
+
+    void SwitchCinematicCameraOff();
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    Ref<GameObject> RobberView() const;
 };

@@ -1,5 +1,10 @@
 #include "career/robbers/lip_sync.hpp"
 
+#include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
+#include "services/constants/constant.hpp"
+#include "services/sound/career_sound_manager.hpp"
+
 void LipSync::OnCreate() {
     if (!audioSource) audioSource = Get<AudioSource>();
     if (mouth) rest_ = mouth->LocalScale();
@@ -21,3 +26,94 @@ void LipSync::OnUpdate() {
 }
 
 COMPONENT(LipSync, Component, FIELDS(audioSource, mouth, openness));
+
+namespace {
+
+Ref<HUD> TheHud() {
+    const auto& hub = GameManager::Instance;
+    return hub ? hub->mhud : Ref<HUD>();
+}
+
+}  // namespace
+
+// Each model speaks through its own robber; only a model without one borrows the first robber's voice.
+void SituationSounds::OnStart() {
+    if (!lipSyncReference) lipSyncReference = GetInParent<LipSync>();
+    if (!lipSyncReference)
+        if (const auto robber = FindWithTag(Constant::TAG::ENEMY)) lipSyncReference = robber->Get<LipSync>();
+    if (!mAudioSource) mAudioSource = GetInParent<AudioSource>();
+}
+
+void SituationSounds::Dip(const Ref<AudioClip>& clip) {
+    const auto hud = TheHud();
+    if (!hud || !clip) return;
+    Run(hud->LowerTheBgSound());
+    Run(hud->EnhanceBgSound(clip->Length()));
+}
+
+void SituationSounds::Say(const Ref<AudioClip>& clip, bool dip) {
+    if (!clip || !lipSyncReference) return;
+    lipSyncReference->LoadAudioClip(clip);
+    lipSyncReference->Play();
+    if (dip) Dip(clip);
+}
+
+void SituationSounds::Sound(const Ref<AudioClip>& clip) {
+    if (clip && mAudioSource) mAudioSource->PlayClip(clip);
+}
+
+void SituationSounds::playPinReaction() {
+    if (Constant::currentEpisode == 5)
+        Sound(pinReaction);
+    else
+        Say(pinReaction, false);
+}
+
+void SituationSounds::GorwenScreem() {
+    if (Constant::currentEpisode == 5)
+        Sound(gorwenScreem);
+    else
+        Say(gorwenScreem, true);
+}
+
+void SituationSounds::ScreamSound() {
+    if (const auto animator = Get<Animator>(); animator && animator->LayerCount() > 1) animator->SetLayerWeight(1, 0);
+    if (SoundManager::instance && screamSound) SoundManager::instance->PlaySingle(screamSound, 1);
+    Dip(screamSound);
+}
+
+void RandomSounds::OnStart() {
+    if (!Target) Target = FindWithTag(Constant::TAG::PLAYER);
+    voice_ = Get<LipSync>();
+}
+
+void RandomSounds::OnUpdate() {
+    if (!Target || Distance(transform->Position(), Target->transform->Position()) <= 2.5f) return;
+    if (timeCounter > randomTime) {
+        randomTime = Random::Range(6.0f, 18.0f);
+        timeCounter = 0;
+        ChooseMusic();
+    }
+    timeCounter += Time::Delta();
+}
+
+// Said where he stands: through his voice, so that his mouth moves, unless he is already saying something.
+void RandomSounds::ChooseMusic() {
+    randomMusic = Random::Range(0, 3);
+    if (!duringPatroling.HasIndex(randomMusic) || !duringPatroling[randomMusic]) return;
+    if (voice_ && voice_->audioSource) {
+        if (voice_->IsSpeaking()) return;
+        voice_->LoadAudioClip(duringPatroling[randomMusic]);
+        voice_->Play();
+    } else if (const auto source = Get<AudioSource>()) {
+        source->PlayOneShot(duringPatroling[randomMusic]);
+    }
+}
+
+COMPONENT(SituationSounds, Component,
+          FIELDS(lipSyncReference, mAudioSource, pinReaction, shoutBeforeLeave, shoutInFear, shoutInFear2, snoring,
+                 gorwenScreem, animalTrap, animalTrapAfter, mouseTrap, mouseTrapAfter, angerDialogue, screamSound),
+          ACTIONS(playPinReaction, ShoutBeforeleave, ShoutInFear, ShoutInFear2, Snoring, GorwenScreem, AnimalTrap,
+                  AnimalTrapAfter, MouseTrap, MouseTrapAfter, AngerSound, ScreamSound));
+COMPONENT(RandomSounds, Component, FIELDS(duringPatroling, Target, randomMusic, randomTime, timeCounter),
+          ACTIONS(ChooseMusic));

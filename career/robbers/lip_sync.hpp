@@ -22,3 +22,51 @@ private:
     Ref<AudioClip> clip_;
     Vec3 rest_{1};
 };
+
+// The sounds a model's clips call by name at their moment: shouts, screams and yelps. Lines go through the robber's
+// lip-sync, so his mouth moves, and most lower the level's ambience while they last; the others through his own source.
+class SituationSounds : public Component {
+public:
+    Ref<LipSync> lipSyncReference;  // the lip-sync of the robber above the model
+    Ref<AudioSource> mAudioSource;
+    Ref<AudioClip> pinReaction, shoutBeforeLeave, shoutInFear, shoutInFear2, snoring, gorwenScreem, animalTrap,
+        animalTrapAfter, mouseTrap, mouseTrapAfter, angerDialogue, screamSound;
+
+    void playPinReaction();
+    void ShoutBeforeleave() { Say(shoutBeforeLeave, true); }
+    void ShoutInFear() { Sound(shoutInFear); }
+    void ShoutInFear2() { Sound(shoutInFear2); }
+    void Snoring() { Sound(snoring); }
+    void GorwenScreem();
+    void AnimalTrap() { Say(animalTrap, true); }
+    void AnimalTrapAfter() { Say(animalTrapAfter, true); }
+    void MouseTrap() { Say(mouseTrap, true); }
+    void MouseTrapAfter() { Say(mouseTrapAfter, true); }
+    void AngerSound() { Say(angerDialogue, true); }
+    void ScreamSound();
+
+private:
+    void OnStart() override;
+    void Say(const Ref<AudioClip>& clip, bool dip);
+    void Sound(const Ref<AudioClip>& clip);
+    void Dip(const Ref<AudioClip>& clip);
+};
+
+// Murmurs now and then, one of the first three lines at random every 6 to 18 seconds (the first after 12), counting
+// only while the listener is farther than 2.5.
+class RandomSounds : public Component {
+public:
+    List<Ref<AudioClip>> duringPatroling;
+    Ref<GameObject> Target;  // the player when left empty
+    int randomMusic = 0;
+    float randomTime = 12;
+    float timeCounter = 0;
+
+    void ChooseMusic();
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<LipSync> voice_;
+};

@@ -13,12 +13,12 @@ void GDPRPopup::AcceptBtnClicked() {
 }
 
 void GDPRPopup::PrivacyBtnClicked() {
-    Utilities::OpenLink(Utilities::PrivacyPolicyUrl());
+    Utilities::OpenPrivacyPolicy();
     onGDPRPrivacyPolicyClickedEvent();
 }
 
 void GDPRPopup::TermsBtnClicked() {
-    Utilities::OpenLink(Utilities::TermsOfServiceUrl());
+    Utilities::OpenTermsOfService();
     onGDPRTermsOfServiceClickedEvent();
 }
 

@@ -11,7 +11,7 @@ public:
 
     void OnPrivacyPolicy() {
         Constant::LogDesignEvent("GDPRPanel:PrivacyPolicy");
-        Utilities::OpenLink(Utilities::PrivacyPolicyUrl());
+        Utilities::OpenPrivacyPolicy();
     }
 
     void OnAccept() {
@@ -54,7 +54,7 @@ public:
 
     void OnPrivacyPolicy() {
         Constant::LogDesignEvent("Menu:Settings:GDPRPanel:PrivacyPolicy");
-        Utilities::OpenLink(Utilities::PrivacyPolicyUrl());
+        Utilities::OpenPrivacyPolicy();
     }
 
     void OnAccept() { Answer("Menu:Settings:GDPRPanel:Accept", true); }

@@ -17,11 +17,20 @@ std::string gameAndroidLink() { return Application::Setting("androidStoreUrl"); 
 std::string gameIosLink() { return Application::Setting("iosStoreUrl"); }
 
 void OpenLink(const std::string& address) {
-    if (address.empty())
-        Toast::current->Show("No address is set for this page");
-    else if (!Browser::Open(address))
+    if (!address.empty() && !Browser::Open(address)) Toast::current->Show("The page could not be opened");
+}
+
+namespace {
+
+void OpenPage(const std::string& address, std::string_view shipped) {
+    if (address.empty() ? !Browser::OpenShipped(shipped) : !Browser::Open(address))
         Toast::current->Show("The page could not be opened");
 }
+
+}  // namespace
+
+void OpenPrivacyPolicy() { OpenPage(PrivacyPolicyUrl(), "Pages/Privacy"); }
+void OpenTermsOfService() { OpenPage(TermsOfServiceUrl(), "Pages/Terms"); }
 
 }  // namespace Utilities
 

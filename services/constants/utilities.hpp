@@ -30,8 +30,12 @@ std::string PrivacyPolicyUrl();
 std::string gameAndroidLink();
 std::string gameIosLink();
 
-// Opens the page in the browser, or says in a toast why it cannot.
+// Opens the page in the browser, or says in a toast why it cannot. With no address set, as for a store page that the
+// game has none of, nothing happens.
 void OpenLink(const std::string& address);
+// The page at the address that the settings give, or else the game's own, which says that nothing leaves the machine.
+void OpenPrivacyPolicy();
+void OpenTermsOfService();
 
 }  // namespace Utilities
 

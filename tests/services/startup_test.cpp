@@ -69,7 +69,8 @@ TEST(ConsentPopups, BothWaysOfWithdrawingReachTheNetworks) {
     game.TapWhenReady("Review terms");
     EXPECT_FALSE(NetworkHasConsent());
     game.TapWhenReady("Privacy policy");
-    EXPECT_TRUE(game.Sees("No address is set"));
+    ASSERT_FALSE(surroundings.openedPages.empty());
+    EXPECT_TRUE(surroundings.openedPages.back().ends_with("/Pages/Privacy.html")) << "the game's own page";
     game.Tap("Accept");
     EXPECT_TRUE(NetworkHasConsent());
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,11 @@ inline ShellResult RunShell(const std::string& command) {
     return result;
 }
 
-// A program of this build, quoted for the shell.
-inline std::string BuiltProgram(const std::string& name) {
-    return "'" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string() + "'";
+// A program of this build (or a copy of it in another folder), quoted for the shell. HIJINKS_RUNNER names what runs
+// a build for another kind of machine.
+inline std::string BuiltProgram(
+    const std::string& name,
+    const std::filesystem::path& folder = std::filesystem::read_symlink("/proc/self/exe").parent_path()) {
+    const char* runner = std::getenv("HIJINKS_RUNNER");
+    return (runner && *runner ? std::string(runner) + " '" : "'") + (folder / name).string() + "'";
 }

@@ -710,6 +710,6 @@ COMPONENT(HUD, Component,
                   ShowRotateTutorialScreen, HideRotateTutorialScreen, ShowForwardTutorialScreen,
                   HideForwardTutorialScreen, HideRunTutorial, showStunGunTutorial, hideStunGunTutorial, EnableAssistant,
                   disableAssitant, ShowAssistant, TurnOffSecondarySmallCam, ToggleSecondaryCameraExplicit,
-                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, updateCoinsValue, UpdateStarsText,
-                  ToggleAmbienceSound),
+                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, OpenGamePlayStore, CloseGamePlayStore,
+                  updateCoinsValue, UpdateStarsText, ToggleAmbienceSound),
           ORDER(-45));

@@ -35,6 +35,10 @@ Ref<GameManager> Hub() { return GameManager::Instance; }
 
 Ref<PlayerController> ThePlayer() { return Hub() ? Hub()->playerController : nullptr; }
 
+void ShowTutorialHud(bool show) {
+    if (const auto tutorials = Vantrel_5::TutorialsHandler::instance) ShowObject(tutorials->tutorialsHUD, show);
+}
+
 void ReturnStockItems() {
     if (Hub() && Hub()->inventoryManager) Hub()->inventoryManager->CheckForPersistentItemsOnLevelEnd();
 }
@@ -94,6 +98,7 @@ void PauseScreen::OnEnable() {
     Time::SetScale(0);
     RobberSoundsAndCameras(false);
     ShowObject(hudItem, false);
+    ShowTutorialHud(false);
     if (_sensitivitySlider) _sensitivitySlider->value = PreferenceManager::GetSensitivityValue();
 }
 
@@ -138,6 +143,7 @@ void PauseScreen::OnResumePressed() {
     if (auto boosters = boostManager::_instance) boosters->toggleBoosterCanvas(true);
     RobberSoundsAndCameras(true);
     ShowObject(hudItem, true);
+    ShowTutorialHud(true);
     SetActive(false);
     PlayClick();
     ApplySensitivity();

@@ -1,8 +1,11 @@
 #include "engine/platform/outside/system.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "engine/content/declare.hpp"
+#include "engine/content/library.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/core/time.hpp"
@@ -62,6 +65,22 @@ bool Browser::Open(const std::string& address) {
     if (!IsWebAddress(address)) {
         Log::Warning("Not opened, since it is no web address: \"{}\"", address);
         return false;
+    }
+    surroundings.openedPages.push_back(address);
+    return !surroundings.real || platform::LaunchBrowser(address);
+}
+
+bool Browser::OpenShipped(std::string_view page) {
+    const std::filesystem::path file = content::FileOf(page);
+    if (file.empty()) {
+        Log::Warning("The game has no page \"{}\" to open", page);
+        return false;
+    }
+    std::string address = "file://";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        const bool plain =
+            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     surroundings.openedPages.push_back(address);
     return !surroundings.real || platform::LaunchBrowser(address);

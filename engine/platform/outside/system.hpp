@@ -19,6 +19,10 @@ namespace Browser {
 // started.
 bool Open(const std::string& address);
 
+// Opens a page that the game ships with its content, such as "Pages/Privacy". False when there is no such page or no
+// browser could be started.
+bool OpenShipped(std::string_view page);
+
 }  // namespace Browser
 
 namespace SystemToast {

@@ -24,7 +24,7 @@ public:
 
     void PrivacyPolicy() {
         PlayButtonTapSound();
-        Utilities::OpenLink(Utilities::PrivacyPolicyUrl());
+        Utilities::OpenPrivacyPolicy();
     }
 
     void OpenRateUs() {

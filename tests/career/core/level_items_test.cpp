@@ -168,3 +168,54 @@ TEST(LevelPickups, AProtectedPickupIsTakenOnlyWithItsItemInHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A throw pickup switches its objects even when the hands only swap it out, and an object it detaches leaves its
+// parent at once; a drop-restriction pickup switches its objects only on a real drop.
+TEST(SpecialPickups, DropsSwitchTheirObjectsAsTheirKindSays) {
+    LoadRoom(R"(
+- name: Jar
+  at: [1, 1, 1]
+  BoxCollider: {size: 0.2, trigger: true}
+  Vantrel_5.ActionOnObjectThrow: {itemName: NEEDLE, objectsToEnableOnThrow: [./Bees], objectsEnableTimeOnThrow: [0.3], UnparentEnableObjectOnThrow: [true]}
+  children: [{name: Bees, active: false}]
+- {name: Smoke, active: false}
+- {name: Bomb, at: [-1, 1, 1], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.DropRestrictionObjects: {itemName: HAMMER, objectsToEnableOnDrop: [/Smoke], timeforOjectsToEnableOnDrop: [0.2]}}
+)");
+    const auto bees = FindObject("/Jar/Bees");
+    ComponentOf<ActionOnObjectThrow>("Jar")->DropItem(true);
+    EXPECT_FALSE(bees->transform->Parent());
+    EXPECT_FALSE(bees->IsActive());
+    StepSeconds(0.35f);
+    EXPECT_TRUE(bees->IsActive());
+
+    const auto bomb = ComponentOf<DropRestrictionObjects>("Bomb");
+    bomb->DropItem(true);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(FindObject("/Smoke")->IsActive());
+    bomb->DropItem(false);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(FindObject("/Smoke")->IsActive());
+}
+
+// A self-placing pickup waits until its target placer can take objects, then lands on it once.
+TEST(SpecialPickups, ASelfPlacingPickupWaitsForItsPlacer) {
+    LoadRoom(R"(
+- {name: Plate, at: [0, 1, 3], BoxCollider: {size: 0.4, trigger: true}, Vantrel_5.NotificationBasedItemPlacer: {}}
+- {name: Cake, at: [1, 1, 1], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.AutomaticTargetCollectors: {itemName: CAKE, _targetItemPlacer: /Plate}}
+)");
+    const auto cake = ComponentOf<AutomaticTargetCollectors>("Cake");
+    cake->OnInteraction();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(cake->isInteractable);
+    EXPECT_LT(Distance(cake->transform->Position(), {1, 1, 1}), 0.01f);
+    ComponentOf<NotificationBasedItemPlacer>("Plate")->canPlaceObjects = true;
+    cake->OnInteraction();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(cake->isInteractable);
+    const Vec3 landed = cake->transform->Position();  // then it drops onto what the plate stands on
+    EXPECT_LT(Distance(Vec2(landed.x, landed.z), Vec2(0, 3)), 0.01f);
+}
+
+}  // namespace

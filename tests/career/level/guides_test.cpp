@@ -2,7 +2,11 @@
 #include "career/content/level_fail_case_manager.hpp"
 #include "career/core/inventory.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/level_data.hpp"
+#include "career/level/level_spawner.hpp"
+#include "career/level/stock_menu.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/support/scene.hpp"
 
@@ -269,6 +273,7 @@ TEST_F(HintPanel, StopsWhenTheSlotsRunOut) {
     for (int i = 0; i < 4; ++i) Reveal();
     EXPECT_EQ(Slot(4), "hint 4 of 0");
     EXPECT_FALSE(RevealOn());
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
     Reveal();
     EXPECT_EQ(hints->hintIndex, 4);
 }
@@ -312,6 +317,136 @@ TEST_F(HintPanel, AnItemThatCannotBeHandedOutIsNeitherChargedNorTakenFromTheStoc
     hints->ShowHintPanel();
     EXPECT_TRUE(hints->instantUseBtn->ActiveSelf());
     EXPECT_FALSE(hints->instantBuyBtn->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A level with two items to offer: picking up the crowbar moves the level on to the pins.
+class FlyingOffer : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::shouldShowFlyingInventory = true;
+        outside::surroundings.onAnalytics = [this](const std::string& event) {
+            if (event.find("FlyingInventory:Chap") != std::string::npos) events.Add(event);
+        };
+        LoadTestScene(R"(
+- use: Services/Adverts
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub, levelSpawner: /Hub/Spawner}, LevelFailCaseManager: {}, children: [{name: Spawner, LevelSpawner: {}}]}
+- {name: Catalogue, Vantrel_5.InventoryList: {inventoryItems: [{itemName: CROWBAR, itemTrayImage: Icons/Gift}, {itemName: NEEDLE, itemTrayImage: Icons/Bomb}]}}
+- {name: Level, LevelData: {levelItems: [/Crowbar, /Pins]}}
+- {name: NextItem, active: false, UpdateCurrentItemIndex_Buddy: {levelItemIndex: 1}}
+- {name: Crowbar, active: false, BoxCollider: {size: 0.3}, Vantrel_5.ItemCollection: {itemName: CROWBAR, objectsToEnable: [/NextItem]}}
+- {name: Pins, BoxCollider: {size: 0.3}, Vantrel_5.ItemCollection: {itemName: NEEDLE}}
+- use: CareerHud/Hud
+)");
+        StepFrames();
+        GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        GameManager::Instance->levelSpawner->currentLevelObject = ComponentOf<LevelData>("/Level");
+        offer = FlyinventoryHandler::instance;
+        events.clear();
+    }
+    void TearDown() override { outside::surroundings.onAnalytics = nullptr; }
+
+    bool Offered() const { return offer->flyingInventoryButton->ActiveSelf(); }
+
+    Ref<FlyinventoryHandler> offer;
+    List<std::string> events;
+};
+
+TEST_F(FlyingOffer, AnAdvertGivesTheOfferedItemOnceAndNamesIt) {
+    offer->ShowflyingInventory();
+    StepSeconds(14);
+    EXPECT_FALSE(Offered());
+    StepSeconds(2);
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(Shown("/Crowbar"));  // brought out for the player
+    EXPECT_EQ(offer->inventoryImage->sprite, Vantrel_5::InventoryList::instance->GetItemImage(ItemName::CROWBAR));
+
+    outside::surroundings.adverts = outside::AdvertBehaviour::Reward;
+    offer->FlyingInventoryTap();
+    StepSeconds(8);
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(ComponentOf<LevelData>("/Level")->currentLevelItemIndex, 1);
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().find(":CROWBAR:Reward\""), std::string::npos) << events.back();
+    // A second tap with no button to show gives nothing more.
+    events.clear();
+    offer->FlyingInventoryTap();
+    StepSeconds(3);
+    EXPECT_TRUE(
+        std::ranges::none_of(events, [](const std::string& e) { return e.find(":Reward\"") != std::string::npos; }));
+}
+
+TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayAndIsNeverMadeWhenSwitchedOff) {
+    FindObject("/HUD/HUDItems")->SetActive(false);
+    offer->ShowflyingInventory();
+    StepSeconds(16);
+    EXPECT_FALSE(Offered());
+    FindObject("/HUD/HUDItems")->SetActive(true);
+    StepSeconds(15);
+    EXPECT_TRUE(Offered());
+
+    offer->flyingInventoryButton->SetActive(false);
+    Constant::shouldShowFlyingInventory = false;
+    offer->ShowflyingInventory();
+    StepSeconds(31);
+    EXPECT_FALSE(Offered());
+    Constant::shouldShowFlyingInventory = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The level's stock panel with the catalogue, a hub and its tray.
+class StockPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::currentEpisode = 7;  // no recommendations: the panel keeps its own items
+        Constant::CurrLevel = 9;
+        LoadTestScene(R"(
+- use: Catalogue/InventoryList
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub, inventoryManager: /Hub/Inventory}, LevelFailCaseManager: {}, children: [{name: Inventory, Vantrel_5.InventoryManager: {}}]}
+- use: CareerHud/Hud
+  children: [{name: ~StockPanel, active: true}]
+)");
+        StepFrames(2);
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("/Hub");
+    }
+
+    static Ref<Vantrel_5::GameplayStockInventoryCell> Cell(int i) {
+        return ComponentOf<Vantrel_5::GameplayStockInventoryCell>(
+            fmt::format("/HUD/StockPanel/Panel/Body/Cells/Cell{}", i));
+    }
+};
+
+TEST_F(StockPanel, ACellBuysWithCoinsUntilOneIsInStockAndThenOffersToTakeIt) {
+    const auto gloves = Cell(1);
+    ASSERT_EQ(gloves->cellItem, ItemName::GLOVES);
+    EXPECT_TRUE(Cell(0)->isItemInfinite);
+    EXPECT_FALSE(Shown("/HUD/StockPanel/Panel/Body/Cells/Cell0/Action"));
+    PreferenceManager::SetItemCountInStock(ItemName::GLOVES, 0);
+
+    PreferenceManager::SetCurrentBalance(10);
+    gloves->UpdateCell();
+    gloves->BtnEvent();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::GLOVES), 0);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 10);
+    EXPECT_EQ(gloves->transactionType, Vantrel_5::TransactionType::BUY);
+
+    PreferenceManager::SetCurrentBalance(100);
+    gloves->BtnEvent();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::GLOVES), 1);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 70);
+    EXPECT_EQ(gloves->transactionType, Vantrel_5::TransactionType::USE);
+    EXPECT_TRUE(Shown("/HUD/StockPanel/Panel/Body/Cells/Cell1/Action/Take"));
+    EXPECT_EQ(FindObject("/HUD/StockPanel/Panel/Body/Cells/Cell1/Count/Label")->Get<Text>()->text, "1");
 }
 
 }  // namespace

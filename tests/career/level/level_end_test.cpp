@@ -23,6 +23,7 @@ protected:
     }
 
     static int LockIndex() { return PreferenceManager::getLevelLockingIndexEP(1); }
+    static std::string UnlockedText() { return FindObject("/LevelWin/Popup/Unlocked/Label")->Get<Text>()->text; }
 };
 
 TEST_F(LevelEnd, WinningTheNewestLevelPaysAndOpensTheNextOneOnly) {
@@ -33,6 +34,7 @@ TEST_F(LevelEnd, WinningTheNewestLevelPaysAndOpensTheNextOneOnly) {
     FindObject("/LevelWin")->SetActive(true);
     EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50);
     EXPECT_EQ(LockIndex(), 3);
+    EXPECT_EQ(UnlockedText(), "Level 3 unlocked!");
     // The advert for the next level opens nothing more than winning did.
     ComponentOf<LevelComplete>("LevelWin")->RewardAfterNEXTBtnRad();
     EXPECT_EQ(LockIndex(), 3);
@@ -53,6 +55,7 @@ TEST_F(LevelEnd, TheLastLevelOffersNoNextAndCannotBeSkipped) {
     FindObject("/LevelWin")->SetActive(true);
     StepSeconds(8);
     EXPECT_FALSE(FindObject("/LevelWin/Buttons/Next")->IsActive());
+    EXPECT_EQ(UnlockedText(), "Episode complete!");
     EXPECT_TRUE(FindObject("/LevelWin/Buttons/Retry")->IsActive());
     Open(3, "Fail");
     FindObject("/LevelFail")->SetActive(true);

@@ -2,7 +2,10 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/animation.hpp"
+#include "career/robbers/cameras.hpp"
+#include "career/robbers/cinematics.hpp"
 #include "career/robbers/identity.hpp"
+#include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/observation.hpp"
 #include "career/robbers/redirect.hpp"
@@ -470,6 +473,115 @@ TEST_F(Robbers, TheirClipsEventsReachTheirReceivers) {
     StepSeconds(0.2f);
     EXPECT_EQ(parvo->EnemyAnimator->StateName(5), "Pain");
     EXPECT_EQ(Faults::Take(), 0);
+}
+
+// On their rounds they murmur now and then, the first time after 12 s, never while the player stands beside them; a
+// clip's yelp comes in the voice of the robber who plays it, Dunsk's from Dunsk.
+TEST_F(Robbers, MurmurNowAndThenAndYelpInTheirOwnVoices) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    const auto murmurs = [](const char* who) {
+        List<Ref<AudioClip>> lines;
+        for (int i = 1; i <= 3; ++i)
+            lines.Add(Resources::Load<AudioClip>(fmt::format("RobberVoices/{}Murmur{}", who, i)));
+        return lines;
+    };
+    const auto voice = [](const Ref<NeighbourController>& robber) { return robber->Get<LipSync>(); };
+    const auto beside = GameObject::Create("Beside", dunsk->transform);
+    dunsk->Get<RandomSounds>()->Target = beside;
+    const float counted = dunsk->Get<RandomSounds>()->timeCounter;
+    StepSeconds(11.9f);
+    EXPECT_FALSE(voice(parvo)->Clip());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(murmurs("Parvo").Contains(voice(parvo)->Clip()));
+    EXPECT_TRUE(voice(parvo)->IsSpeaking());
+    StepSeconds(20);
+    EXPECT_FALSE(voice(dunsk)->Clip()) << "nobody murmurs with the player at his elbow";
+    EXPECT_FLOAT_EQ(dunsk->Get<RandomSounds>()->timeCounter, counted);
+
+    dunsk->GetInChildren<SituationSounds>()->AnimalTrap();
+    EXPECT_EQ(voice(dunsk)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
+    EXPECT_TRUE(voice(dunsk)->IsSpeaking());
+    EXPECT_NE(voice(parvo)->Clip(), Resources::Load<AudioClip>("RobberVoices/DunskPain"));
+}
+
+// A framing turns the rig about the vertical only and tilts both cameras within it.
+TEST_F(Robbers, FrameTheirViewsByTurningTheRigAndTiltingTheCameras) {
+    const auto& mover = parvo->wayPointMovement;
+    mover->SetSecondaryCameraProperties({10, 90, 0}, {0, 1.5f, -2}, 50);
+    EXPECT_LT(Distance(mover->SecondaryCamera->transform->LocalEulerAngles(), {0, 90, 0}), 0.01f);
+    for (const auto& camera : {mover->secondaryCamera, mover->LargeSecondaryCamera}) {
+        EXPECT_LT(Distance(camera->transform->LocalEulerAngles(), {10, 0, 0}), 0.01f);
+        EXPECT_LT(Distance(camera->transform->LocalPosition(), {0, 1.5f, -2}), 0.001f);
+        EXPECT_FLOAT_EQ(camera->fieldOfView, 50);
+    }
+}
+
+// A shake jumps its camera about its place for its time, then puts it back and switches itself off.
+TEST_F(Robbers, ACameraShakeShakesForItsTimeAndSettlesBack) {
+    const auto camera = FindObject("/Player/Pivot/PlayerCam");
+    const auto shake = camera->Add<CameraShake>();
+    shake->SetEnabled(false);
+    const Vec3 home = camera->transform->LocalPosition();
+    shake->shakeDuration = 0.5f;
+    shake->SetEnabled(true);
+    float moved = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames();
+        const float off = Distance(camera->transform->LocalPosition(), home);
+        EXPECT_LE(off, shake->shakeAmount + 0.0001f);
+        moved = std::max(moved, off);
+    }
+    EXPECT_GT(moved, 0.01f);
+    EXPECT_TRUE(shake->IsEnabled());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(shake->IsEnabled());
+    EXPECT_EQ(camera->transform->LocalPosition(), home);
+}
+
+// A follow camera stays at its offset while it sees its target, and climbs towards the point above it when a wall is
+// in the way.
+TEST_F(Robbers, AFollowCameraClimbsOverAWallBetweenItAndItsTarget) {
+    const auto target = GameObject::Create("Target");
+    target->transform->SetPosition({9, 1, 8});
+    const auto follower = GameObject::Create("Follower");
+    follower->transform->SetPosition({9, 3, 12});
+    const auto follow = follower->Add<CameraMovement>();
+    follow->player = target->transform;
+    follow->relCameraPos = {0, 2, 4};
+    follow->smooth = 30;
+    StepSeconds(1);
+    EXPECT_LT(Distance(follower->transform->Position(), {9, 3, 12}), 0.05f);
+    // A wall across the lawn between the two.
+    const auto wall = GameObject::Create("Wall");
+    wall->transform->SetPosition({9, 2.5f, 10});
+    wall->Add<BoxCollider>()->size = {4, 5, 0.2f};
+    StepSeconds(1);
+    EXPECT_GT(follower->transform->Position().y, 3.5f);
+}
+
+// A closing scene: behind a fade the double is put at his start and the live robbers go; he walks his chain, says the
+// start line of a point that has no end lines, and wins the level at the last point.
+TEST_F(Robbers, AClosingSceneWalksItsDoubleThroughItsPointsToTheWin) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FindObject("/Closing")->SetActive(true);
+    StepSeconds(1.1f);
+    const auto double_ = FindObject("/Double");
+    EXPECT_TRUE(double_->IsActive());
+    EXPECT_FALSE(parvo->IsActive());
+    EXPECT_FALSE(dunsk->IsActive());
+    EXPECT_TRUE(FindObject("/Walk1")->IsActive());
+    const auto voice = double_->Get<LipSync>();
+    ASSERT_GT(Until(10, [&] { return FindObject("/Walk2")->IsActive(); }), 0);
+    EXPECT_LT(Distance(double_->transform->Position(), {9, 0, 8}), 0.1f);  // put on the point he reached
+    StepSeconds(0.6f);
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoLaugh"));
+    ASSERT_GT(Until(10, [&] { return !FindObject("/Walk2")->Get<BoxCollider>()->IsEnabled(); }), 0);
+    EXPECT_FALSE(HUD::Instance->isLevelCompleted);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
 }
 
 // Each robber holds the cast's props, one for each of his prop names and in their order.

@@ -139,6 +139,20 @@ TEST(Outside, OnlyWebPagesAreOpened) {
     EXPECT_EQ(surroundings.openedPages.size(), 1u);
 }
 
+TEST(Outside, TheGamesOwnPagesOpenFromItsContent) {
+    for (const char* page : {"Pages/Privacy", "Pages/Terms"}) {
+        ASSERT_TRUE(Browser::OpenShipped(page)) << page;
+        const std::string& address = surroundings.openedPages.back();
+        ASSERT_TRUE(address.starts_with("file:///")) << address;
+        std::ifstream file(address.substr(std::string_view("file://").size()));
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_NE(text.find("nothing"), std::string::npos) << address;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Browser::OpenShipped("Pages/Nowhere"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no page"), std::string::npos);
+}
+
 TEST(Outside, TheLeaderboardShowsTheBestScoreReportedWhileSignedIn) {
     Driver game;
     LoadTestScene(kEmptyScene);

@@ -61,9 +61,9 @@ TEST(Program, ASecondCopyOnAFolderInUseSaysSoAndLeavesTheFirstAlone) {
 TEST(Program, WithoutItsContentSaysWhereItLooked) {
     TemporaryFolder away;
     fs::copy_file(fs::read_symlink("/proc/self/exe").parent_path() / "hijinks", away.Path() / "hijinks");
-    const ShellResult result = RunShell(
-        fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 ./hijinks --data-dir '{0}/data' 2>&1",
-                    away.Path().string()));
+    const ShellResult result =
+        RunShell(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 {} --data-dir data 2>&1",
+                             away.Path().string(), BuiltProgram("hijinks", away.Path())));
     const std::string& said = result.output;
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;

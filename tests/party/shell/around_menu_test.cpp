@@ -148,6 +148,9 @@ TEST(RateUs, AsksEveryFifthLevelUntilRated) {
     game.Tap("Star2");
     game.Tap("Rate");
     EXPECT_TRUE(game.TakeEventNames().Contains("RateUs:Rated:2"));
+    game.Step(1);
+    EXPECT_FALSE(game.CanTap("Rate")) << "with no store address it closes as after a rating";
+    EXPECT_FALSE(game.Sees("No address"));
     EXPECT_FALSE(asksAt(15));
 }
 
