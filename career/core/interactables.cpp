@@ -362,6 +362,45 @@ Routine GhostPaperPlacement::DisableBottle() {
     if (paper) paper->SetActive(false);
 }
 
+void DoorState::OnStart() { Run(CheckCardState()); }
+
+Routine DoorState::CheckCardState() {
+    while (true) {
+        co_yield Seconds(0.02f);
+        const auto card = doorCard ? doorCard->Get<CardState>() : Ref<CardState>();
+        if (card && card->cardValue)
+            if (const auto box = Get<BoxCollider>()) box->SetEnabled(true);
+    }
+}
+
+void DoorLiver::Bind(bool bound) {
+    if (!interactionBtn) return;
+    interactionBtn->SetActive(bound);
+    const auto button = interactionBtn->Get<Button>();
+    if (!button || bound == bound_) return;
+    if (bound)
+        button->clicked.Add(this, &DoorLiver::onCollection);
+    else
+        button->clicked.Remove(this, &DoorLiver::onCollection);
+    bound_ = bound;
+}
+
+void DoorLiver::OnTriggerEnter(Collider& other) {
+    if (IsPlayerCam(other)) Bind(true);
+}
+
+void DoorLiver::OnTriggerExit(Collider& other) {
+    if (IsPlayerCam(other)) Bind(false);
+}
+
+void DoorLiver::onCollection() {
+    Bind(false);
+    TurnLocal(panel, {-38, 0, 0});
+    Invoke(&DoorLiver::openDoor, 1);
+}
+
+void DoorLiver::openDoor() { TurnLocal(secretDoor, {0, 90, 0}); }
+
 void DisableDoor::OnTriggerEnter(Collider& other) {
     if (other.object->tag != Constant::TAG::KEYUNLOCKDOOR) return;
     if (const auto door = other.object->Get<DoorManual>()) door->isClosedDoor = true;
@@ -421,6 +460,9 @@ COMPONENT(DoorOpenByCrowBar, Interactable, FIELDS(DependencyObjectId, pinPlaced)
 COMPONENT(GhostPaperPlacement, Interactable,
           FIELDS(DependencyObjectId, paper, paperPlaced, SaunaWaypoint, CinematicCamera, targetBtn2),
           ACTIONS(OnRotateComplete, RotateObject, levelWinSituation, LevelComplete));
+COMPONENT(CardState, Component, FIELDS(cardValue));
+COMPONENT(DoorState, Component, FIELDS(doorCard));
+COMPONENT(DoorLiver, Component, FIELDS(secretDoor, panel, interactionBtn), ACTIONS(onCollection, openDoor));
 COMPONENT(DisableDoor, Component);
 COMPONENT(DoorKnock, Component, FIELDS(NextPoint), ACTIONS(Disable));
 COMPONENT(KnockableDoor, Component, FIELDS(IsDoorKnockable));

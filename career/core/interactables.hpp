@@ -194,6 +194,41 @@ private:
     Ref<GameObject> camera_;
 };
 
+// A key card's state, set by the level when the card is taken.
+class CardState : public Component {
+public:
+    bool cardValue = false;
+};
+
+// A key-card door: its box collider is on whenever its card is.
+class DoorState : public Component {
+public:
+    Ref<GameObject> doorCard;
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine CheckCardState();
+};
+
+// A lever by a secret door: pulled with the interaction button, its panel tips and the door swings open.
+class DoorLiver : public Component {
+public:
+    Ref<GameObject> secretDoor, panel, interactionBtn;
+
+    void onCollection();
+    void openDoor();
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void Bind(bool bound);
+    bool bound_ = false;
+};
+
 // Marks the house door of the key object that enters it as closed.
 class DisableDoor : public Component {
 protected:

@@ -18,6 +18,12 @@ public:
     static inline Ref<SurpriseOfferManager> instance;
 
     Ref<GameObject> collisionPowerups;
+    // The HUD's feature buttons, most recent last; -1 stands for the booster's.
+    List<int> FeatureStackButtons;
+    List<Ref<Button>> featureButtons;
+
+    void FeatureButtonInteractableOff();
+    void FeatureButtonInteractableOn();
 
 private:
     void OnCreate() override;

@@ -35,7 +35,8 @@ Outcome CurrentOutcome() {
 
 // Whatever stands between the player and play is passed by a button of one of these names.
 void PressOnward(Hands& hands) {
-    for (const char* control : {"StartPanel/PlayButton", "Onward"})
+    // A career level's booster offer is turned down.
+    for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel/Panel/Close"})
         if (hands.TryTap(control)) return;
 }
 

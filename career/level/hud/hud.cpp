@@ -220,6 +220,7 @@ void HUD::ToggleHudItems(bool b) {
     if (Constant::HideDunsk()) ShowObject(switchSecondaryCamBtn, false);
     ShowObject(JoyStick, b);
     ShowObject(markerCanvas, b);
+    if (auto boosters = boostManager::_instance) boosters->toggleboosterPanel(b);
 }
 
 void HUD::ToggleInventoryTrayCanvas(bool b) {
