@@ -615,6 +615,24 @@ TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
     LevelSpawner::currentLevel = level;
 }
 
+// A cinematic's events switch its objects by index, passing over an index the list does not have, and set the pace.
+TEST_F(Robbers, ACinematicsEventsSwitchItsObjectsByIndexAndSetThePace) {
+    const auto events = GameObject::Create("Film")->Add<CinematicAnimationEvents>();
+    events->objectsToShowAndHideDuringCinematic = {FindObject("/Gift"), FindObject("/Bow")};
+    for (const int index : {-1, 2, 40}) events->ShowObject(index);
+    EXPECT_FALSE(FindObject("/Gift")->IsActive());
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    events->ShowObject(1);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+    events->HideObject(1);
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    events->sfxAudioSource = parvo->Get<AudioSource>();
+    events->SetTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+    EXPECT_FLOAT_EQ(events->sfxAudioSource->pitch, 0.5f);
+    events->SetTimeScale(1);
+}
+
 // Each robber holds the cast's props, one for each of his prop names and in their order.
 TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
     const auto& parvoProps = parvo->enemyAnimationEvents->holdingItemsList;
