@@ -342,6 +342,9 @@ void boosterRobber::Play(boostManager::booster kind) {
 }
 
 void boosterRobber::OnEnable() {
+    // The robber's own view has found a spot clear of walls: the cut-scene is filmed from there.
+    if (boosterCam && originalCam)
+        boosterCam->transform->SetPose(originalCam->transform->Position(), originalCam->transform->Rotation());
     Show(boosterCam, true);
     Show(originalCam, false);
 }
