@@ -107,6 +107,8 @@ void boostManager::ShowPanel(const Ref<GameObject>& original, std::string_view e
 
 Routine boostManager::CutInput() {
     co_yield Seconds(0.2f);
+    // A panel closed within the wait has given the input back already.
+    if (!tmpBoosterPanel) co_return;
     if (const auto hub = Hub()) hub->IsInputAllowed = false;
 }
 

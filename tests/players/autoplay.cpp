@@ -35,8 +35,8 @@ Outcome CurrentOutcome() {
 
 // Whatever stands between the player and play is passed by a button of one of these names.
 void PressOnward(Hands& hands) {
-    // A career level's booster offer is turned down.
-    for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel/Panel/Close"})
+    // A career level's booster and power-up offers are turned down.
+    for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel(Clone)/Panel/Close", "NoThanks"})
         if (hands.TryTap(control)) return;
 }
 
