@@ -1,6 +1,7 @@
 #include "career/robbers/cinematics.hpp"
 
 #include "career/content/caught_cinematic.hpp"
+#include "career/frontend/boosters.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -172,6 +173,65 @@ void EndWinCinematicPoolParty::OnEnable() {
     OffOriginalCharacters::TakeRobbersAway(true);
 }
 
+void CheckPoint::OnTriggerEnter(Collider& other) {
+    if (!other.HasTag(Constant::TAG::PLAYER)) return;
+    if (const auto box = Get<BoxCollider>()) box->SetEnabled(false);
+    if (flashCam) Invoke(&CheckPoint::EnableCam, 1);
+    if (const auto hud = FindWithTag("HUD"); hud && hud->Get<HUD>()) hud->Get<HUD>()->ShowLevelWin();
+}
+
+void CheckPoint::EnableCam() {
+    if (flashCam) flashCam->SetActive(true);
+}
+
+void CinematicAnimationEvents::ToggleCinematicObject(int index, bool shown) {
+    if (objectsToShowAndHideDuringCinematic.HasIndex(index) && objectsToShowAndHideDuringCinematic[index])
+        objectsToShowAndHideDuringCinematic[index]->SetActive(shown);
+}
+
+void CinematicAnimationEvents::SetTimeScale(float value) {
+    if (delayAudiosWithTimeScale && sfxAudioSource) sfxAudioSource->pitch = value;
+    Time::SetScale(value);
+}
+
+void CinematicSoundPlayer::PlaySound(int index) {
+    if (!audioSource) audioSource = Get<AudioSource>();
+    if (audioSource && audioClips.HasIndex(index) && audioClips[index]) audioSource->PlayOneShot(audioClips[index]);
+}
+
+void CinematicEvents::ShowHitEffect() {
+    if (hitEffect) hitEffect->SetActive(true);
+    if (hitSound && cinematicAudios) cinematicAudios->PlayOneShot(hitSound);
+}
+
+void AutoDestroyUpdated::OnEnable() { Invoke(&AutoDestroyUpdated::DestroyMyself, destroyTime); }
+
+void AutoDestroyUpdated::DestroyMyself() {
+    if (boostManager::instance) boostManager::instance->spawnBoosterPanel();
+    Destroy(object);
+}
+
+void DisableMessage::OnEnable() { Invoke(&DisableMessage::HideMessage, 2); }
+
+void DisableMessage::HideMessage() {
+    if (ToastMessage) ToastMessage->object->SetActive(false);
+}
+
+void DialoguePlayer::OnEnable() {
+    const auto& robbers = Hub().neighbourController;
+    if (!robbers.HasIndex(robberIndex) || !robbers[robberIndex] || !dialogueToPlay) return;
+    const auto voice = robbers[robberIndex]->wayPointMovement->lipSync3DReference;
+    if (!voice) return;
+    voice->LoadAudioClip(dialogueToPlay);
+    voice->Play();
+}
+
+void BantaDialoguePlayer::OnEnable() {
+    if (!lipSync || !Dialogue) return;
+    lipSync->LoadAudioClip(Dialogue);
+    lipSync->Play();
+}
+
 COMPONENT(CinematicWaypointMovement, Component, FIELDS(endCineEnemyAnimator, endCineEnemyNavAgent, lipSync),
           ACTIONS(LevelComplete));
 COMPONENT(RuinHairEndCinematic, Component,
@@ -179,3 +239,13 @@ COMPONENT(RuinHairEndCinematic, Component,
                  enableObjectsDuringFading, chainedPointToReach));
 COMPONENT(OffOriginalCharacters, Component);
 COMPONENT(EndWinCinematicPoolParty, Component, FIELDS(Failcinematic, PrankDetected));
+COMPONENT(CheckPoint, Component, FIELDS(flashCam), ACTIONS(EnableCam));
+COMPONENT(CinematicAnimationEvents, Component,
+          FIELDS(cinematicSounds, objectsToShowAndHideDuringCinematic, delayAudiosWithTimeScale, sfxAudioSource),
+          ACTIONS(ShowObject, HideObject, SetTimeScale));
+COMPONENT(CinematicSoundPlayer, Component, FIELDS(audioClips, audioSource), ACTIONS(PlaySound));
+COMPONENT(CinematicEvents, Component, FIELDS(hitEffect, cinematicAudios, hitSound), ACTIONS(ShowHitEffect));
+COMPONENT(AutoDestroyUpdated, Component, FIELDS(destroyTime), ACTIONS(DestroyMyself));
+COMPONENT(DisableMessage, Component, FIELDS(ToastMessage), ACTIONS(HideMessage));
+COMPONENT(DialoguePlayer, Component, FIELDS(dialogueToPlay, robberIndex));
+COMPONENT(BantaDialoguePlayer, Component, FIELDS(lipSync, Dialogue));

@@ -66,3 +66,90 @@ public:
 private:
     void OnEnable() override;
 };
+
+// Wins the level when the player walks into it, once; a camera may flash on a second later.
+class CheckPoint : public Component {
+public:
+    Ref<GameObject> flashCam;
+
+    void EnableCam();
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// Receives a cinematic's animation events: objects shown and hidden by index, and the game's pace.
+class CinematicAnimationEvents : public Component {
+public:
+    List<Ref<AudioClip>> cinematicSounds;
+    List<Ref<GameObject>> objectsToShowAndHideDuringCinematic;
+    bool delayAudiosWithTimeScale = true;
+    Ref<AudioSource> sfxAudioSource;
+
+    void ShowObject(int index) { ToggleCinematicObject(index, true); }
+    void HideObject(int index) { ToggleCinematicObject(index, false); }
+    // An index that the list does not have, negative ones too, is passed over.
+    void ToggleCinematicObject(int index, bool shown);
+    void SetTimeScale(float value);
+};
+
+// Plays a cinematic's sounds by index, on its own source.
+class CinematicSoundPlayer : public Component {
+public:
+    List<Ref<AudioClip>> audioClips;
+    Ref<AudioSource> audioSource;
+
+    void PlaySound(int index);
+};
+
+// Shows a cinematic's hit, with its sound.
+class CinematicEvents : public Component {
+public:
+    Ref<GameObject> hitEffect;
+    Ref<AudioSource> cinematicAudios;
+    Ref<AudioClip> hitSound;
+
+    void ShowHitEffect();
+};
+
+// A level's opening cinematic piece that removes itself at its end, handing over to the booster panel.
+class AutoDestroyUpdated : public Component {
+public:
+    float destroyTime = 4;
+
+    void DestroyMyself();
+
+private:
+    void OnEnable() override;
+};
+
+// Hides its message two seconds after each time it is shown.
+class DisableMessage : public Component {
+public:
+    Ref<Text> ToastMessage;
+
+    void HideMessage();
+
+private:
+    void OnEnable() override;
+};
+
+// Says a line in a robber's voice each time it is switched on.
+class DialoguePlayer : public Component {
+public:
+    Ref<AudioClip> dialogueToPlay;
+    int robberIndex = 0;
+
+private:
+    void OnEnable() override;
+};
+
+// Says a line through the voice it is given each time it is switched on.
+class BantaDialoguePlayer : public Component {
+public:
+    Ref<LipSync> lipSync;
+    Ref<AudioClip> Dialogue;
+
+private:
+    void OnEnable() override;
+};
