@@ -107,6 +107,8 @@ void boostManager::ShowPanel(const Ref<GameObject>& original, std::string_view e
 
 Routine boostManager::CutInput() {
     co_yield Seconds(0.2f);
+    // A panel closed within the wait has given the input back already.
+    if (!tmpBoosterPanel) co_return;
     if (const auto hub = Hub()) hub->IsInputAllowed = false;
 }
 
@@ -342,6 +344,9 @@ void boosterRobber::Play(boostManager::booster kind) {
 }
 
 void boosterRobber::OnEnable() {
+    // The robber's own view has found a spot clear of walls: the cut-scene is filmed from there.
+    if (boosterCam && originalCam)
+        boosterCam->transform->SetPose(originalCam->transform->Position(), originalCam->transform->Rotation());
     Show(boosterCam, true);
     Show(originalCam, false);
 }

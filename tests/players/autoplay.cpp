@@ -35,9 +35,10 @@ Outcome CurrentOutcome() {
 
 // Whatever stands between the player and play is passed by a button of one of these names.
 void PressOnward(Hands& hands) {
-    // A career level's booster offer is turned down; the first one, which is free and cannot be closed, is taken.
-    for (const char* control :
-         {"StartPanel/PlayButton", "Onward", "BoosterPanel/Panel/Close", "BoosterPanel(Clone)/Panel/Body/Take"})
+    // A career level's booster and power-up offers are turned down; the first booster offer, which is free and cannot
+    // be closed, is taken.
+    for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel(Clone)/Panel/Close",
+                                "BoosterPanel(Clone)/Panel/Body/Take", "NoThanks"})
         if (hands.TryTap(control)) return;
     // The booster's lesson covers all but the booster's own button, which a player then presses.
     const List<ui::Control> live = ui::Controls();

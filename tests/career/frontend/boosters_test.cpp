@@ -102,6 +102,13 @@ TEST_F(Boosters, AFiredBoosterFreezesTheRobbersGivesPlayBackAndThenLetsThemResum
     EXPECT_GT(Distance(manager.Parvo->transform->Position(), parvo), 0.3f) << "Parvo walks on to his tasks";
 }
 
+TEST_F(Boosters, APanelClosedAtOnceLeavesThePlayerFree) {
+    OpenWithOffer();
+    game.Tap("BoosterPanel(Clone)/Panel/Close");
+    game.Step(0.5f);
+    EXPECT_TRUE(GameManager::Instance->IsInputAllowed) << "the offer's late input cut must not outlive the panel";
+}
+
 class BoosterAdverts : public Boosters, public ::testing::WithParamInterface<outside::AdvertBehaviour> {};
 
 TEST_P(BoosterAdverts, AnAdvertThatIsNotWatchedGivesNoBoosterAndPlayGoesOn) {
