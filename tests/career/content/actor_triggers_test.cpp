@@ -1,7 +1,13 @@
 #include "career/core/doors.hpp"
 #include "career/core/hands.hpp"
 #include "career/core/player/locomotion.hpp"
+#include "career/frontend/boosters.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
+#include "career/level/hud/instructions.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/sight.hpp"
+#include "career/robbers/tasks.hpp"
 #include "services/constants/constant.hpp"
 #include "tests/support/scene.hpp"
 
@@ -141,6 +147,68 @@ TEST_F(ActorsRoom, HidersTakeAwayTheBodiesAndShadows) {
     EXPECT_TRUE(FindObject("/Player/Caracter")->IsActive());
     Switch("/HideMe", true);
     EXPECT_FALSE(FindObject("/Player/Caracter")->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// An alarm mat laid in the furnished house where both robbers go about their work.
+class AlarmMat : public testing::Test {
+protected:
+    void Open(int episode) {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::currentEpisode = episode;
+        Constant::CurrLevel = 5;
+        Constant::DunskRemoteConfig = true;
+        LineOfSight::deactive = false;
+        Scenes::Load("RobbersAtWork");
+        StepFrames();
+        GameManager::Instance = ComponentOf<GameManager>("/Hub");
+        boostManager::instance = ComponentOf<boostManager>("/Hub");
+        StepFrames();
+        const auto& robbers = GameManager::Instance->neighbourController;
+        robbers[0]->SetEnemyTasksForLevel({{TaskName::SearchingInFridge, 1}}, 0);
+        robbers[1]->SetEnemyTasksForLevel({{TaskName::WashingMachine_Dunsk1, 1}}, 0);
+        GameManager::Instance->mhud->instructionManager->SetInstructions({"Sneak in", "Hide", "Run"});
+        GameManager::Instance->mhud->instructionManager->ShowNextInstruction(2);
+        StepFrames(2);
+        content::AddFile("KitAlarmMat.yaml", R"(
+{name: AlarmMat, BoxCollider: {size: [1, 2, 1], center: [0, 1, 0], trigger: true}, AlertEnemyOnTrigger: {}}
+)");
+        mat = Instantiate(Resources::Load("KitAlarmMat"));
+        mat->transform->SetPosition(FindObject("/Player")->transform->Position() + Vec3(0, 0, 3));
+        for (const auto& alert : GameManager::Instance->alertComponent)
+            alert->lineOfSight->Get<Collider>()->SetEnabled(false);
+        StepFrames(2);
+    }
+    static bool SightOn(int robber) {
+        return GameManager::Instance->alertComponent[robber]->lineOfSight->Get<Collider>()->IsEnabled();
+    }
+    void StepOn() {
+        FindObject("/Player")->transform->SetPosition(mat->transform->Position());
+        StepFrames(3);
+    }
+
+    Ref<GameObject> mat;
+};
+
+TEST_F(AlarmMat, ThePlayerOnItSetsBothRobbersGivingChaseAndMovesTheLineToItsHint) {
+    Open(2);
+    ASSERT_EQ(Constant::InstructionsCount, 2);
+    StepOn();
+    EXPECT_TRUE(SightOn(0) && SightOn(1));
+    EXPECT_TRUE(GameManager::Instance->neighbourController[0]->isAlert);
+    EXPECT_TRUE(GameManager::Instance->neighbourController[1]->isAlert);
+    EXPECT_EQ(Constant::InstructionsCount, 0);
+}
+
+TEST_F(AlarmMat, WithTheSecondRobberHiddenItsSightStaysOffButItStillGivesChase) {
+    Open(1);
+    StepOn();
+    EXPECT_TRUE(SightOn(0));
+    EXPECT_FALSE(SightOn(1));
+    EXPECT_TRUE(GameManager::Instance->neighbourController[1]->isAlert);
 }
 
 }  // namespace
