@@ -47,8 +47,8 @@ PowerUpsHandler* Handler() {
     return hub ? hub->powerUpsHandler.Pointer() : nullptr;
 }
 
-// The box that opens when the player uses it with the crosshair.
-class PowerUpBoxInteractable : public Vantrel_5::InteractableItem {
+// The box that opens when the player uses it with the crosshair, as a prop used where it stands.
+class PowerUpBoxInteractable : public Vantrel_5::EnvironmentInteractable {
 public:
     Ref<SurpriseOfferCollider> box;
 
@@ -638,7 +638,7 @@ Routine ParvoFeatureSettings::Play() {
     if (const auto manager = SurpriseOfferManager::instance) manager->FeatureEnd(static_cast<int>(feature));
 }
 
-COMPONENT(PowerUpBoxInteractable, Vantrel_5::InteractableItem);
+COMPONENT(PowerUpBoxInteractable, Vantrel_5::EnvironmentInteractable);
 COMPONENT(SurpriseOfferCollider, Component,
           FIELDS(feature, BoxParent, boxParticals, canvasshow, OfferImage, WatchAdNoThanksBtn, FeatureImageBG,
                  FeatureTimerImage, turnOffObjects, StopperObject, loolAtItems, refillTime, returnTime),
