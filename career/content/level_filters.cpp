@@ -6,9 +6,14 @@ void HideInLevel::OnEnable() {
     if (Constant::currentEpisode == 1 && Constant::CurrLevel == 2) object->SetActive(false);
 }
 
-void DisableWindow::OnStart() {
-    if (Constant::CurrLevel == 3) object->SetActive(false);
+template <int Level>
+void DisableInLevel<Level>::OnStart() {
+    if (Constant::CurrLevel == Level) object->SetActive(false);
 }
 
 COMPONENT(HideInLevel, Component);
 COMPONENT(DisableWindow, Component);
+COMPONENT(DisableCloset, Component);
+COMPONENT(DisableDoorMat, Component);
+COMPONENT(DisablePicture, Component);
+COMPONENT(DisableFreezer, Component);

@@ -11,8 +11,14 @@ private:
     void OnEnable() override;
 };
 
-// A window's glass, gone in level 3 of any episode.
-class DisableWindow : public Component {
+// A piece hidden at its start in its one level of any episode.
+template <int Level>
+class DisableInLevel : public Component {
 private:
     void OnStart() override;
 };
+class DisableWindow : public DisableInLevel<3> {};    // a window's glass
+class DisableCloset : public DisableInLevel<6> {};    // the closet
+class DisableDoorMat : public DisableInLevel<8> {};   // the door mat, whose key lies on the floor instead
+class DisablePicture : public DisableInLevel<9> {};   // the pictures
+class DisableFreezer : public DisableInLevel<10> {};  // the freezer

@@ -3,6 +3,7 @@
 #include "career/content/angry_animation.hpp"
 #include "career/core/doors.hpp"
 #include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -109,6 +110,72 @@ void ToolPlacer::PlaceTool() {
         }
     }
     if (mObject) mObject->SetActive(true);
+}
+
+namespace {
+constexpr Stored<int> kCollectTutorial{"CollectTutorial", 0};
+
+Ref<PlayerController> Player() {
+    return GameManager::Instance ? GameManager::Instance->playerController : Ref<PlayerController>();
+}
+
+// Turns the camera's pivot, over a second, to look at a point, and further round by `yaw`.
+void TurnPivotTo(Vec3 point, float yaw) {
+    const auto camera = GameManager::Instance ? GameManager::Instance->playerCam : Ref<GameObject>();
+    const auto pivot = camera ? camera->transform->Parent() : Ref<Transform>();
+    if (!pivot) return;
+    Glide::RotateTo(pivot->object,
+                    {.rotation = ToEuler(LookRotation(point - pivot->Position())) + Vec3(0, yaw, 0), .time = 1});
+}
+}  // namespace
+
+void ToolCollectionTutorial::OnTriggerEnter(Collider& other) {
+    Interactable::OnTriggerEnter(other);
+    if (!IsPlayerCam(other) || kCollectTutorial.Get() != 0) return;
+    Constant::LogDesignEvent("CollectionTutorial:Start");
+    if (sphere) sphere->radius = 9;
+    if (mObject && mObject->transform->ChildCount() > 0) TurnPivotTo(mObject->transform->Child(0)->Position(), 0);
+    if (const auto player = Player()) player->StopPlayerMovement();
+}
+
+void ToolCollectionTutorial::OnInteraction() {
+    Constant::LogDesignEvent("CollectionTutorial:End");
+    ToolCollection::OnInteraction();
+    Invoke(&ToolCollectionTutorial::ActionForRotateTutorial, 1.5f);
+}
+
+void ToolCollectionTutorial::ActionForRotateTutorial() {
+    Constant::LogDesignEvent("RotateTutorial:Start");
+    if (target) target->SetEnabled(true);
+    if (GameManager::Instance && GameManager::Instance->mhud) GameManager::Instance->mhud->ShowRotateTutorialScreen();
+    if (const auto player = Player()) player->ResumePlayerRotation();
+}
+
+void ActionOnBecameVisible::OnStart() {
+    if (const auto manager = FindWithTag(Constant::TAG::MANAGER)) gameManager = manager->Get<GameManager>();
+}
+
+void ActionOnBecameVisible::OnUpdate() {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 seen = camera->WorldToScreen(transform->Position());
+    const Vec4 rect = camera->PixelRect();
+    const bool visible =
+        seen.z > 0 && seen.x >= rect.x && seen.x <= rect.x + rect.z && seen.y >= rect.y && seen.y <= rect.y + rect.w;
+    if (visible && !visible_) {
+        if (shouldEnableTarget && target) target->SetActive(true);
+        PerformAction();
+    }
+    visible_ = visible;
+}
+
+void ActionAfterRotateTutorial::PerformAction() {
+    if (!logSent) {
+        Constant::LogDesignEvent("RotateTutorial:End");
+        logSent = true;
+    }
+    if (GameManager::Instance && GameManager::Instance->mhud) GameManager::Instance->mhud->HideRotateTutorialScreen();
+    if (const auto player = Player()) player->ResumePlayerMovement();
 }
 
 void AssignPosition::OnStart() {
@@ -295,6 +362,45 @@ Routine GhostPaperPlacement::DisableBottle() {
     if (paper) paper->SetActive(false);
 }
 
+void DoorState::OnStart() { Run(CheckCardState()); }
+
+Routine DoorState::CheckCardState() {
+    while (true) {
+        co_yield Seconds(0.02f);
+        const auto card = doorCard ? doorCard->Get<CardState>() : Ref<CardState>();
+        if (card && card->cardValue)
+            if (const auto box = Get<BoxCollider>()) box->SetEnabled(true);
+    }
+}
+
+void DoorLiver::Bind(bool bound) {
+    if (!interactionBtn) return;
+    interactionBtn->SetActive(bound);
+    const auto button = interactionBtn->Get<Button>();
+    if (!button || bound == bound_) return;
+    if (bound)
+        button->clicked.Add(this, &DoorLiver::onCollection);
+    else
+        button->clicked.Remove(this, &DoorLiver::onCollection);
+    bound_ = bound;
+}
+
+void DoorLiver::OnTriggerEnter(Collider& other) {
+    if (IsPlayerCam(other)) Bind(true);
+}
+
+void DoorLiver::OnTriggerExit(Collider& other) {
+    if (IsPlayerCam(other)) Bind(false);
+}
+
+void DoorLiver::onCollection() {
+    Bind(false);
+    TurnLocal(panel, {-38, 0, 0});
+    Invoke(&DoorLiver::openDoor, 1);
+}
+
+void DoorLiver::openDoor() { TurnLocal(secretDoor, {0, 90, 0}); }
+
 void DisableDoor::OnTriggerEnter(Collider& other) {
     if (other.object->tag != Constant::TAG::KEYUNLOCKDOOR) return;
     if (const auto door = other.object->Get<DoorManual>()) door->isClosedDoor = true;
@@ -342,6 +448,9 @@ COMPONENT(Interactable, Component,
 COMPONENT(ToolCollection, Interactable, FIELDS(inventoryID, isInventoryItem));
 COMPONENT(NecklaceCollection, ToolCollection);
 COMPONENT(ToolPlacer, Interactable, FIELDS(dependencyID), ACTIONS(PlaceTool));
+COMPONENT(ToolCollectionTutorial, ToolCollection, FIELDS(target, sphere), ACTIONS(ActionForRotateTutorial));
+COMPONENT(ActionOnBecameVisible, Component, FIELDS(shouldEnableTarget, target), ACTIONS(PerformAction));
+COMPONENT(ActionAfterRotateTutorial, ActionOnBecameVisible, FIELDS(logSent));
 COMPONENT(AssignPosition, Component, FIELDS(ObjectToFollow));
 COMPONENT(AddItemToInventory, Component, FIELDS(inventoryId));
 COMPONENT(InteractableAsDoor, Interactable,
@@ -351,6 +460,9 @@ COMPONENT(DoorOpenByCrowBar, Interactable, FIELDS(DependencyObjectId, pinPlaced)
 COMPONENT(GhostPaperPlacement, Interactable,
           FIELDS(DependencyObjectId, paper, paperPlaced, SaunaWaypoint, CinematicCamera, targetBtn2),
           ACTIONS(OnRotateComplete, RotateObject, levelWinSituation, LevelComplete));
+COMPONENT(CardState, Component, FIELDS(cardValue));
+COMPONENT(DoorState, Component, FIELDS(doorCard));
+COMPONENT(DoorLiver, Component, FIELDS(secretDoor, panel, interactionBtn), ACTIONS(onCollection, openDoor));
 COMPONENT(DisableDoor, Component);
 COMPONENT(DoorKnock, Component, FIELDS(NextPoint), ACTIONS(Disable));
 COMPONENT(KnockableDoor, Component, FIELDS(IsDoorKnockable));

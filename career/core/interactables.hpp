@@ -65,6 +65,45 @@ protected:
     void OnTriggerEnter(Collider&) override {}
 };
 
+// The first level's pickup that teaches collecting: coming near turns the player to it and holds them still; taking it
+// starts the lesson on looking round, which `ActionAfterRotateTutorial` ends once `target` comes into view.
+class ToolCollectionTutorial : public ToolCollection {
+public:
+    Ref<Renderer> target;
+    Ref<SphereCollider> sphere;
+
+    void OnInteraction() override;
+    void ActionForRotateTutorial();
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+// Acts once its object comes into the main camera's view.
+class ActionOnBecameVisible : public Component {
+public:
+    bool shouldEnableTarget = false;
+    Ref<GameObject> target;
+
+    virtual void PerformAction() {}
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<GameManager> gameManager;
+
+private:
+    bool visible_ = false;
+};
+
+class ActionAfterRotateTutorial : public ActionOnBecameVisible {
+public:
+    bool logSent = false;
+
+    void PerformAction() override;
+};
+
 // Moves its object, at start, to the object with the given tag.
 class AssignPosition : public Component {
 public:
@@ -153,6 +192,41 @@ private:
 
     Ref<NeighbourController> neighbor;
     Ref<GameObject> camera_;
+};
+
+// A key card's state, set by the level when the card is taken.
+class CardState : public Component {
+public:
+    bool cardValue = false;
+};
+
+// A key-card door: its box collider is on whenever its card is.
+class DoorState : public Component {
+public:
+    Ref<GameObject> doorCard;
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine CheckCardState();
+};
+
+// A lever by a secret door: pulled with the interaction button, its panel tips and the door swings open.
+class DoorLiver : public Component {
+public:
+    Ref<GameObject> secretDoor, panel, interactionBtn;
+
+    void onCollection();
+    void openDoor();
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void Bind(bool bound);
+    bool bound_ = false;
 };
 
 // Marks the house door of the key object that enters it as closed.

@@ -42,7 +42,8 @@ COMPONENT(ObservableItem, Item);
 COMPONENT(EnemyObserveableItemBySound, EnemyObserveableItem, FIELDS(rangeOfSound, timeForSoundRinging),
           ACTIONS(LowerColliderRadius, DisableMe));
 COMPONENT(ItemHitReaction, Component,
-          FIELDS(hitSource, propHitOnFaceDialogue, propHitOnBodyDialogue, IsObjectHit, canImpactTeacher));
+          FIELDS(hitSource, propHitOnFaceDialogue, propHitOnBodyDialogue, animationsOnFaceHit, animationsOnBodyHit,
+                 IsObjectHit, canImpactTeacher));
 COMPONENT(BigItemsHitReaction, ItemHitReaction);
 COMPONENT(CakeHitReaction, ItemHitReaction);
 COMPONENT(SmallItemsHitReaction, ItemHitReaction);

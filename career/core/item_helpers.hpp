@@ -1,6 +1,7 @@
 #pragma once
 
 #include "career/core/items.hpp"
+#include "career/robbers/animation_states.hpp"
 #include "career/robbers/observation.hpp"
 
 namespace Vantrel_5 {
@@ -12,7 +13,8 @@ class ObservableItem : public Item {};
 class EnemyObserveableItemBySound : public EnemyObserveableItem {
 public:
     int rangeOfSound = 5;
-    int timeForSoundRinging = 5;  // seconds
+    int timeForSoundRinging = 5;    // seconds
+    bool hasEnemyDetectMe = false;  // nothing reads it
 
     void LowerColliderRadius();
     void DisableMe() { SetActive(false); }
@@ -27,6 +29,7 @@ public:
     Ref<ItemCollection> myItem;
     Ref<AudioSource> hitSource;
     List<Ref<AudioClip>> propHitOnFaceDialogue, propHitOnBodyDialogue;
+    List<Enemy_States> animationsOnFaceHit, animationsOnBodyHit;
     bool IsObjectHit = false;
     bool canImpactTeacher = false;
 

@@ -8,6 +8,7 @@
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/redirect.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/ui_widgets/toast.hpp"
 
@@ -297,21 +298,28 @@ void LizardPlaceInBook::ApplyItem(ItemCollection& item, PlacementPoint* point, b
     LevelBasedItemPlacer::ApplyItem(item, point, UseOnInteraction);
 }
 
+void PlacerInteractableAgain::OnStart() {
+    if (!suitcase) return;
+    suitcaseCollectorUnParent = suitcase->Get<LevelBasedItemCollectionUnParent>();
+    suitcaseCollector = suitcase->Get<LevelBasedItemCollection>();
+    suitcasePlacer = suitcase->Get<LevelBasedItemPlacer>();
+}
+
 void PlacerInteractableAgain::OnEnable() {
-    if (suitcase) {
-        if (const auto pickup = suitcase->Get<LevelBasedItemCollection>()) pickup->isInteractable = true;
-        if (const auto placer = suitcase->Get<LevelBasedItemPlacer>()) {
-            if (!placer->placementPoints->empty()) placer->placementPoints->at(0).ChangeStatusToIdle();
-            placer->isInteractable = true;
-            if (!placer->itemsApplied.empty()) placer->itemsApplied.RemoveAt(0);
-            const bool spent = placer->dependencyItems->empty() ||
-                               placer->enable_itemBasedObjectsHandling_OnPlacement->empty() ||
-                               placer->disble_itemBasedObjectsHandling_OnPlacement->empty();
-            if (PutsAwaySpentPlacer() && spent) {
-                placer->isInteractable = false;
-                placer->isIterative = false;
-                placer->SetEnabled(false);
-            }
+    if (suitcase && !suitcasePlacer && !suitcaseCollector) OnStart();  // switched on before it started
+    if (suitcaseCollector) suitcaseCollector->isInteractable = true;
+    if (suitcaseCollectorUnParent) suitcaseCollectorUnParent->isInteractable = true;
+    if (const auto placer = suitcasePlacer) {
+        if (!placer->placementPoints->empty()) placer->placementPoints->at(0).ChangeStatusToIdle();
+        placer->isInteractable = true;
+        if (!placer->itemsApplied.empty()) placer->itemsApplied.RemoveAt(0);
+        const bool spent = placer->dependencyItems->empty() ||
+                           placer->enable_itemBasedObjectsHandling_OnPlacement->empty() ||
+                           placer->disble_itemBasedObjectsHandling_OnPlacement->empty();
+        if (PutsAwaySpentPlacer() && spent) {
+            placer->isInteractable = false;
+            placer->isIterative = false;
+            placer->SetEnabled(false);
         }
     }
     Invoke(&PlacerInteractableAgain::OnDisableMe, 0.1f);
@@ -455,7 +463,7 @@ COMPONENT(ActionBasedItemPlacer, LevelBasedItemPlacer,
 COMPONENT(NotificationBasedItemPlacer, LevelBasedItemPlacer, FIELDS(canPlaceObjects, desiredPlacersForNotification));
 COMPONENT(LevelBasedItemPlacerAlertCheck, LevelBasedItemPlacer);
 COMPONENT(LizardPlaceInBook, LevelBasedItemPlacer);
-COMPONENT(BreakfastLvlManager, LevelBasedItemPlacer);
+COMPONENT(BreakfastLvlManager, LevelBasedItemPlacer, FIELDS(enemyRedirectToMeLvlFail, enemyRedirectToMeLvlComplete));
 COMPONENT(PlacerInteractableAgain, Component, FIELDS(suitcase), ACTIONS(OnDisableMe));
 COMPONENT(MakeInteractableAgainOnPlacement, PlacerInteractableAgain);
 COMPONENT(RemoveSingleDependency, Component, FIELDS(dependencyItemsToDeleteFromObject, placers));

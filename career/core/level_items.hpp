@@ -3,6 +3,8 @@
 #include "career/core/items.hpp"
 #include "career/core/props.hpp"
 
+class RedirectToMe;
+
 namespace Vantrel_5 {
 
 // A pickup of a level's prank chain: placed, it can play its own animation where it lands and switch itself off
@@ -185,17 +187,25 @@ public:
 };
 
 // A level-bound placer of the breakfast prank, used as it is.
-class BreakfastLvlManager : public LevelBasedItemPlacer {};
+class BreakfastLvlManager : public LevelBasedItemPlacer {
+public:
+    Ref<RedirectToMe> enemyRedirectToMeLvlFail, enemyRedirectToMeLvlComplete;  // nothing reads them
+};
 
 // Switched on after a placement: makes a used suitcase and its placer usable again. `MakeInteractableAgainOnPlacement`
 // also puts away a placer that has nothing left to take.
 class PlacerInteractableAgain : public Component {
 public:
     Ref<GameObject> suitcase;
+    // Found on the suitcase when the component is created; each may be missing.
+    Ref<LevelBasedItemCollectionUnParent> suitcaseCollectorUnParent;
+    Ref<LevelBasedItemCollection> suitcaseCollector;
+    Ref<LevelBasedItemPlacer> suitcasePlacer;
 
     void OnDisableMe() { SetActive(false); }
 
 protected:
+    void OnStart() override;
     void OnEnable() override;
     virtual bool PutsAwaySpentPlacer() const { return false; }
 };

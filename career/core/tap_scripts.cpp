@@ -140,7 +140,7 @@ COMPONENT(BantaAnimationController, Component, FIELDS(animator));
 COMPONENT(ChangeBantaAnimation, Component, FIELDS(bantaController, newState));
 COMPONENT(BantaSetDestination, Component, FIELDS(agent, point, time), ACTIONS(SetDest));
 COMPONENT(HideManager, Component,
-          FIELDS(hideBtn, HideText, hideMode, tutorialBasedHide, previousPosition, movingPosition, clicked,
-                 ActionCompleted));
+          FIELDS(hideBtn, hide, unHide, HideText, hideMode, tutorialBasedHide, previousPosition, movingPosition,
+                 clicked, ActionCompleted));
 COMPONENT(BottumBar, Component);
 COMPONENT(testscript, Component);

@@ -83,6 +83,7 @@ protected:
 class HideManager : public Component {
 public:
     Ref<Image> hideBtn;
+    Sprite hide, unHide;
     Ref<Text> HideText;
     Ref<GameObject> hideMode;
     bool tutorialBasedHide = false;

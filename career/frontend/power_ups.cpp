@@ -1,7 +1,652 @@
 #include "career/frontend/power_ups.hpp"
 
-void PowerUpsHandler::StopPowerupUTimerRoutine() {}
-void SurpriseOfferManager::OnCreate() { instance = this; }
+#include "career/core/items.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
+#include "career/frontend/boosters.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
+#include "career/level/hud/hud.hpp"
+#include "career/level/hud/instructions.hpp"
+#include "career/level/hud/level_screens.hpp"
+#include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/sight.hpp"
+#include "engine/navigation/nav_agent.hpp"
+#include "services/ads/ads_manager.hpp"
+#include "services/analytics/career_log.hpp"
+#include "services/constants/constant.hpp"
+#include "services/prefs/stored.hpp"
+#include "services/ui_widgets/toast.hpp"
 
+namespace {
+
+constexpr Stored<int> PowerUpTutorialShown{"PowerUpTutorial", 0};
+
+GameManager* Hub() { return GameManager::Instance.Pointer(); }
+::HUD* Hud() { return ::HUD::Instance.Pointer(); }
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool BoxesOn() { return !Constant::isPowerUpBoxes; }
+bool AutoOfferOn() { return BoxesOn() && Constant::currentEpisode == 1; }
+
+// "Interact" or "Collide", as the boxes open.
+std::string_view OpenedBy() { return Constant::PowerUpBoxesInteractive ? "Interact" : "Collide"; }
+
+void ShowHudAndTray(bool shown) {
+    const auto hub = Hub();
+    if (!hub) return;
+    Show(hub->HUD, shown);
+    if (hub->mhud) hub->mhud->ToggleInventoryTrayCanvas(shown);
+}
+
+PowerUpsHandler* Handler() {
+    const auto hub = Hub();
+    return hub ? hub->powerUpsHandler.Pointer() : nullptr;
+}
+
+// The box that opens when the player uses it with the crosshair, as a prop used where it stands.
+class PowerUpBoxInteractable : public Vantrel_5::EnvironmentInteractable {
+public:
+    Ref<SurpriseOfferCollider> box;
+
+    void OnInteraction() override {
+        if (box) box->OnTriggerEnterBox();
+    }
+};
+
+}  // namespace
+
+// ---- The player and the robbers while an offer or the lesson holds the game ----
+
+void SurpriseOfferManager::TogglePlayer(bool on) {
+    const auto hub = Hub();
+    if (!hub) return;
+    if (const auto& player = hub->playerController) {
+        if (player->itemsCamera) player->itemsCamera->SetEnabled(on);
+        if (player->controller3DExample) player->controller3DExample->SetEnabled(on);
+        if (player->CharacterAnimator) player->CharacterAnimator->SetEnabled(on);
+    }
+    if (const auto hud = Hud(); hud && hud->JoyStick) hud->JoyStick->SetActive(on);
+}
+
+void SurpriseOfferManager::ToggleRobbers(bool on) {
+    for (const auto& agent : {parvoNavmesh, dunskNavmesh})
+        if (agent) agent->SetEnabled(on);
+}
+
+// ---- Boxes ----
+
+void SurpriseOfferCollider::OnCreate() {
+    box = object->Get<engine::Collider>();
+    const auto item = object->Get<PowerUpBoxInteractable>();
+    if (item) item->box = this;
+    interaction = item.As<Component>();
+}
+
+void SurpriseOfferCollider::OnStart() {
+    if (const auto item = interaction.As<PowerUpBoxInteractable>())
+        item->isInteractable = Constant::PowerUpBoxesInteractive;
+}
+
+void SurpriseOfferCollider::OnUpdate() {
+    const auto hub = Hub();
+    if (!hub || !hub->playerCam) return;
+    const Vec3 eye = hub->playerCam->transform->Position();
+    for (const auto& look : loolAtItems) {
+        if (!look.lookAtItem) continue;
+        const Vec3 at = look.lookAtItem->transform->Position();
+        if (Distance(at, eye) <= 2) continue;
+        look.lookAtItem->transform->SetRotation(LookRotation(eye - at, Vec3(0, 1, 0)) * Euler(look.angleOffset));
+    }
+}
+
+void SurpriseOfferCollider::OnTriggerEnter(Collider& other) {
+    if (Constant::PowerUpBoxesInteractive || other.object->tag != "Player" || opening_) return;
+    if (box) box->SetEnabled(false);
+    if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
+    OnTriggerEnterBox();
+}
+
+void SurpriseOfferCollider::OnTriggerEnterBox() {
+    const auto manager = SurpriseOfferManager::instance;
+    if (opening_ || !manager) return;
+    opening_ = true;
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:{}:Interact", OpenedBy()));
+    if (box) box->SetEnabled(false);
+    SurpriseOfferManager::TogglePlayer(false);
+    manager->ToggleRobbers(false);
+    const auto hub = Hub();
+    const auto player = hub ? hub->playerController : nullptr;
+    if (player) {
+        for (const auto& texture : manager->TextureData) {
+            if (texture.Name != EnumName(feature)) continue;
+            if (player->Box && player->Lid && player->Box->material && player->Lid->material) {
+                player->Box->material->texture = texture.newTexture;
+                player->Lid->material->texture = texture.newTexture;
+            }
+            break;
+        }
+        worldObject = player->giftObject;
+    }
+    ShowHudAndTray(false);
+    manager->colliderPosition = this;
+    Run(Opening());
+}
+
+Routine SurpriseOfferCollider::Opening() {
+    const auto manager = SurpriseOfferManager::instance;
+    Show(worldObject, true);
+    co_yield RealSeconds(0.4f);
+    Show(BoxParent, false);
+    Show(WatchAdNoThanksBtn, false);
+    Show(boxParticals, true);
+    if (manager && manager->boxOpenSound) manager->boxOpenSound->Play();
+    co_yield RealSeconds(2);
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:{}:Offer:Show", OpenedBy()));
+    Constant::LogDesignEvent("Gameplay:Powerups:Offer:Show");
+    if (BoxesOn())
+        if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
+    Show(canvasshow, true);
+    engine::Time::SetScale(0);
+    if (OfferImage) {
+        OfferImage->SetActive(false);
+        OfferImage->SetActive(true);
+    }
+    co_yield RealSeconds(2);
+    Show(worldObject, false);
+    Show(WatchAdNoThanksBtn, true);
+}
+
+void SurpriseOfferCollider::ShowOfferCanvas() {
+    Show(canvasshow, true);
+    if (OfferImage) {
+        OfferImage->SetActive(false);
+        OfferImage->SetActive(true);
+    }
+    engine::Time::SetScale(0);
+    Show(WatchAdNoThanksBtn, false);
+    Run(ShowButtonsLater());
+}
+
+Routine SurpriseOfferCollider::ShowButtonsLater() {
+    co_yield RealSeconds(2);
+    Show(WatchAdNoThanksBtn, true);
+}
+
+bool SurpriseOfferCollider::OfferShown() const { return canvasshow && canvasshow->IsActive(); }
+
+void SurpriseOfferCollider::GiveBackPlay() {
+    SurpriseOfferManager::TogglePlayer(true);
+    if (const auto manager = SurpriseOfferManager::instance) manager->ToggleRobbers(true);
+    Show(canvasshow, false);
+    Invoke(&SurpriseOfferCollider::EnableBoxAfterTime, returnTime);
+    ShowHudAndTray(true);
+    Show(boxParticals, false);
+    if (const auto manager = SurpriseOfferManager::instance; manager && manager->boxCloseSound)
+        manager->boxCloseSound->Play();
+    engine::Time::SetScale(1);
+    opening_ = false;
+}
+
+void SurpriseOfferCollider::OfferWatchAd() {
+    const bool automatic = Constant::isIadShowAuto;
+    Constant::LogDesignEvent(automatic ? "Gameplay:Powerups:AutoOffer:rAdTap:Tap"
+                                       : fmt::format("Gameplay:Powerups:{}:Offer:rAdTap", OpenedBy()));
+    if (BoxesOn())
+        if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
+    const auto ads = AdsManager::Instance;
+    const auto manager = SurpriseOfferManager::instance;
+    if (!ads || !ads->IsRewardedAdReady() || !manager) {
+        Constant::LogDesignEvent(automatic ? "Gameplay:Powerups:AutoOffer:rAdTap:rAdNotLoaded"
+                                           : "Gameplay:Powerups:rAdNotLoaded");
+        if (Toast::current) Toast::current->Show("Rad not loaded.", 1.5f);
+    } else {
+        Constant::LogDesignEvent(automatic ? "Gameplay:Powerups:AutoOffer:rAdTap:rAdLoaded"
+                                           : "Gameplay:Powerups:rAdLoaded");
+        Show(FeatureImageBG, false);
+        manager->feature = feature;
+        manager->colliderPosition = this;
+        manager->RadShow();
+        manager->TimerImage = FeatureTimerImage;
+        manager->ShowOffer();
+        Run(Refill());
+    }
+    GiveBackPlay();
+}
+
+Routine SurpriseOfferCollider::Refill() {
+    if (FeatureTimerImage) FeatureTimerImage->SetEnabled(false);
+    if (FeatureImageBG) FeatureImageBG->SetActive(false);
+    for (const auto& piece : turnOffObjects) Show(piece, false);
+    float elapsed = 0;
+    while (elapsed < refillTime) {
+        if (FeatureTimerImage) FeatureTimerImage->fill = elapsed / refillTime;
+        co_yield NextFrame();
+        elapsed += engine::Time::Delta();
+    }
+    if (FeatureTimerImage) FeatureTimerImage->SetEnabled(true);
+    if (FeatureImageBG) FeatureImageBG->SetActive(true);
+    for (const auto& piece : turnOffObjects) Show(piece, true);
+    Show(StopperObject, true);
+    if (box) box->SetEnabled(true);
+}
+
+void SurpriseOfferCollider::Timescaleresumed() {
+    SurpriseOfferManager::TogglePlayer(true);
+    if (const auto manager = SurpriseOfferManager::instance) manager->ToggleRobbers(true);
+    Constant::LogDesignEvent(Constant::isIadShowAuto
+                                 ? "Gameplay:Powerups:AutoOffer:NoThanksTap"
+                                 : fmt::format("Gameplay:Powerups:{}:Offer:NoThanksTap", OpenedBy()));
+    Constant::LogDesignEvent("Gameplay:Powerups:Offer:NoThanksTap");
+    Invoke(&SurpriseOfferCollider::EnableBoxAfterTime, returnTime);
+    ShowHudAndTray(true);
+    engine::Time::SetScale(1);
+    if (AutoOfferOn())
+        if (const auto handler = Handler()) handler->StartPowerupUTimerRoutine();
+    DisablePowerupCanvas();
+    Constant::isIadShowAuto = false;
+    opening_ = false;
+}
+
+void SurpriseOfferCollider::DisablePowerupCanvas() {
+    engine::Time::SetScale(1);
+    if (const auto hud = Hud(); hud && hud->JoyStick) hud->JoyStick->SetActive(true);
+    Show(boxParticals, false);
+    if (const auto manager = SurpriseOfferManager::instance; manager && manager->boxCloseSound)
+        manager->boxCloseSound->Play();
+    Show(canvasshow, false);
+}
+
+void SurpriseOfferCollider::EnableBoxAfterTime() {
+    if (Constant::IsTutorialpanelEnable) {
+        Invoke(&SurpriseOfferCollider::EnableBoxAfterTime, returnTime);
+        return;
+    }
+    Show(BoxParent, true);
+    if (box) box->SetEnabled(true);
+}
+
+void SurpriseOfferCollider::ResetTimer() {
+    if (FeatureTimerImage) FeatureTimerImage->fill = 1;
+    StopAllRoutines();
+}
+
+// ---- The level's boxes and the automatic offer ----
+
+bool PowerUpsHandler::ShouldHidePowerUp(const SurpriseOfferCollider& box) {
+    if (Constant::isPowerUpBoxes) return true;
+    if (Constant::currentEpisode == 1 && (Constant::CurrLevel == 1 || Constant::CurrLevel == 2)) return true;
+    if (box.feature == FeatureEnum::SeeThroughGlass && (Constant::currentEpisode != 1 || Constant::CurrLevel == 3))
+        return true;
+    return false;
+}
+
+void PowerUpsHandler::OnStart() {
+    powerUpObjects = object->GetAllInChildren<SurpriseOfferCollider>(Inactive::Include);
+    for (const auto& box : powerUpObjects)
+        if (box->object->transform->Parent())
+            box->object->transform->Parent()->object->SetActive(!ShouldHidePowerUp(*box));
+}
+
+void PowerUpsHandler::StartPowerupUTimerRoutine() {
+    const auto manager = SurpriseOfferManager::instance;
+    if (!manager || !manager->collisionPowerups || !manager->collisionPowerups->IsActive()) return;
+    if (!AutoOfferOn()) return;
+    PowerUpTimerRoutine.Stop();
+    PowerUpTimerRoutine = Run(AutoOffer());
+}
+
+void PowerUpsHandler::StopPowerupUTimerRoutine() {
+    if (AutoOfferOn()) PowerUpTimerRoutine.Stop();
+}
+
+Routine PowerUpsHandler::AutoOffer() {
+    // Armed while the power-up lesson is up, the offer waits for the lesson to close.
+    while (Constant::IsTutorialpanelEnable) co_yield NextFrame();
+    // Only a box that the player can see is offered.
+    List<Ref<SurpriseOfferCollider>> shown;
+    for (const auto& box : powerUpObjects)
+        if (box && box->object->transform->Parent() && box->object->transform->Parent()->object->IsActive())
+            shown.Add(box);
+    if (shown.Count() == 0) co_return;
+    const auto picked = shown[Random::Range(0, shown.Count())];
+    co_yield Seconds(Constant::AutoPowerUpUITime);
+    const auto hud = Hud();
+    const bool paused = hud && hud->PauseScreen && hud->PauseScreen->IsActive();
+    if (paused || CheckAnyUiEnable() || Constant::IsTutorialpanelEnable || !picked) co_return;
+    Constant::LogDesignEvent("Gameplay:Powerups:AutoOffer:Show");
+    Constant::isIadShowAuto = true;
+    picked->ShowOfferCanvas();
+}
+
+bool PowerUpsHandler::CheckAnyUiEnable() const {
+    for (const auto& box : powerUpObjects)
+        if (box && box->OfferShown()) return true;
+    return false;
+}
+
+void PowerUpsHandler::HideAllEnableUi() {
+    for (const auto& box : powerUpObjects) {
+        if (!box || !box->OfferShown()) continue;
+        // Turned down in effect: the player, the HUD and the robbers get back what the offer took. The pause screen
+        // sets the time itself.
+        const float scale = engine::Time::Scale();
+        box->Timescaleresumed();
+        engine::Time::SetScale(scale);
+        break;
+    }
+}
+
+void PowerUpsHandler::ShouldHidePowerupBosesFormEnv() {
+    for (const auto& box : powerUpObjects) {
+        if (!box) continue;
+        Show(box->BoxParent, false);
+        if (const auto collider = box->object->Get<engine::Collider>()) collider->SetEnabled(false);
+    }
+}
+
+// ---- Features ----
+
+void SurpriseOfferManager::OnCreate() {
+    instance = this;
+    if (Parvo) parvoNavmesh = Parvo->Get<engine::NavAgent>();
+    if (Dunsk) dunskNavmesh = Dunsk->Get<engine::NavAgent>();
+}
+
+void SurpriseOfferManager::OnStart() {
+    if (Constant::currentEpisode == 1 && Constant::CurrLevel == 13) {
+        Show(collisionPowerups, false);
+        Invoke([this] { Show(collisionPowerups, false); }, 2);
+    }
+}
+
+void SurpriseOfferManager::ShowButton(int i, bool shown) {
+    if (FeatureImage.HasIndex(i)) Show(FeatureImage[i], shown);
+}
+
+void SurpriseOfferManager::RadShow() {
+    const auto ads = AdsManager::Instance;
+    if (!ads || !ads->IsRewardedAdReady()) return;
+    const bool automatic = Constant::isIadShowAuto;
+    const std::string by{OpenedBy()};
+    // What the player earned is told only once the advert pays.
+    ads->ShowRewardedVideo(
+        [this, automatic, by] {
+            if (automatic) {
+                Constant::LogDesignEvent("Gameplay:Powerups:AutoOffer:rAdTap:reward");
+                Constant::LogDesignEvent("Gameplay:Powerups:AutoOffer:rAdTap:displayed");
+            } else {
+                Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:{}:Offer:reward", by));
+                Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:{}:Collected", by));
+            }
+            EnableFeatureButton();
+        },
+        {}, {}, false);
+    Constant::isIadShowAuto = false;
+    if (PowerUpTutorialShown.Get() != 1) engine::Time::SetScale(0);
+}
+
+void SurpriseOfferManager::ShowOffer() {
+    if (OfferSound) OfferSound->Play();
+    if (TimerImage) TimerImage->object->SetActive(true);
+}
+
+void SurpriseOfferManager::StopGameTimeForPowerup() { engine::Time::SetScale(0); }
+void SurpriseOfferManager::PlayGameTimeForPowerup() { engine::Time::SetScale(1); }
+void SurpriseOfferManager::CloseOffer() {
+    if (offer)
+        if (const auto animator = offer->Get<Animator>()) animator->SetBool("ScaleUp", false);
+}
+
+void SurpriseOfferManager::EnableFeatureButton() {
+    if (BoxesOn())
+        if (const auto handler = Handler()) handler->StartPowerupUTimerRoutine();
+    if (PowerUpTutorialShown.Get() == 1) {
+        engine::Time::SetScale(1);
+    } else {
+        Constant::LogDesignEvent("Gameplay:Powerups:PowerUpTutorial:Show");
+        engine::Time::SetScale(0);
+        for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
+            if (sight)
+                for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(false);
+        ToggleRobbers(false);
+        Show(TutorialhandIcon, true);
+        Constant::IsTutorialpanelEnable = true;
+        TogglePlayer(false);
+        if (const auto ads = AdsManager::Instance) ads->onAdClose.Add(this, &SurpriseOfferManager::HoldForLesson);
+    }
+    if (const auto line = InstructionsManager::instance) line->ShowCurrentInstruction();
+    if (Toast::current) Toast::current->Show("Power Up has been awarded to you.", 1.5f);
+    Constant::LogDesignEvent("Gameplay:Powerups:rAdDisplayed");
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:Rewarded:{}", EnumName(feature)));
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:Collected:{}", EnumName(feature)));
+    const int f = static_cast<int>(feature);
+    if (featureRunning || countdown_.IsRunning()) {
+        const bool wasShown = FeatureImage.HasIndex(f) && FeatureImage[f] && FeatureImage[f]->IsActive();
+        FeatureStackButtons.Add(f);
+        FeatureCollectedAlreadyRunning = wasShown;
+        ShowButton(f, true);
+        Run(SettleButton(f, wasShown, currentTimer > 3));
+    } else {
+        CloseOffer();
+        for (int i = 0; i < FeatureImage.Count(); ++i) ShowButton(i, i == f);
+        if (OfferBtnSound) OfferBtnSound->Play();
+        FeatureStackButtons.Add(f);
+        Run(SettleButton(f, true, false));
+    }
+    if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
+        boosters->boosterImgPoint->object->SetActive(false);
+}
+
+void SurpriseOfferManager::HoldForLesson() {
+    // The advert that paid gives the time back as it closes; the lesson stops it again.
+    if (const auto ads = AdsManager::Instance) ads->onAdClose.Remove(this, &SurpriseOfferManager::HoldForLesson);
+    if (Constant::IsTutorialpanelEnable) engine::Time::SetScale(0);
+}
+
+Routine SurpriseOfferManager::SettleButton(int i, bool wasShown, bool hideAgain) {
+    if (hideAgain) {
+        co_yield Seconds(2);
+        if (!wasShown) ShowButton(i, false);
+        co_yield Seconds(3);
+    } else {
+        co_yield Seconds(5);
+    }
+    if (colliderPosition && colliderPosition->FeatureTimerImage) colliderPosition->FeatureTimerImage->fill = 1;
+}
+
+bool SurpriseOfferManager::RobberTooClose() const {
+    const auto hub = Hub();
+    if (!hub || !hub->player) return false;
+    const Vec3 player = hub->player->transform->Position();
+    for (int i = 0; i < hub->neighbourController.Count() && i < 2; ++i) {
+        const auto& robber = hub->neighbourController[i];
+        if (robber && robber->isAlert && Distance(robber->object->transform->Position(), player) < 4) return true;
+    }
+    return false;
+}
+
+void SurpriseOfferManager::FeatureReward(int f) {
+    if (RobberTooClose()) return;
+    const auto hub = Hub();
+    TogglePlayer(true);
+    if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
+    if (PowerUpTutorialShown.Get() != 1) {
+        Constant::LogDesignEvent("Gameplay:Powerups:PowerUpTutorial:Closed");
+        PowerUpTutorialShown.Set(1);
+        engine::Time::SetScale(1);
+        Show(TutorialhandIcon, false);
+        Constant::IsTutorialpanelEnable = false;
+    }
+    if (hub && hub->playerController && hub->playerController->controller3DExample)
+        hub->playerController->controller3DExample->isSprinting = false;
+    if (hub) {
+        for (const auto& alert : hub->alertComponent)
+            if (alert && alert->chaseSound) alert->chaseSound->Stop();
+        if (hub->mhud) Show(hub->mhud->ChaseEffect, false);
+    }
+    if (boostManager::_instance && boostManager::_instance->boosterRunning) return;
+    featureRunning = true;
+    FeatureButtonInteractableOff();
+    if (FeatureStackButtons.Count() > 0) FeatureStackButtons.RemoveAt(FeatureStackButtons.Count() - 1);
+    if (hub)
+        for (const auto& robber : hub->neighbourController)
+            if (robber) robber->StopContinuousChase();
+    // Each robber's model takes his place; a robber that the level hides stays out of it.
+    const std::pair<const List<Ref<GameObject>>*, Ref<GameObject>> models[] = {{&ParvoFeatureModels, parvoGeo},
+                                                                               {&DunskFeatureModels, dunskGeo}};
+    for (int r = 0; r < 2; ++r) {
+        const auto& [list, body] = models[r];
+        if (!list->HasIndex(f) || !(*list)[f] || (r == 1 && Constant::HideDunsk())) continue;
+        if (body) (*list)[f]->transform->SetPose(body->transform->Position(), body->transform->Rotation());
+        (*list)[f]->SetActive(true);
+    }
+    ShowHudAndTray(false);
+    for (const auto& piece : {parvoGeo, dunskGeo, parvoShadow, dunskShadow}) Show(piece, false);
+    for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
+        if (sight)
+            for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(false);
+    ToggleRobbers(false);
+    const auto name = EnumName(static_cast<FeatureEnum>(f));
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:PowerupUsed:{}", name));
+    Constant::LogDesignEvent("Gameplay:Powerups:Used");
+    countdown_.Stop();
+    countdown_ = Run(Countdown(f));
+    if (TutorialhandIcon && TutorialhandIcon->IsActive() && Vantrel_5::TutorialsHandler::instance)
+        Vantrel_5::TutorialsHandler::instance->CompleteCurrentTutorial();
+}
+
+void SurpriseOfferManager::FeatureEnd(int i) {
+    featureRunning = false;
+    if (ParvoFeatureModels.HasIndex(i)) Show(ParvoFeatureModels[i], false);
+    if (DunskFeatureModels.HasIndex(i)) Show(DunskFeatureModels[i], false);
+    for (const auto& piece : {parvoGeo, dunskGeo, parvoShadow, dunskShadow}) Show(piece, true);
+    for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
+        if (sight)
+            for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(true);
+    ToggleRobbers(true);
+    FeatureButtonInteractableOn();
+    if (boostManager::_instance) boostManager::_instance->moveRobbers();
+}
+
+Routine SurpriseOfferManager::Countdown(int i) {
+    if (engine::Time::Scale() == 0) engine::Time::SetScale(1);
+    if (BoxesOn())
+        if (const auto handler = Handler()) handler->StartPowerupUTimerRoutine();
+    currentTimer = timerDuration;
+    const auto fill = FeatureImage.HasIndex(i) && FeatureImage[i] && FeatureImage[i]->transform->ChildCount() > 0
+                          ? FeatureImage[i]->transform->Child(0)->object->Get<Image>()
+                          : nullptr;
+    while (currentTimer > 0) {
+        if (fill) fill->fill = currentTimer / timerDuration;
+        co_yield NextFrame();
+        currentTimer -= engine::Time::Delta();
+    }
+    if (fill) fill->fill = 1;
+    ShowButton(i, false);
+    if (FeatureStackButtons.Count() == 0) co_return;
+    const int top = FeatureStackButtons[FeatureStackButtons.Count() - 1];
+    if (top == -1) {
+        if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
+            boosters->boosterImgPoint->object->SetActive(true);
+    } else {
+        ShowButton(top, true);
+        if (AppearBtnSound) AppearBtnSound->Play();
+    }
+}
+
+void SurpriseOfferManager::DisbaleAndRemovePowerButton(int i) {
+    if (FeatureStackButtons.Count() > 0) FeatureStackButtons.RemoveAt(FeatureStackButtons.Count() - 1);
+    ShowButton(i, false);
+    if (FeatureStackButtons.Count() > 0) {
+        const int top = FeatureStackButtons[FeatureStackButtons.Count() - 1];
+        if (top == -1) {
+            if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
+                boosters->boosterImgPoint->object->SetActive(true);
+        } else {
+            ShowButton(top, true);
+        }
+    }
+    FeatureButtonInteractableOn();
+}
+
+void SurpriseOfferManager::ThrowPlunger() {
+    if (RobberTooClose()) return;
+    engine::Time::SetScale(1);
+    if (PowerUpTutorialShown.Get() != 1) {
+        PowerUpTutorialShown.Set(1);
+        Constant::IsTutorialpanelEnable = false;
+        TogglePlayer(true);
+    }
+    Show(TutorialhandIcon, false);
+    ShowPlungerAnimation = true;
+    Invoke(&SurpriseOfferManager::Throwplunger, 0.25f);
+    Invoke(&SurpriseOfferManager::EnableFeature, 0.7f);
+}
+
+void SurpriseOfferManager::Throwplunger() {
+    engine::Time::SetScale(1);
+    FeatureButtonInteractableOff();
+    if (const auto hub = Hub())
+        for (const auto& robber : hub->neighbourController)
+            if (robber) robber->StopContinuousChase();
+    ToggleRobbers(false);
+}
+
+void SurpriseOfferManager::EnableFeature() {
+    engine::Time::SetScale(1);
+    if (ShowPlungerAnimation) FeatureReward(static_cast<int>(FeatureEnum::Plunger));
+    // A use that the proximity rule refused leaves nothing switched off.
+    if (!featureRunning) {
+        ToggleRobbers(true);
+        FeatureButtonInteractableOn();
+    }
+}
+
+void SurpriseOfferManager::RevealItem() {}
+
+void SurpriseOfferManager::FeatureButtonInteractableOff() {
+    for (const auto& button : FeatureImage)
+        if (const auto control = button ? button->Get<Button>() : nullptr) control->interactable = false;
+    if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
+        if (const auto control = boosters->boosterImgPoint->object->Get<Button>()) control->interactable = false;
+}
+
+void SurpriseOfferManager::FeatureButtonInteractableOn() {
+    for (const auto& button : FeatureImage)
+        if (const auto control = button ? button->Get<Button>() : nullptr) control->interactable = true;
+    if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
+        if (const auto control = boosters->boosterImgPoint->object->Get<Button>()) control->interactable = true;
+}
+
+// ---- The feature models ----
+
+void ParvoFeatureSettings::OnEnable() { Run(Play()); }
+
+Routine ParvoFeatureSettings::Play() {
+    if (featureCamera && viewFrom)
+        featureCamera->transform->SetPose(viewFrom->transform->Position(), viewFrom->transform->Rotation());
+    Show(featureCamera, true);
+    co_yield Seconds(cameraTime);
+    Show(featureCamera, false);
+    ShowHudAndTray(true);
+    if (const auto line = InstructionsManager::instance) line->ShowCurrentInstruction();
+    co_yield Seconds(endTime);
+    if (const auto manager = SurpriseOfferManager::instance) manager->FeatureEnd(static_cast<int>(feature));
+}
+
+COMPONENT(PowerUpBoxInteractable, Vantrel_5::EnvironmentInteractable);
+COMPONENT(SurpriseOfferCollider, Component,
+          FIELDS(feature, BoxParent, boxParticals, canvasshow, OfferImage, WatchAdNoThanksBtn, FeatureImageBG,
+                 FeatureTimerImage, turnOffObjects, StopperObject, loolAtItems, refillTime, returnTime),
+          ACTIONS(OfferWatchAd, Timescaleresumed));
 COMPONENT(PowerUpsHandler, Component);
-COMPONENT(SurpriseOfferManager, Component, FIELDS(collisionPowerups));
+COMPONENT(SurpriseOfferManager, Component,
+          FIELDS(FeatureImage, ParvoFeatureModels, DunskFeatureModels, Parvo, Dunsk, parvoGeo, dunskGeo, parvoShadow,
+                 dunskShadow, parvoLineOfSight, dunskLineOfSight, offer, TutorialhandIcon, AppearBtnSound,
+                 OfferBtnSound, OfferSound, boxOpenSound, boxCloseSound, TextureData, collisionPowerups, timerDuration),
+          ACTIONS(FeatureReward, ThrowPlunger, RevealItem, CloseOffer));
+COMPONENT(ParvoFeatureSettings, Component, FIELDS(feature, featureCamera, viewFrom, cameraTime, endTime));

@@ -2,14 +2,83 @@
 
 #include "engine/game.hpp"
 
+namespace engine {
+class NavAgent;
+class Collider;
+}  // namespace engine
+
 // The power-up features; their names are also analytics names.
 ENUM(FeatureEnum, Glue, Antigravity, Chicken, Plunger, SeeThroughGlass);
+
+// A picture of a box that turns toward the player.
+struct LookAtItemProperties {
+    Ref<GameObject> lookAtItem;
+    Vec3 angleOffset{0};
+};
+RECORD(LookAtItemProperties, lookAtItem, angleOffset);
+
+// The gift box's picture for one feature.
+struct BoxTexture {
+    std::string Name;
+    Ref<Texture> newTexture;
+};
+RECORD(BoxTexture, Name, newTexture);
+
+// A power-up box in the house: opened by walking into it or by interacting, it offers its feature for an advert.
+class SurpriseOfferCollider : public Component {
+public:
+    FeatureEnum feature = FeatureEnum::Glue;
+    Ref<GameObject> BoxParent, boxParticals, canvasshow, OfferImage, WatchAdNoThanksBtn;
+    Ref<GameObject> FeatureImageBG, StopperObject;
+    Ref<Image> FeatureTimerImage;
+    List<Ref<GameObject>> turnOffObjects;
+    List<LookAtItemProperties> loolAtItems;
+    Ref<GameObject> worldObject;
+    float refillTime = 70, returnTime = 25;
+
+    void OnTriggerEnterBox();
+    void OfferWatchAd();
+    void Timescaleresumed();
+    void EnableBoxAfterTime();
+    void DisablePowerupCanvas();
+    void ResetTimer();
+    // The offer of the box's feature, with its buttons a moment later.
+    void ShowOfferCanvas();
+    bool OfferShown() const;
+
+private:
+    Ref<engine::Collider> box;
+    Ref<Component> interaction;  // the crosshair use, when boxes open so
+    bool opening_ = false;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    Routine Opening();
+    Routine Refill();
+    Routine ShowButtonsLater();
+    void GiveBackPlay();
+};
 
 // The level's power-up boxes and their automatic offer.
 class PowerUpsHandler : public Component {
 public:
-    // In episode 1 while power-up boxes are off, stops the offer's timer.
+    List<Ref<SurpriseOfferCollider>> powerUpObjects;
+
+    void StartPowerupUTimerRoutine();
     void StopPowerupUTimerRoutine();
+    // When the pause screen opens over an offer: the offer goes and what it took comes back.
+    void HideAllEnableUi();
+    bool CheckAnyUiEnable() const;
+    static bool ShouldHidePowerUp(const SurpriseOfferCollider& box);
+    void ShouldHidePowerupBosesFormEnv();
+
+private:
+    RoutineHandle PowerUpTimerRoutine;
+
+    void OnStart() override;
+    Routine AutoOffer();
 };
 
 // The power-up features in a level and the HUD's stack of their buttons.
@@ -17,8 +86,65 @@ class SurpriseOfferManager : public Component {
 public:
     static inline Ref<SurpriseOfferManager> instance;
 
+    FeatureEnum feature = FeatureEnum::Glue;
+    List<Ref<GameObject>> FeatureImage;  // the buttons, by feature; the first child of each is its countdown fill
+    List<int> FeatureStackButtons;       // bottom first; -1 stands for the booster's button
+    List<Ref<GameObject>> ParvoFeatureModels, DunskFeatureModels;
+    Ref<GameObject> Parvo, Dunsk, parvoGeo, dunskGeo, parvoShadow, dunskShadow, parvoLineOfSight, dunskLineOfSight;
+    Ref<GameObject> offer, TutorialhandIcon;
+    Ref<AudioSource> AppearBtnSound, OfferBtnSound, OfferSound, boxOpenSound, boxCloseSound;
+    List<BoxTexture> TextureData;
+    Ref<SurpriseOfferCollider> colliderPosition;
+    Ref<Image> TimerImage;
     Ref<GameObject> collisionPowerups;
+    bool featureRunning = false;
+    bool FeatureCollectedAlreadyRunning = false;
+    bool ShowPlungerAnimation = false;
+    float timerDuration = 30;
+    float currentTimer = 0;
+
+    void EnableFeatureButton();
+    void FeatureReward(int f);
+    void FeatureEnd(int i);
+    void ThrowPlunger();
+    void Throwplunger();
+    void EnableFeature();
+    void TasksAfterPlunger() { FeatureReward(static_cast<int>(FeatureEnum::Plunger)); }
+    void RevealItem();
+    void FeatureButtonInteractableOff();
+    void FeatureButtonInteractableOn();
+    void DisbaleAndRemovePowerButton(int i);
+    void CloseOffer();
+    void RadShow();
+    void ShowOffer();
+    void StopGameTimeForPowerup();
+    void PlayGameTimeForPowerup();
+    // The player, the robbers and the controls that a box's offer or the lesson took.
+    static void TogglePlayer(bool on);
+    void ToggleRobbers(bool on);
 
 private:
+    Ref<engine::NavAgent> parvoNavmesh, dunskNavmesh;
+    RoutineHandle countdown_;
+
     void OnCreate() override;
+    void OnStart() override;
+    bool RobberTooClose() const;
+    void ShowButton(int i, bool shown);
+    Routine Countdown(int i);
+    Routine SettleButton(int i, bool wasShown, bool hideAgain);
+    void HoldForLesson();
+};
+
+// On each of a feature's robber models: it films the feature, gives the HUD back and ends the feature.
+class ParvoFeatureSettings : public Component {
+public:
+    FeatureEnum feature = FeatureEnum::Glue;
+    Ref<GameObject> featureCamera;
+    Ref<GameObject> viewFrom;  // the robber's own view, which keeps clear of walls
+    float cameraTime = 10, endTime = 20;
+
+private:
+    void OnEnable() override;
+    Routine Play();
 };

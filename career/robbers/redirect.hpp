@@ -136,9 +136,3 @@ private:
 
     Ref<NeighbourController> neighbor;
 };
-
-// A level's opening cinematic piece that removes itself at its end.
-class AutoDestroyUpdated : public Component {
-public:
-    void DestroyMyself();
-};

@@ -35,8 +35,14 @@ Outcome CurrentOutcome() {
 
 // Whatever stands between the player and play is passed by a button of one of these names.
 void PressOnward(Hands& hands) {
-    for (const char* control : {"StartPanel/PlayButton", "Onward"})
+    // A career level's booster and power-up offers are turned down; the first booster offer, which is free and cannot
+    // be closed, is taken.
+    for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel(Clone)/Panel/Close",
+                                "BoosterPanel(Clone)/Panel/Body/Take", "NoThanks"})
         if (hands.TryTap(control)) return;
+    // The booster's lesson covers all but the booster's own button, which a player then presses.
+    const List<ui::Control> live = ui::Controls();
+    if (live.Count() == 1 && live[0].object->Path().ends_with("Booster/Button")) hands.TryTap("Booster/Button");
 }
 
 void FixDraw(const List<GameName>& draw) {

@@ -220,6 +220,7 @@ void HUD::ToggleHudItems(bool b) {
     if (Constant::HideDunsk()) ShowObject(switchSecondaryCamBtn, false);
     ShowObject(JoyStick, b);
     ShowObject(markerCanvas, b);
+    if (auto boosters = boostManager::_instance) boosters->toggleboosterPanel(b);
 }
 
 void HUD::ToggleInventoryTrayCanvas(bool b) {
@@ -709,6 +710,6 @@ COMPONENT(HUD, Component,
                   ShowRotateTutorialScreen, HideRotateTutorialScreen, ShowForwardTutorialScreen,
                   HideForwardTutorialScreen, HideRunTutorial, showStunGunTutorial, hideStunGunTutorial, EnableAssistant,
                   disableAssitant, ShowAssistant, TurnOffSecondarySmallCam, ToggleSecondaryCameraExplicit,
-                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, updateCoinsValue, UpdateStarsText,
-                  ToggleAmbienceSound),
+                  EnlargeSecondaryCamera, ShowWaitingBg, ShowHintPopUp, OpenGamePlayStore, CloseGamePlayStore,
+                  updateCoinsValue, UpdateStarsText, ToggleAmbienceSound),
           ORDER(-45));

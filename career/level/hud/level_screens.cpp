@@ -7,6 +7,7 @@
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/boosters.hpp"
+#include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -92,6 +93,7 @@ void PauseScreen::OnStart() {
 
 void PauseScreen::OnEnable() {
     auto hud = HUD::Instance;
+    if (auto hub = Hub(); hub && hub->powerUpsHandler) hub->powerUpsHandler->HideAllEnableUi();
     PlayClick();
     AudioListener::SetPaused(true);
     if (hud) ShowObject(hud->energyPanel, false);

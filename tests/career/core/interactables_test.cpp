@@ -147,3 +147,56 @@ TEST(GhostPaper, ThePrankNeedsItsKeyAndArmsThePointsItsKeySays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look-round lesson ends when its mark comes into view, once.
+TEST(Tutorials, TheLookRoundLessonEndsWhenItsMarkComesIntoView) {
+    LoadRoom(R"(
+- {name: Shown, active: false}
+- {name: Mark, at: [0, 1.5, -4], ActionAfterRotateTutorial: {shouldEnableTarget: true, target: /Shown}}
+)");
+    LookAt({0, 1.5f, 4});
+    StepFrames(2);
+    EXPECT_FALSE(FindObject("/Shown")->IsActive());
+    LookAt({0, 1.5f, -4});
+    StepFrames(2);
+    EXPECT_TRUE(FindObject("/Shown")->IsActive());
+    EXPECT_TRUE(ComponentOf<ActionAfterRotateTutorial>("Mark")->logSent);
+}
+
+}  // namespace
+
+namespace {
+
+// The key-card door follows its card, also when something switches its collider off meanwhile; the lever tips its
+// panel and opens the secret door a second later.
+TEST(LevelDoorScripts, TheCardDoorFollowsItsCardAndTheLeverOpensTheSecretDoor) {
+    LoadRoom(std::string(kButton) + R"(
+- {name: Card, CardState: {}}
+- {name: CardDoor, BoxCollider: {size: 1, enabled: false}, DoorState: {doorCard: /Card}}
+- {name: Panel}
+- {name: Secret}
+- {name: Lever, at: [0, 1.5, 3], BoxCollider: {size: 1, trigger: true}, DoorLiver: {interactionBtn: /Button/Panel/Press, panel: /Panel, secretDoor: /Secret}}
+)");
+    const auto box = FindObject("CardDoor")->Get<BoxCollider>();
+    StepSeconds(0.1f);
+    EXPECT_FALSE(box->IsEnabled());
+    ComponentOf<CardState>("Card")->cardValue = true;
+    StepFrames(2);
+    EXPECT_TRUE(box->IsEnabled());
+    box->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_TRUE(box->IsEnabled());
+
+    CamTo({0, 1.5f, 3});
+    Press()->clicked();
+    StepSeconds(0.9f);
+    EXPECT_NEAR(DeltaAngle(0, FindObject("/Panel")->transform->LocalEulerAngles().x), -38, 1);
+    EXPECT_NEAR(DeltaAngle(0, FindObject("/Secret")->transform->LocalEulerAngles().y), 0, 1);
+    StepSeconds(1.2f);
+    EXPECT_NEAR(DeltaAngle(0, FindObject("/Secret")->transform->LocalEulerAngles().y), 90, 1);
+    EXPECT_FALSE(FindObject("/Button/Panel/Press")->IsActive());
+}
+
+}  // namespace

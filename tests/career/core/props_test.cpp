@@ -195,3 +195,23 @@ TEST(Props, ADependencyPropWorksOnlyWithItsItemInHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A house prop takes its level twin's settings and the twin goes; two playable props that touch leave each other alone.
+TEST(Props, AHousePropCopiesOnlyFromItsLevelTwin) {
+    LoadRoom(R"(
+- {name: Lid, active: false}
+- {name: Box, at: [0, 1.5, 2], BoxCollider: {size: 0.3, trigger: true}, DependencyBasedEnvironmentInteractable: {}}
+- {name: Other, at: [0, 1.5, 2.25], BoxCollider: {size: 0.3, trigger: true}, DependencyBasedEnvironmentInteractable: {dependencyObject: {dependancyToCollect: HAMMER}}}
+- {name: Twin, at: [0, 1.5, 1.8], BoxCollider: {size: 0.3, trigger: true}, DependencyBasedEnvironmentInteractable: {isLevelObject: true, dependencyObject: {dependancyToCollect: NEEDLE}, objectsToEnableOnDependencyMet: [/Lid]}}
+)");
+    const auto box = ComponentOf<DependencyBasedEnvironmentInteractable>("Box");
+    EXPECT_EQ(box->dependencyObject.dependancyToCollect, ItemName::NEEDLE);
+    EXPECT_EQ(box->objectsToEnableOnDependencyMet->Count(), 1);
+    EXPECT_FALSE(FindObject("/Twin")->IsActive());
+    EXPECT_EQ(ComponentOf<DependencyBasedEnvironmentInteractable>("Other")->dependencyObject.dependancyToCollect,
+              ItemName::HAMMER);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
+#include "career/level/stock_menu.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -395,6 +396,57 @@ TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayAndIsNeverMadeWhenSwitchedOff) {
     StepSeconds(31);
     EXPECT_FALSE(Offered());
     Constant::shouldShowFlyingInventory = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The level's stock panel with the catalogue, a hub and its tray.
+class StockPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        Constant::currentEpisode = 7;  // no recommendations: the panel keeps its own items
+        Constant::CurrLevel = 9;
+        LoadTestScene(R"(
+- use: Catalogue/InventoryList
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub, inventoryManager: /Hub/Inventory}, LevelFailCaseManager: {}, children: [{name: Inventory, Vantrel_5.InventoryManager: {}}]}
+- use: CareerHud/Hud
+  children: [{name: ~StockPanel, active: true}]
+)");
+        StepFrames(2);
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("/Hub");
+    }
+
+    static Ref<Vantrel_5::GameplayStockInventoryCell> Cell(int i) {
+        return ComponentOf<Vantrel_5::GameplayStockInventoryCell>(
+            fmt::format("/HUD/StockPanel/Panel/Body/Cells/Cell{}", i));
+    }
+};
+
+TEST_F(StockPanel, ACellBuysWithCoinsUntilOneIsInStockAndThenOffersToTakeIt) {
+    const auto gloves = Cell(1);
+    ASSERT_EQ(gloves->cellItem, ItemName::GLOVES);
+    EXPECT_TRUE(Cell(0)->isItemInfinite);
+    EXPECT_FALSE(Shown("/HUD/StockPanel/Panel/Body/Cells/Cell0/Action"));
+    PreferenceManager::SetItemCountInStock(ItemName::GLOVES, 0);
+
+    PreferenceManager::SetCurrentBalance(10);
+    gloves->UpdateCell();
+    gloves->BtnEvent();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::GLOVES), 0);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 10);
+    EXPECT_EQ(gloves->transactionType, Vantrel_5::TransactionType::BUY);
+
+    PreferenceManager::SetCurrentBalance(100);
+    gloves->BtnEvent();
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::GLOVES), 1);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 70);
+    EXPECT_EQ(gloves->transactionType, Vantrel_5::TransactionType::USE);
+    EXPECT_TRUE(Shown("/HUD/StockPanel/Panel/Body/Cells/Cell1/Action/Take"));
+    EXPECT_EQ(FindObject("/HUD/StockPanel/Panel/Body/Cells/Cell1/Count/Label")->Get<Text>()->text, "1");
 }
 
 }  // namespace

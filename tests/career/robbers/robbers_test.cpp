@@ -1,8 +1,11 @@
 #include "career/frontend/boosters.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/level/level_spawner.hpp"
 #include "career/robbers/animation.hpp"
+#include "career/robbers/assistant.hpp"
 #include "career/robbers/cameras.hpp"
+#include "career/robbers/cinematics.hpp"
 #include "career/robbers/identity.hpp"
 #include "career/robbers/lip_sync.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -557,6 +560,77 @@ TEST_F(Robbers, AFollowCameraClimbsOverAWallBetweenItAndItsTarget) {
     wall->Add<BoxCollider>()->size = {4, 5, 0.2f};
     StepSeconds(1);
     EXPECT_GT(follower->transform->Position().y, 3.5f);
+}
+
+// A closing scene: behind a fade the double is put at his start and the live robbers go; he walks his chain, says the
+// start line of a point that has no end lines, and wins the level at the last point.
+TEST_F(Robbers, AClosingSceneWalksItsDoubleThroughItsPointsToTheWin) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepFrames(2);
+    FindObject("/Closing")->SetActive(true);
+    StepSeconds(1.1f);
+    const auto double_ = FindObject("/Double");
+    EXPECT_TRUE(double_->IsActive());
+    EXPECT_FALSE(parvo->IsActive());
+    EXPECT_FALSE(dunsk->IsActive());
+    EXPECT_TRUE(FindObject("/Walk1")->IsActive());
+    const auto voice = double_->Get<LipSync>();
+    ASSERT_GT(Until(10, [&] { return FindObject("/Walk2")->IsActive(); }), 0);
+    EXPECT_LT(Distance(double_->transform->Position(), {9, 0, 8}), 0.1f);  // put on the point he reached
+    StepSeconds(0.6f);
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoLaugh"));
+    ASSERT_GT(Until(10, [&] { return !FindObject("/Walk2")->Get<BoxCollider>()->IsEnabled(); }), 0);
+    EXPECT_FALSE(HUD::Instance->isLevelCompleted);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
+}
+
+// The assistant shows the level's text for the first four episodes and keeps its own elsewhere, or beyond the table.
+TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
+    const auto helper = ComponentOf<Assistant>("/Helper");
+    const auto line = ComponentOf<Text>("/Helper/Panel/Line");
+    const int episode = Constant::CurrEP, level = LevelSpawner::currentLevel;
+    struct Case {
+        int episode, level;
+        std::string text;
+    };
+    for (const auto& [ep, number, text] :
+         {Case{2, 6, "the scene's text"}, Case{5, 1, "the scene's text"},
+          Case{2, 3, AssistantText::InstructionEp2()[2]}, Case{1, 1, AssistantText::InstructionEp1()[0]}}) {
+        Constant::CurrEP = ep;
+        LevelSpawner::currentLevel = number;
+        helper->ShowAssistant();
+        EXPECT_EQ(line->text, text) << ep << " " << number;
+        EXPECT_TRUE(FindObject("/Helper/Panel")->IsActive());
+    }
+    EXPECT_TRUE(line->text.starts_with("Enter the house, get the pin"));
+    EXPECT_EQ(AssistantText::InstructionEp3().Count(), 10);
+    EXPECT_EQ(AssistantText::InstructionEp4().Count(), 8);
+    helper->EnableDisableSkipCinematicButton(true);
+    EXPECT_TRUE(FindObject("/Helper/Skip")->IsActive());
+    helper->SkipCinematic();
+    EXPECT_FALSE(FindObject("/Helper/Skip")->IsActive());
+    Constant::CurrEP = episode;
+    LevelSpawner::currentLevel = level;
+}
+
+// A cinematic's events switch its objects by index, passing over an index the list does not have, and set the pace.
+TEST_F(Robbers, ACinematicsEventsSwitchItsObjectsByIndexAndSetThePace) {
+    const auto events = GameObject::Create("Film")->Add<CinematicAnimationEvents>();
+    events->objectsToShowAndHideDuringCinematic = {FindObject("/Gift"), FindObject("/Bow")};
+    for (const int index : {-1, 2, 40}) events->ShowObject(index);
+    EXPECT_FALSE(FindObject("/Gift")->IsActive());
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    events->ShowObject(1);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+    events->HideObject(1);
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    events->sfxAudioSource = parvo->Get<AudioSource>();
+    events->SetTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.5f);
+    EXPECT_FLOAT_EQ(events->sfxAudioSource->pitch, 0.5f);
+    events->SetTimeScale(1);
 }
 
 // Each robber holds the cast's props, one for each of his prop names and in their order.

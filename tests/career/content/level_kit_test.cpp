@@ -1,0 +1,82 @@
+#include "services/constants/constant.hpp"
+#include "tests/support/scene.hpp"
+
+namespace {
+
+// The shelf of level filters, timers and utilities, opened in a chosen level and episode.
+class LevelKitRoom : public testing::Test {
+protected:
+    static void Open(int level, int episode) {
+        Constant::CurrLevel = level;
+        Constant::currentEpisode = episode;
+        Scenes::Load("LevelKitRoom");
+        StepFrames(2);
+    }
+    static bool Shown(std::string_view path) { return FindObject(path)->IsActive(); }
+};
+
+TEST_F(LevelKitRoom, FiltersKeepOrHideTheirPropsByLevelAndEpisode) {
+    struct Case {
+        int level, episode;
+        bool onlyEpisodeOne, unset, keptHere, shown, soon, closet, lamp, lamp2;
+    };
+    for (const auto& c : {Case{4, 1, false, true, true, true, false, true, true, false},
+                          Case{4, 2, true, true, false, true, true, true, false, true},
+                          Case{6, 1, true, true, false, false, true, false, false, false}}) {
+        Open(c.level, c.episode);
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " episode " << c.episode);
+        EXPECT_EQ(Shown("/Filters/OnlyEpisodeOne"), c.onlyEpisodeOne);
+        EXPECT_EQ(Shown("/Filters/Unset"), c.unset);
+        EXPECT_EQ(Shown("/Filters/KeptHere"), c.keptHere);
+        EXPECT_EQ(Shown("/Filters/Shown"), c.shown);
+        EXPECT_EQ(Shown("/Filters/Soon"), c.soon);  // of its 0 s and 5 s, the first wins
+        EXPECT_EQ(Shown("/Filters/Closet"), c.closet);
+        EXPECT_EQ(Shown("/Filters/Lamp"), c.lamp);
+        EXPECT_EQ(Shown("/Filters/Lamp2"), c.lamp2);
+    }
+}
+
+TEST_F(LevelKitRoom, TimersFireTheirEventsAfterTheirTimesAndADelayedCallOutlivesAHide) {
+    Open(1, 1);
+    const auto later = FindObject("/Timers/Later");
+    later->SetActive(true);
+    StepFrames();
+    later->SetActive(false);
+    const auto count = ComponentOf<Text>("/Panel/Count");
+    StepSeconds(1.05f);
+    EXPECT_EQ(count->text, "2");
+    EXPECT_TRUE(Shown("/Timers/Second"));
+    EXPECT_FALSE(Shown("/Timers/First"));
+    StepSeconds(1);
+    EXPECT_EQ(count->text, "1");
+    EXPECT_TRUE(Shown("/Timers/First"));
+    EXPECT_TRUE(Shown("/Timers/Bell"));
+    EXPECT_FALSE(Shown("/Panel/Done"));
+    StepSeconds(1);
+    EXPECT_EQ(count->text, "0");
+    EXPECT_TRUE(Shown("/Panel/Done"));
+    StepSeconds(1);
+    EXPECT_EQ(count->text, "0");
+}
+
+TEST_F(LevelKitRoom, UtilitiesPickDetachDestroyAndHideByName) {
+    Open(1, 1);
+    EXPECT_TRUE(Shown("/Utilities/PickA") || Shown("/Utilities/PickB"));
+
+    const auto falls = FindObject("/Utilities/Shelf/Falls");
+    const Vec3 where = falls->transform->Position();
+    StepSeconds(1.1f);
+    EXPECT_FALSE(falls->transform->Parent());
+    EXPECT_LT(Distance(falls->transform->Position(), where), 1e-4f);
+    const auto leaves = FindObject("/Utilities/Shelf/Leaves");
+    leaves->SetActive(true);
+    EXPECT_FALSE(leaves->transform->Parent());
+
+    StepSeconds(1);
+    EXPECT_FALSE(FindObject("Melts"));
+
+    FindObject("/Utilities/Hider")->SetActive(true);
+    EXPECT_FALSE(Shown("/Utilities/PickA") || Shown("/Utilities/PickB"));
+}
+
+}  // namespace
