@@ -75,6 +75,14 @@ TEST_F(LevelKitRoom, UtilitiesPickDetachDestroyAndHideByName) {
     StepSeconds(1);
     EXPECT_FALSE(FindObject("Melts"));
 
+    const auto dressed = ComponentOf<Model>("/Utilities/Dressed");
+    const auto before = dressed->material;
+    FindObject("/Utilities/Dresser")->SetActive(true);
+    EXPECT_NE(dressed->material, before);
+    EXPECT_TRUE(dressed->material);
+    ASSERT_TRUE(Environment::Current()->sky);
+    EXPECT_LT(Environment::Current()->sky->top.b, 0.9f);  // the dusk, not the default daylight
+
     FindObject("/Utilities/Hider")->SetActive(true);
     EXPECT_FALSE(Shown("/Utilities/PickA") || Shown("/Utilities/PickB"));
 }
