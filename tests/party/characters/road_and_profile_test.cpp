@@ -1,5 +1,6 @@
 #include "engine/input/feed.hpp"
 #include "party/characters/catalogue/characters_data.hpp"
+#include "party/characters/experience/xp_manager.hpp"
 #include "services/prefs/preference_handler.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/support/earlier_run.hpp"
@@ -72,6 +73,24 @@ TEST(Road, TheMenuCountsUpToTheNewExperienceAndNoFurther) {
     }
     EXPECT_EQ(label->text, "100/100");
     EXPECT_FALSE(game.Sees("REWARD ROAD"));
+}
+
+TEST(Road, ScrollsToTheLastStopPaidInTwoSeconds) {
+    Driver game;
+    PreferenceHandler::RewardGivenIndex.Set(20);
+    PreferenceHandler::LastPlayerRank.Set(22);
+    PreferenceHandler::lastPlayerXp.Set(6000);
+    PreferenceHandler::CurrentPlayerXp.Set(6000);
+    OpenMenu(game);
+    game.TapWhenReady("RoadButton");
+    const Ref<ScrollView> road = Find<XpManager>()->scrollRect;
+    float moving = 0, last = road->NormalizedPosition().x;
+    for (float seconds = 0; seconds < 4; seconds += 1.0f / 60) {
+        game.StepFrames();
+        if (const float now = road->NormalizedPosition().x; now != last) moving = seconds, last = now;
+    }
+    EXPECT_GT(last, 0.1f) << "it reached the stop";
+    EXPECT_NEAR(moving, 2, 0.15f);
 }
 
 TEST(Profile, OnlyANameThatFitsIsStoredAndReported) {
