@@ -339,6 +339,31 @@ private:
 };
 COMPONENT(ImageEffect, Component, FIELDS(cooldown, waitTime, coolingDown));
 
+// At each enable, dresses a model in another material.
+class MaterialAssigning : public Component {
+public:
+    Ref<Renderer> ObjectToChange;
+    Ref<Material> newMaterial;
+
+private:
+    void OnEnable() override {
+        if (ObjectToChange) ObjectToChange->SetMaterial(newMaterial);
+    }
+};
+COMPONENT(MaterialAssigning, Component, FIELDS(ObjectToChange, newMaterial));
+
+// At its start, the scene takes another sky.
+class SyboxTextureChange : public Component {
+public:
+    Ref<Sky> Skybox1;
+
+private:
+    void OnStart() override {
+        if (Skybox1) Environment::Current()->sky = Skybox1;
+    }
+};
+COMPONENT(SyboxTextureChange, Component, FIELDS(Skybox1));
+
 // Markers without behaviour.
 class DummyTeacher : public Component {};
 COMPONENT(DummyTeacher, Component);

@@ -49,6 +49,8 @@ TEST_F(LevelKitRoom, TimersFireTheirEventsAfterTheirTimesAndADelayedCallOutlives
     EXPECT_FALSE(Shown("/Timers/First"));
     StepSeconds(1);
     EXPECT_EQ(count->text, "1");
+    EXPECT_FALSE(Shown("/Timers/Stand"));  // by an animation event of its prop, called from a template event
+    EXPECT_NEAR(ComponentOf<Image>("/Panel/Fill")->fill, 1, 0.05f);
     EXPECT_TRUE(Shown("/Timers/First"));
     EXPECT_TRUE(Shown("/Timers/Bell"));
     EXPECT_FALSE(Shown("/Panel/Done"));
@@ -62,6 +64,11 @@ TEST_F(LevelKitRoom, TimersFireTheirEventsAfterTheirTimesAndADelayedCallOutlives
 TEST_F(LevelKitRoom, UtilitiesPickDetachDestroyAndHideByName) {
     Open(1, 1);
     EXPECT_TRUE(Shown("/Utilities/PickA") || Shown("/Utilities/PickB"));
+    EXPECT_NE(Shown("/Utilities/OneA"), Shown("/Utilities/OneB"));
+    EXPECT_FALSE(FindObject("/Utilities/Spare"));
+    FindObject("/Utilities/Clear")->SetActive(true);
+    EXPECT_FALSE(Shown("/Utilities/Post"));
+    EXPECT_FALSE(ComponentOf<BoxCollider>("/Utilities/Gate")->IsEnabled());
 
     const auto falls = FindObject("/Utilities/Shelf/Falls");
     const Vec3 where = falls->transform->Position();
@@ -74,6 +81,15 @@ TEST_F(LevelKitRoom, UtilitiesPickDetachDestroyAndHideByName) {
 
     StepSeconds(1);
     EXPECT_FALSE(FindObject("Melts"));
+    EXPECT_FALSE(FindObject("Thaws"));
+
+    const auto dressed = ComponentOf<Model>("/Utilities/Dressed");
+    const auto before = dressed->material;
+    FindObject("/Utilities/Dresser")->SetActive(true);
+    EXPECT_NE(dressed->material, before);
+    EXPECT_TRUE(dressed->material);
+    ASSERT_TRUE(Environment::Current()->sky);
+    EXPECT_LT(Environment::Current()->sky->top.b, 0.9f);  // the dusk, not the default daylight
 
     FindObject("/Utilities/Hider")->SetActive(true);
     EXPECT_FALSE(Shown("/Utilities/PickA") || Shown("/Utilities/PickB"));
