@@ -208,16 +208,12 @@ TEST(Mouth, OpensOnTheVowelsOfWhatItsSourceSays) {
 }
 
 TEST(AudioDevice, WithNoSoundCardTheGameAloneSaysSoInOneLine) {
-    // The sound library is told to use a card that no machine has.
-    setenv("ALSOFT_DRIVERS", "alsa", 1);
-    setenv("ALSA_CARD", "NoSuchCard", 1);
+    // The sound library is told to use only a backend that it does not have, so no machine opens a device.
+    setenv("ALSOFT_DRIVERS", "nosuchbackend", 1);
     testing::internal::CaptureStderr();
     audio::OpenDevice();
     const std::string log = testing::internal::GetCapturedStderr();
-    if (audio::HasDevice()) {
-        audio::CloseDevice();
-        GTEST_SKIP() << "this machine opened a device anyway";
-    }
+    ASSERT_FALSE(audio::HasDevice());
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     EXPECT_NE(log.find("warning: There is no sound device"), std::string::npos) << log;
 }
