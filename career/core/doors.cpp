@@ -126,14 +126,7 @@ void DoorManual::OnTriggerEnter(Collider& other) {
     }
     const auto level = other.object->Get<DoorManual>();
     if (!level || !level->IsLevelTrigger || IsLevelTrigger || level.Pointer() == this) return;
-    objectsToEnableOnOpen = level->objectsToEnableOnOpen;
-    objectsToDisableOnOpen = level->objectsToDisableOnOpen;
-    timeForEnableObjectsOnOpen = level->timeForEnableObjectsOnOpen;
-    timeForDisableObjectsOnOpen = level->timeForDisableObjectsOnOpen;
-    objectsToEnableOnClose = level->objectsToEnableOnClose;
-    objectsToDisableOnClose = level->objectsToDisableOnClose;
-    timeForEnableObjectsOnClose = level->timeForEnableObjectsOnClose;
-    timeForDisableObjectsOnClose = level->timeForDisableObjectsOnClose;
+    TakeOpenCloseLists(*this, *level);
     level->object->SetActive(false);
 }
 

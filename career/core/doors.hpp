@@ -2,6 +2,19 @@
 
 #include "engine/game.hpp"
 
+// What a house door or window takes over from its level twin: the objects it switches as it opens and closes, and when.
+template <class Door>
+void TakeOpenCloseLists(Door& door, const Door& twin) {
+    door.objectsToEnableOnOpen = twin.objectsToEnableOnOpen;
+    door.objectsToDisableOnOpen = twin.objectsToDisableOnOpen;
+    door.timeForEnableObjectsOnOpen = twin.timeForEnableObjectsOnOpen;
+    door.timeForDisableObjectsOnOpen = twin.timeForDisableObjectsOnOpen;
+    door.objectsToEnableOnClose = twin.objectsToEnableOnClose;
+    door.objectsToDisableOnClose = twin.objectsToDisableOnClose;
+    door.timeForEnableObjectsOnClose = twin.timeForEnableObjectsOnClose;
+    door.timeForDisableObjectsOnClose = twin.timeForDisableObjectsOnClose;
+}
+
 class DoorLocked;
 class OppositeSideDoorOpen;
 

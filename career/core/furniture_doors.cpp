@@ -1,3 +1,4 @@
+#include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
 #include "services/constants/constant.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -82,14 +83,7 @@ void InteractableDoor::OnTriggerEnter(Collider& other) {
     const auto level = other.object->Get<InteractableDoor>();
     if (!level || isLevelObject || !level->isLevelObject || level.Pointer() == this) return;
     _TakeValuesFrom(*level);
-    objectsToEnableOnClose = level->objectsToEnableOnClose;
-    objectsToDisableOnClose = level->objectsToDisableOnClose;
-    objectsToEnableOnOpen = level->objectsToEnableOnOpen;
-    objectsToDisableOnOpen = level->objectsToDisableOnOpen;
-    timeForEnableObjectsOnClose = level->timeForEnableObjectsOnClose;
-    timeForDisableObjectsOnClose = level->timeForDisableObjectsOnClose;
-    timeForEnableObjectsOnOpen = level->timeForEnableObjectsOnOpen;
-    timeForDisableObjectsOnOpen = level->timeForDisableObjectsOnOpen;
+    TakeOpenCloseLists(*this, *level);
     level->SetActive(false);
 }
 
