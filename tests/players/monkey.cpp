@@ -2,7 +2,14 @@
 
 namespace {
 
-bool ConfirmsQuitting(const ui::Control& control) { return control.object->name == "ConfirmQuit"; }
+// The party asks before it lets a player go; a career level's pause screen goes home at once.
+bool ConfirmsQuitting(const ui::Control& control) {
+    if (control.object->name == "ConfirmQuit") return true;
+    if (control.object->name != "Home") return false;
+    for (Ref<Transform> up = control.object->transform->Parent(); up; up = up->Parent())
+        if (up->object->name == "PauseScreen") return true;
+    return false;
+}
 
 }  // namespace
 

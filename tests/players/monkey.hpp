@@ -2,7 +2,7 @@
 
 #include "tests/players/hands.hpp"
 
-// Taps, holds and drags at random, mostly on live controls, and never confirms quitting.
+// Taps, holds and drags at random, mostly on live controls, and never confirms quitting or leaves a paused level.
 class Monkey {
 public:
     void Play(Hands& hands);

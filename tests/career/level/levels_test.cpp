@@ -65,4 +65,14 @@ TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
     EXPECT_NE(Autoplay(game, Style::Idle, 150).outcome, Outcome::Win);
 }
 
+// Fifteen minutes of random touches, holds and drags stay in the level (its pause screen's Home is never pressed) and
+// leave no fault behind.
+TEST(CareerLevelMonkey, FifteenMinutesOfRandomTouchesInALevelLeaveNoFault) {
+    Driver game;
+    career::OpenLevel(game, 1, 2);
+    Autoplay(game, Style::Monkey, 900);
+    EXPECT_EQ(Scenes::ActiveName(), "GamePlay");
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
 }  // namespace
