@@ -160,7 +160,9 @@ void LoadingScreen::BuyBtnEvent(int slot) {
     PlayClick();
     if (!itemsToBuy.HasIndex(slot) || itemsToBuy[slot] == ItemName::NONE || !StoreMenu::Instance) return;
     const std::string name(EnumName(itemsToBuy[slot]));
-    if (!StoreMenu::Instance->PurchaseItemForStock(itemsToBuy[slot])) {
+    bool bought = false;
+    StoreMenu::Instance->PurchaseItemForStock(itemsToBuy[slot], bought);
+    if (!bought) {
         Constant::LogDesignEvent("ObjectiveScreen:NotEnoughCoins:" + name);
         return;
     }
