@@ -41,6 +41,25 @@ void OpenLevel(Driver& game, int episode, int level) {
     if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
 }
 
+void OpenTestRoom(Driver& game, const std::string& room) {
+    constexpr int kEpisode = 1, kLevel = 3;
+    MarkFirstRunDone();
+    game.StartUp(Driver::Game::Career);
+    const Ref<EpisodeMeta> episode = EpisodeMetaManager::GetEpisode(kEpisode);
+    if (!episode || !episode->epLevels.HasIndex(kLevel - 1))
+        throw DriverError("the career has no level to stand in for");
+    LevelsList& entry = episode->epLevels[kLevel - 1];
+    const LevelsList real = entry;
+    entry = LevelsList{.name = room, .objective = real.objective, .levelNames = {room}};
+    try {
+        OpenLevel(game, kEpisode, kLevel);
+    } catch (...) {
+        entry = real;
+        throw;
+    }
+    entry = real;
+}
+
 bool InLevel() { return Scenes::ActiveName() == "GamePlay" && GameManager::Instance; }
 
 bool AtLevelComplete() {
@@ -222,6 +241,12 @@ bool Script::Play(Hands& hands) {
     return next_ >= moves_.Count();
 }
 
+bool PlayMoves(Driver& game, List<Move> moves, float seconds) {
+    Script script(std::move(moves));
+    Hands hands(game);
+    return game.StepUntil([&] { return script.Play(hands); }, seconds);
+}
+
 Solutions& LevelSolutions() {
     static Solutions solutions;
     return solutions;
@@ -241,6 +266,8 @@ namespace {
 const Command kCareer{"career EPISODE LEVEL", [](Driver& game, const Arguments& words, Answer&) {
                           OpenLevel(game, words.Whole(0), words.Whole(1));
                       }};
+const Command kTestRoom{"room NAME",
+                        [](Driver& game, const Arguments& words, Answer&) { OpenTestRoom(game, words[0]); }};
 
 }  // namespace
 

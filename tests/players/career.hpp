@@ -9,6 +9,9 @@ namespace career {
 // Plays the start-up with the career's first-run tutorials marked done, picks the career, and opens that level from
 // the career menu through its objective screen and Continue.
 void OpenLevel(Driver& game, int episode, int level);
+// Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
+// content), by the same road as a real level. It stands in for episode 1's level 3 while the road is travelled.
+void OpenTestRoom(Driver& game, const std::string& room);
 // Marks the first-run story and tutorials of the career as seen.
 void MarkFirstRunDone();
 
@@ -50,6 +53,9 @@ private:
     List<Move> moves_;
     int next_ = 0;
 };
+
+// Plays the moves in turn, a frame at a time; true once all are done within `seconds`.
+bool PlayMoves(Driver& game, List<Move> moves, float seconds);
 
 // The solutions, by the name of the level's template.
 using Solutions = std::map<std::string, List<Move> (*)()>;

@@ -134,10 +134,14 @@ TEST(House, DoorsAndWindowsFaceOutwardsWithTheirTrapsOnTheGroundAndTheirTrackers
 
     for (int i = 0; i < doors->ChildCount(); ++i) {
         const auto door = doors->Child(i);
-        const Vec3 front = door->FindChild("SideFront")->Position() - door->Position();
-        const Vec3 back = door->FindChild("SideBack")->Position() - door->Position();
-        EXPECT_LT(Dot(front, back), -0.5f) << door->object->name;
-        ASSERT_TRUE(door->FindChild("Pivot")->object->Get<BoxCollider>()) << door->object->name;
+        if (door->FindChild("Doorway")) {  // the robbers' slider: two panels, and no sides to swing away from
+            ASSERT_TRUE(door->FindChild("Right") && door->FindChild("Left")) << door->object->name;
+        } else {
+            const Vec3 front = door->FindChild("SideFront")->Position() - door->Position();
+            const Vec3 back = door->FindChild("SideBack")->Position() - door->Position();
+            EXPECT_LT(Dot(front, back), -0.5f) << door->object->name;
+            ASSERT_TRUE(door->FindChild("Pivot")->object->Get<BoxCollider>()) << door->object->name;
+        }
         ASSERT_TRUE(door->FindChild("LockPosition") && door->FindChild("trapPlacingPoint")) << door->object->name;
         if (i != 26) EXPECT_TRUE(OnTheGround(door->FindChild("trapPlacingPoint"))) << door->object->name;
     }

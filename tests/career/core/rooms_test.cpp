@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "career/core/doors.hpp"
+#include "career/core/robber_doors.hpp"
+#include "tests/players/career.hpp"
+
+// The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
+namespace {
+
+using namespace career;
+
+float Angle(const Ref<GameObject>& object, int axis) {
+    return DeltaAngle(0, object->transform->LocalEulerAngles()[axis]);
+}
+
+// Parvo raids the fridge, goes out by the dining room's slider and admires the van behind the carport gates; Dunsk
+// dusts the twin bookcase. Rung from the front gate, the bell calls Dunsk out to the shed's tool store.
+TEST(RobberDoorsRoom, TheRobbersWorkTheirOwnDoorsAsTheyGoAboutTheHouse) {
+    Driver game;
+    OpenTestRoom(game, "RobberDoorsRoom");
+    const Ref<GameObject> fridge = game.ObjectAt("/Furniture/Kitchen/Fridge/DoorHinge/Door");
+    const auto bookcase = game.ObjectAt("/Furniture/Study/TwinBookcase/SecretChamber")->Get<::OpenDoor>();
+    const auto slider = game.ObjectAt("/Doors/Door11")->Get<DoorManual>();
+    const Ref<GameObject> panel = game.ObjectAt("/Doors/Door11/Right");
+    const auto gates = game.ObjectAt("/Yard/Carport/CarportGates")->Get<DoorController>();
+    const auto store = game.ObjectAt("/Yard/Shed/ToolStore/Latch")->Get<DoorManual>();
+
+    ASSERT_TRUE(game.StepUntil([&] { return Angle(fridge, 2) < -85; }, 20)) << "the fridge opens for Parvo";
+    EXPECT_EQ(bookcase->doorValue, 1) << "Dunsk at the bookcase has swung its leaves out";
+    EXPECT_NEAR(Angle(game.ObjectAt("/Furniture/Study/TwinBookcase/SecretChamber/LeafLeft"), 1), 90, 1);
+
+    ASSERT_TRUE(game.StepUntil([&] { return slider->isOpen; }, 30)) << "the slider opens as Parvo goes out";
+    EXPECT_NEAR(Angle(fridge, 2), 0, 1) << "and the fridge is shut behind him";
+    game.Step(1.1f);
+    EXPECT_NEAR(panel->transform->LocalPosition().x, 1.3f, 0.01f);
+    ASSERT_TRUE(game.StepUntil([&] { return !slider->isOpen; }, 10));
+    game.Step(1.1f);
+    EXPECT_NEAR(panel->transform->LocalPosition().x, 0, 0.01f);
+    EXPECT_TRUE(game.StepUntil([&] { return gates->DoorOpenState; }, 20)) << "the gates open as he comes to the van";
+
+    EXPECT_TRUE(PlayMoves(game, {WaitUntilFree(), WalkTo({11.2f, 0, 1.55f}), AimAt("GateBell"), Interact()}, 40));
+    ASSERT_TRUE(game.StepUntil([&] { return store->isOpen; }, 60)) << "the bell sends Dunsk to the tool store";
+    game.Step(1.1f);
+    EXPECT_NEAR(Angle(game.ObjectAt("/Yard/Shed/ToolStore/Pivot"), 1), 90, 1);
+    EXPECT_TRUE(InLevel());
+}
+
+}  // namespace
