@@ -252,6 +252,13 @@ Solutions& LevelSolutions() {
     return solutions;
 }
 
+bool PlaySolution(Driver& game, float seconds) {
+    const std::unique_ptr<Script> script = SolutionForCurrentLevel();
+    if (!script) return false;
+    Hands hands(game);
+    return game.StepUntil([&] { return script->Play(hands); }, seconds);
+}
+
 std::unique_ptr<Script> SolutionForCurrentLevel() {
     const GameManager* hub = GameManager::Instance.Pointer();
     if (!hub || !hub->levelSpawner || !hub->levelSpawner->currentLevelObject) return nullptr;

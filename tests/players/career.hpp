@@ -56,6 +56,8 @@ private:
 
 // Plays the moves in turn, a frame at a time; true once all are done within `seconds`.
 bool PlayMoves(Driver& game, List<Move> moves, float seconds);
+// Plays the running level's solution (a test room's too) the same way.
+bool PlaySolution(Driver& game, float seconds);
 
 // The solutions, by the name of the level's template.
 using Solutions = std::map<std::string, List<Move> (*)()>;

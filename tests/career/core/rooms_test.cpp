@@ -38,7 +38,7 @@ TEST(RobberDoorsRoom, TheRobbersWorkTheirOwnDoorsAsTheyGoAboutTheHouse) {
     EXPECT_NEAR(panel->transform->LocalPosition().x, 0, 0.01f);
     EXPECT_TRUE(game.StepUntil([&] { return gates->DoorOpenState; }, 20)) << "the gates open as he comes to the van";
 
-    EXPECT_TRUE(PlayMoves(game, {WaitUntilFree(), WalkTo({11.2f, 0, 1.55f}), AimAt("GateBell"), Interact()}, 40));
+    EXPECT_TRUE(PlaySolution(game, 40)) << "the player rings the bell";
     ASSERT_TRUE(game.StepUntil([&] { return store->isOpen; }, 60)) << "the bell sends Dunsk to the tool store";
     game.Step(1.1f);
     EXPECT_NEAR(Angle(game.ObjectAt("/Yard/Shed/ToolStore/Pivot"), 1), 90, 1);
