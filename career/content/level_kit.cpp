@@ -352,6 +352,53 @@ private:
 };
 COMPONENT(MaterialAssigning, Component, FIELDS(ObjectToChange, newMaterial));
 
+// Puts its material on the renderers at each enable, then moves the material's "_Blend" towards the target, and stops
+// once there.
+class MaterialLerper : public Component {
+public:
+    List<Ref<Renderer>> rendererToLerpMaterial;
+    Ref<Material> materialToAssign;
+    float lerpingRatio = 1;  // units a second
+    float targetValue = 1;
+    float currentFloat = 0;
+
+private:
+    void OnEnable() override {
+        for (const auto& renderer : rendererToLerpMaterial)
+            if (renderer) renderer->SetMaterial(materialToAssign);
+    }
+    void OnUpdate() override {
+        if (!materialToAssign) return;
+        currentFloat = MoveTowards(currentFloat, targetValue, lerpingRatio * Time::Delta());
+        materialToAssign->SetFloat("_Blend", currentFloat);
+        if (materialToAssign->GetFloat("_Blend") >= targetValue) SetEnabled(false);
+    }
+};
+COMPONENT(MaterialLerper, Component,
+          FIELDS(rendererToLerpMaterial, materialToAssign, lerpingRatio, targetValue, currentFloat));
+
+// Fires its events when its renderer comes into the view of any camera, and when it leaves the view of all.
+class MeshVisibilityEvents : public Component {
+public:
+    Actions onBecameVisibleEvent, onBecameInvisibleEvent;
+
+private:
+    void OnStart() override { renderer = Get<Renderer>(); }
+    void OnLateUpdate() override {
+        if (!renderer) return;
+        bool seen = false;
+        if (renderer->IsEnabled())
+            for (const auto& camera : Camera::All()) seen = seen || camera->Sees(renderer->WorldBounds());
+        if (seen == visible) return;
+        visible = seen;
+        (seen ? onBecameVisibleEvent : onBecameInvisibleEvent)();
+    }
+
+    Ref<Renderer> renderer;
+    bool visible = false;
+};
+COMPONENT(MeshVisibilityEvents, Component, FIELDS(onBecameVisibleEvent, onBecameInvisibleEvent));
+
 // At its start, the scene takes another sky.
 class SyboxTextureChange : public Component {
 public:

@@ -51,6 +51,7 @@ int FloorToInt(float value) { return RoundToInt(std::floor(value)); }
 int CeilToInt(float value) { return RoundToInt(std::ceil(value)); }
 bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 0.01f}); }
 float PerlinNoise(float x, float y) { return 0.5f + 0.5f * glm::perlin(Vec2(x, y)); }
+float PerlinNoise(float x) { return PerlinNoise(x, 0.0f); }
 
 float DeltaAngle(float from, float to) {
     const float delta = Wrap(to - from, 360);

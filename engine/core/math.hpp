@@ -34,6 +34,7 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 bool Approximately(float a, float b);
 float PerlinNoise(float x, float y);  // about 0 to 1
+float PerlinNoise(float x);           // the same along a line
 
 float DeltaAngle(float from, float to);  // the short way round, in (-180, 180]
 float LerpAngle(float from, float to, float t);

@@ -1,5 +1,6 @@
 #include "engine/physics/queries.hpp"
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/rigidbody.hpp"
@@ -36,6 +37,27 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMa
 
 std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
     return Raycast(ray.origin, ray.direction, length, layers, triggers);
+}
+
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+    const Vec3 along = to - from;
+    const float length = Length(along);
+    if (length <= 0) return std::nullopt;
+    return Raycast(from, along, length, layers, triggers);
+}
+
+List<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers, Triggers triggers) {
+    if (!IsFinite(center) || !IsFinite(halfExtents)) throw Fault("an overlap box is not finite");
+    physics::Refresh();
+    const Vec3 half = glm::max(glm::abs(halfExtents), Vec3(1e-4f));
+    const btBoxShape box(btVector3(half.x, half.y, half.z));
+    const physics::PlacedShape placed{&box, physics::ToBullet(center, rotation)};
+    List<Ref<Collider>> found;
+    for (const physics::Proxy* proxy : physics::Near(btDbvtVolume::FromCR(placed.pose.getOrigin(), Length(half)))) {
+        if (Wanted(proxy->collider, layers, triggers) && physics::Nearest(placed, proxy->Placed(), 0))
+            found.Add(proxy->collider);
+    }
+    return found;
 }
 
 List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {

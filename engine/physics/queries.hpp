@@ -31,6 +31,11 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length = kFar, 
 std::optional<RayHit> Raycast(const Ray& ray, float length = kFar, LayerMask layers = kRayLayers,
                               Triggers triggers = Triggers::Hit);
 
+// The nearest hit between two points.
+std::optional<RayHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kRayLayers, Triggers triggers = Triggers::Hit);
+// Every collider that reaches into the box, in the order they were enabled.
+List<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {}, LayerMask layers = {},
+                               Triggers triggers = Triggers::Hit);
 // Every collider that reaches into the sphere, in the order they were enabled.
 List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {}, Triggers triggers = Triggers::Hit);
 

@@ -46,6 +46,11 @@ void Rigidbody::OnDisable() {
     Stop();
 }
 
+void ConstantForce::OnFixedUpdate() {
+    if (const auto body = Get<Rigidbody>()) body->AddForce(force + transform->TransformDirection(relativeForce), mode);
+}
+
+COMPONENT(ConstantForce, Component, FIELDS(force, relativeForce, mode));
 COMPONENT(Rigidbody, Component,
           FIELDS(mass, useGravity, kinematic, drag, angularDrag, freezePosition, freezeRotation, velocity,
                  angularVelocity),

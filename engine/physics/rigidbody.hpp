@@ -52,4 +52,15 @@ private:
     std::unique_ptr<physics::Body> body_;
 };
 
+// Pushes the rigid body on its object every physics step, while enabled.
+class ConstantForce : public Component {
+public:
+    Vec3 force;          // in the world
+    Vec3 relativeForce;  // along the body's own axes
+    ForceMode mode = ForceMode::Force;
+
+private:
+    void OnFixedUpdate() override;
+};
+
 }  // namespace engine

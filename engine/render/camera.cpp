@@ -1,5 +1,6 @@
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/declare.hpp"
@@ -63,6 +64,24 @@ Mat4 Camera::ProjectionMatrix() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 local = transform->InverseTransformDirection(point - transform->Position());
     return {Vec2(local) / HalfExtentAt(local.z == 0 ? 1e-6f : local.z) * 0.5f + 0.5f, local.z};
+}
+
+bool Camera::Sees(const Bounds& box) const {
+    const Mat4 clip = ProjectionMatrix() * ViewMatrix();
+    // Outside only when every corner lies beyond the same side of the picture or outside the depth range.
+    int outside[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec4 p = clip * Vec4(point, 1);
+        outside[0] += p.x < -p.w;
+        outside[1] += p.x > p.w;
+        outside[2] += p.y < -p.w;
+        outside[3] += p.y > p.w;
+        outside[4] += p.z < -p.w;
+        outside[5] += p.z > p.w;
+    }
+    return std::ranges::none_of(outside, [](int count) { return count == 8; });
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {

@@ -25,6 +25,11 @@ public:
     // The live camera tagged "MainCamera" or, without one, the first that draws to the screen.
     static Ref<Camera> Main();
     static List<Ref<Camera>> All();  // the live ones, in drawing order
+    // Raised just before each camera draws, so that a light may be set for that camera alone.
+    static inline Event<Camera&> beforeRender;
+
+    // Whether any of the box lies in front of the camera and inside its picture.
+    bool Sees(const Bounds& box) const;
 
     // z is the distance in front of the camera: negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;

@@ -38,6 +38,19 @@ public:
     void OnDisable() override;
 };
 
+// A day passing over the scene's environment: the hour moves the sun across the sky and dims it and the sky towards
+// night.
+class SkySystem : public Component {
+public:
+    Ref<Sky> day, night;   // the scene's sky at noon and at midnight; the environment's own by default
+    float timeOfDay = 12;  // hours, 0 to 24
+
+    void SetTimeOfDay(float hours);
+
+private:
+    void OnStart() override;
+};
+
 // The four nearest to the camera shine. Lamps that need only look lit are cheaper as parts with `glow`.
 class PointLight : public Component {
 public:

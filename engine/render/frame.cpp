@@ -27,7 +27,8 @@ struct LastFrame {
 } lastFrame;
 
 // Draws with at most about `triangles`, and tells how many were drawn.
-int DrawCamera(const Camera& camera, int scale, Quality quality, int triangles) {
+int DrawCamera(Camera& camera, int scale, Quality quality, int triangles) {
+    Camera::beforeRender(camera);
     const int before = gl::CountsSoFar().triangles;
     const glm::ivec4 rect(glm::round(camera.PixelRect() * float(scale)));
     if (rect.z <= 0 || rect.w <= 0) return 0;

@@ -101,7 +101,22 @@ Mat4 SpriteRenderer::GeometryToWorld(Quat eyeRotation) const {
                    transform->WorldScale() * Vec3(height * pixels.x / pixels.y, height, 1));
 }
 
-ASSET(Material, Asset, FIELDS(color, texture, tiling, offset, opacity, emission, unlit, doubleSided));
+float Material::GetFloat(const std::string& name) const {
+    const auto found = floats_.find(name);
+    return found == floats_.end() ? 0.0f : found->second;
+}
+
+Vec4 Material::GetVector(const std::string& name) const {
+    const auto found = vectors_.find(name);
+    return found == vectors_.end() ? Vec4(0) : found->second;
+}
+
+Ref<Texture> Material::GetTexture(const std::string& name) const {
+    const auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+ASSET(Material, Asset, FIELDS(color, texture, tiling, offset, opacity, emission, unlit, doubleSided, renderQueue));
 COMPONENT(Renderer, Component, FIELDS(material, tint, opacity, emission, textureOffset, castShadow),
           ACTIONS(SetMaterial, SetTint));
 COMPONENT(Model, Renderer, FIELDS(parts, mesh));
