@@ -1,0 +1,122 @@
+#include "career/content/dynamic_lights.hpp"
+#include "tests/support/scene.hpp"
+
+namespace {
+
+class LightsRoom : public testing::Test {
+protected:
+    void SetUp() override {
+        Scenes::Load("LightsRoom");
+        StepFrames(2);
+    }
+};
+
+// A lamp 12 m away from one camera is dark for it, while the other, near, sees it at its full.
+TEST_F(LightsRoom, ALampFadesByItsDistanceFromEachCameraAsItDraws) {
+    const auto bulb = ComponentOf<PointLight>("Bulb");
+    const Vec3 lamp = FindObject("Bulb")->transform->Position();
+    const auto far = GameObject::Create("Far")->Add<Camera>();
+    struct Case {
+        float distance;
+        bool lit;
+        float share;
+    };
+    for (const Case& c : {Case{12, false, 0}, Case{11.99f, true, 0.0033f}, Case{10.5f, true, 0.5f}, Case{9, true, 1},
+                          Case{2, true, 1}}) {
+        far->transform->SetPosition(lamp + Vec3(0, 0, -c.distance));
+        Camera::beforeRender(*far);
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(bulb->IsEnabled(), c.lit);
+        if (c.lit) EXPECT_NEAR(bulb->intensity, 2 * c.share, 0.01f);
+        if (c.lit) EXPECT_NEAR(bulb->range, 5 * c.share, 0.02f);
+    }
+}
+
+TEST_F(LightsRoom, AFlickerStaysNearItsCandleAndLeavesTheGameDrawsAlone) {
+    Random::Seed(7);
+    const float expected = Random::Value();
+    Random::Seed(7);
+    Scenes::Load("LightsRoom");
+    StepFrames(2);
+    EXPECT_EQ(Random::Value(), expected);
+    const auto flame = FindObject("Flame");
+    const Vec3 home = flame->transform->Position();
+    float lowest = 10, highest = -10;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        EXPECT_LT(Distance(flame->transform->Position(), home), 0.07f);
+        lowest = std::min(lowest, flame->Get<PointLight>()->intensity);
+        highest = std::max(highest, flame->Get<PointLight>()->intensity);
+    }
+    EXPECT_GT(highest - lowest, 0.05f);
+}
+
+TEST_F(LightsRoom, TheAlarmBlinksAndTheHourColoursTheRoom) {
+    const auto beacon = FindObject("/Alarm/Beacon");
+    StepSeconds(0.25f);
+    EXPECT_FALSE(beacon->ActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(beacon->ActiveSelf());
+
+    const auto clock = ComponentOf<DayNightCycle>("Clock");
+    const Ref<Material> wall = ComponentOf<Model>("BackWall")->material;
+    clock->setTime(12);
+    const Color navy = *Color::Parse("navy"), gold = *Color::Parse("gold"), coral = *Color::Parse("coral");
+    EXPECT_NEAR(wall->color.r, Lerp(navy, gold, 0.5f).r, 1e-4f);
+    clock->setTime(15);
+    EXPECT_NEAR(wall->color.g, Lerp(gold, coral, 15.0f / 24).g, 1e-4f);
+    EXPECT_GT(Environment::Current()->sunIntensity, 0.5f);
+    clock->setTime(23);
+    EXPECT_LT(Environment::Current()->sunIntensity, 0.2f);
+    EXPECT_NEAR(clock->Timeline(), 23.0f / 24, 1e-5f);
+}
+
+TEST_F(LightsRoom, APaperLampCastsItsGlowWithItsOwnCopyOfTheMaterial) {
+    const auto lamp = ComponentOf<WashiLightController>("PaperLamp");
+    const Ref<Material> glow = ComponentOf<Model>("PaperGlow")->material;
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow, lamp->instancedMaterial());
+    EXPECT_EQ(glow->GetVector("_TilingOffset").x, 3);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames();
+        EXPECT_TRUE(ComponentOf<Model>("PaperGlow")->IsEnabled());
+        EXPECT_GE(glow->GetFloat("_Intensity"), 0.5f);
+        EXPECT_LE(glow->GetFloat("_Intensity"), 2);
+    }
+    lamp->presenceAmount = 0;
+    StepFrames();
+    EXPECT_FALSE(ComponentOf<Model>("PaperGlow")->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A prank's clips at their times, the background ducked around the one that asks for it and brought back, and the
+// ramp done once it is back, so that it cannot undo a later clip's ducking.
+TEST(PrankSounds, ClipsPlayAtTheirTimesAndTheBackgroundComesBackAndStays) {
+    LoadTestScene(R"(
+- {name: Music, AudioSource: {clip: Sounds/Chase, loop: true}}
+- {name: Voice, AudioSource: {playOnEnable: false}}
+- name: Prank
+  PrankSound:
+    audioSource: /Voice:AudioSource
+    bgAudioSource: /Music:AudioSource
+    clipsData: [{clip: Sounds/Chase, delay: 1, lowerBGMusic: true}, {clip: Sounds/Chase, delay: 0.5, isFromEvent: true}, {clip: Sounds/Chase, delay: 0.5}]
+)");
+    const auto music = ComponentOf<AudioSource>("Music");
+    const auto voice = ComponentOf<AudioSource>("Voice");
+    StepSeconds(0.95f);
+    EXPECT_FALSE(voice->IsPlaying());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(voice->IsPlaying());
+    StepSeconds(1.2f);
+    EXPECT_LT(music->volume, 0.15f);
+    StepSeconds(Resources::Load<AudioClip>("Sounds/Chase")->Length() + 1);
+    EXPECT_NEAR(music->volume, 1, 1e-4f);
+    music->volume = 0.3f;  // another clip's ducking
+    StepSeconds(2);
+    EXPECT_NEAR(music->volume, 0.3f, 1e-4f);
+}
+
+}  // namespace
