@@ -84,8 +84,8 @@ void PlayerGetCaught::OnStart() {
 void PlayerGetCaught::OnTriggerEnter(Collider& other) {
     GameManager* hub = GameManager::Instance.Pointer();
     if (!hub) return;
+    // Only the three zones change the sound: any other volume the player brushes leaves it as it is.
     const bool outside = other.HasTag("FailCinematicOut");
-    if (hub->exteriorSound) hub->exteriorSound->SetActive(outside);
     int index = -1;
     RobberRevivePosition floor = RobberRevivePosition::lowerFloor;
     if (outside) {
@@ -97,6 +97,7 @@ void PlayerGetCaught::OnTriggerEnter(Collider& other) {
         index = 2;
     }
     if (index < 0) return;
+    if (hub->exteriorSound) hub->exteriorSound->SetActive(outside);
     if (cinematic) cinematic->robberFailCinematicIndex = index;
     if (hub->robberRevivePositionHandler) hub->robberRevivePositionHandler->revivePosition = floor;
 }

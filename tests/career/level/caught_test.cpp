@@ -14,6 +14,7 @@ TEST(CaughtZones, ChooseThePlacementAndTheRobbersFloor) {
 - {name: Ground, tag: FailCinematicGround, at: [10, 0, 0], BoxCollider: {size: 3, trigger: true}}
 - {name: Upper, tag: FailCinematicUpper, at: [20, 0, 0], BoxCollider: {size: 3, trigger: true}}
 - {name: Out, tag: FailCinematicOut, at: [30, 0, 0], BoxCollider: {size: 3, trigger: true}}
+- {name: Mat, at: [40, 0, 0], BoxCollider: {size: 3, trigger: true}}
 )");
     StepFrames(2);
     GameManager::Instance = ComponentOf<GameManager>("Hub");
@@ -26,7 +27,8 @@ TEST(CaughtZones, ChooseThePlacementAndTheRobbersFloor) {
         bool outdoors;
     } zones[] = {{10, 1, RobberRevivePosition::upperFloor, false},
                  {20, 2, RobberRevivePosition::lowerFloor, false},
-                 {30, 0, RobberRevivePosition::lowerFloor, true}};
+                 {30, 0, RobberRevivePosition::lowerFloor, true},
+                 {40, 0, RobberRevivePosition::lowerFloor, true}};  // a volume of no zone: the yard's sound stays
     for (const auto& zone : zones) {
         FindObject("Player")->transform->SetPosition({zone.x, 0, 0});
         StepFrames(3);
