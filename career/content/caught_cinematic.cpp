@@ -156,16 +156,92 @@ void RobbersLockPlayer::ContinueLevelFail() {
 }
 
 void FootstepsDisable::OnCreate() { instance = this; }
-void FootstepsDisable::FootstepTutDisable() {}
+void FootstepsDisable::FootstepTutDisable() {
+    if (FootstepsBtn) {
+        if (const auto image = FootstepsBtn->Get<Image>()) image->SetEnabled(false);
+        if (const auto button = FootstepsBtn->Get<Button>()) button->SetEnabled(false);
+    }
+    object->SetActive(false);
+}
+
+void CallRobberToMe::ComeTowardMe() {
+    if (!TARGET_ROBBER) return;
+    TARGET_ROBBER->PlayAnimation(int(startAnimation));
+    if (TARGET_ROBBER->agent) TARGET_ROBBER->agent->SetDestination(transform->Position());
+}
+
+// The figure takes the marker's turn in the world, whatever the marker's parent.
+void CallRobberToMe::ReachToTarget() {
+    if (!TARGET_ROBBER) return;
+    if (TARGET_ROBBER->agent) TARGET_ROBBER->agent->SetEnabled(false);
+    TARGET_ROBBER->transform->SetRotation(transform->Rotation());
+    TARGET_ROBBER->PlayAnimation(int(reachTargetAnimation));
+    if (TARGET_ROBBER->selectRobbers != SecondaryCameraOfRobber::Dunsk) return;
+    if (const auto lock = Find<RobbersLockPlayer>()) lock->DoorUpdate(0, 0.3f, 2, true);
+}
+
+// Fades a cinematic's picture out, a step each frame.
+class CamFadeOut : public Component {
+public:
+    Ref<Image> image;
+
+private:
+    void OnStart() override { Run(Fade()); }
+    Routine Fade() {
+        if (!image) co_return;
+        while (image && image->color.a > 0) {
+            co_yield EndOfFrame();
+            image->color.a -= 0.02f;
+        }
+    }
+};
+COMPONENT(CamFadeOut, Component, FIELDS(image));
+
+// The robbers' small views give way while a cinematic runs.
+class SecondaryCameraToggler : public Component {
+public:
+    Ref<GameObject> parvoCamera, dunskCamera;
+
+private:
+    void OnEnable() override {
+        const auto hub = GameManager::Instance;
+        if (!hub) return;
+        if (!parvoCamera && hub->parvoSecondaryCamera) parvoCamera = ParentOf(hub->parvoSecondaryCamera);
+        if (!dunskCamera && hub->dunskSecondaryCamera) dunskCamera = ParentOf(hub->dunskSecondaryCamera);
+        for (const auto& view : {parvoCamera, dunskCamera})
+            if (view) view->SetActive(false);
+        if (hub->mhud) hub->mhud->ToggleSecondaryCameraExplicit(false);
+        if (hub->playerCam) hub->playerCam->SetActive(false);
+    }
+    void OnDisable() override {
+        for (const auto& view : {parvoCamera, dunskCamera})
+            if (view) view->SetActive(true);
+        const auto hub = GameManager::Instance;
+        if (!hub) return;
+        if (hub->mhud) hub->mhud->ToggleSecondaryCameraExplicit(true);
+        if (!hub->playerCam) return;
+        Constant::Log("enable Camera player" + hub->playerCam->name);
+        hub->playerCam->SetActive(true);
+        Constant::Log("enable Camera player");
+    }
+    static Ref<GameObject> ParentOf(const Ref<Camera>& camera) {
+        const auto parent = camera->transform->Parent();
+        return parent ? parent->object : camera->object;
+    }
+};
+COMPONENT(SecondaryCameraToggler, Component, FIELDS(parvoCamera, dunskCamera));
 
 COMPONENT(RobbersCatchPlayerCinematic, Component,
           FIELDS(robberFailCinematicIndex, parvoCaughtDialogues, dunskCaughtDialogues, parvoLaugh, dunskLaugh,
-                 parvoVoice, dunskVoice, parvoAgent, dunskAgent),
-          ACTIONS(ReviveGamePlay, UpdateEnemiesMesh, UpdateCamera));
+                 parvoVoice, dunskVoice, parvoAgent, dunskAgent, ClothMesh),
+          ACTIONS(ReviveGamePlay, UpdateEnemiesMesh, UpdateCamera, UpdateParvoMaterial));
 COMPONENT(RobbersLockPlayer, Component,
           FIELDS(doorPivot, doorCloseSound, camAnimator, camShake, parvoRedirectToMe, dunskRedirectToMe, parvoVoice,
                  dunskVoice),
           ACTIONS(StartCinematic, CameraFallDown, EnableRedirectPoint, DoCamShake, ContinueLevelFail));
 COMPONENT(RobberRevivePositionHandler, Component, FIELDS(revivePosition));
 COMPONENT(PlayerGetCaught, Component);
-COMPONENT(FootstepsDisable, Component);
+COMPONENT(FootstepsDisable, Component, FIELDS(FootstepsBtn), ACTIONS(FootstepTutDisable));
+COMPONENT(RobbersCinematicController, Component, FIELDS(selectRobbers), ACTIONS(PlayAnimation));
+COMPONENT(CallRobberToMe, Component, FIELDS(TARGET_ROBBER, startAnimation, reachTargetAnimation),
+          ACTIONS(ComeTowardMe, ReachToTarget));

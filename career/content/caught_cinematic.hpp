@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/robbers/identity.hpp"
 #include "engine/game.hpp"
 
 // Where the robbers reappear after the player escapes a catch.
@@ -13,12 +14,16 @@ public:
     Ref<AudioClip> parvoLaugh, dunskLaugh;
     Ref<AudioSource> parvoVoice, dunskVoice;  // the figures' mouths speak what these play
     Ref<NavAgent> parvoAgent, dunskAgent;
+    Ref<Renderer> ClothMesh;  // of the cinematic's first robber
 
     // Clears the hub's caught flag after an escape and gives the player back.
     void ReviveGamePlay();
     // Shows or hides both robbers' meshes and shadows.
     void UpdateEnemiesMesh(bool show);
     void UpdateCamera(bool on);
+    void UpdateParvoMaterial(Ref<Material> newMaterial) {
+        if (ClothMesh) ClothMesh->SetMaterial(newMaterial);
+    }
 
 private:
     void OnEnable() override;
@@ -69,10 +74,47 @@ private:
     Routine Later(float delay, Ref<GameObject> shown);
 };
 
+ENUM(RobbersCinematicAnimation, idle, throwPlayer, closeDoor, walk);
+
+// A robber figure of a cinematic, walked and posed by the cinematic's markers.
+class RobbersCinematicController : public Component {
+public:
+    SecondaryCameraOfRobber selectRobbers = SecondaryCameraOfRobber::Parvo;
+    Ref<NavAgent> agent;
+    Ref<Animator> animator;
+
+    void PlayAnimation(int animationParameter) {
+        if (animator) animator->SetInteger("State", animationParameter);
+    }
+
+private:
+    void OnStart() override {
+        agent = Get<NavAgent>();
+        animator = GetInChildren<Animator>();
+    }
+};
+
+// A marker that calls its figure over; the figure's arrival, raised by the template, poses it, and the second
+// robber's arrival shuts the lock-in door.
+class CallRobberToMe : public Component {
+public:
+    Ref<RobbersCinematicController> TARGET_ROBBER;
+    RobbersCinematicAnimation startAnimation = RobbersCinematicAnimation::walk;
+    RobbersCinematicAnimation reachTargetAnimation = RobbersCinematicAnimation::idle;
+
+    void ComeTowardMe();
+    void ReachToTarget();
+
+private:
+    void OnStart() override { ComeTowardMe(); }
+};
+
 // Hides the footsteps button and its tutorial.
 class FootstepsDisable : public Component {
 public:
-    static inline Ref<FootstepsDisable> instance;
+    static inline Ref<FootstepsDisable> instance;  // weak: one of an unloaded scene counts as none
+
+    Ref<GameObject> FootstepsBtn;
 
     void FootstepTutDisable();
 

@@ -39,3 +39,33 @@ TEST(CaughtZones, ChooseThePlacementAndTheRobbersFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A figure arriving at its marker takes the marker's turn in the world, under a turned parent too; the second robber's
+// arrival shuts the lock-in door.
+TEST(CinematicPuppets, AFigureTakesItsMarkersWorldTurnAndDunskShutsTheDoor) {
+    LoadTestScene(R"(
+- {name: Lock, RobbersLockPlayer: {doorPivot: /Lock/Leaf}, children: [{name: Leaf}]}
+- {name: Dunsk, at: [3, 0, 0], RobbersCinematicController: {selectRobbers: Dunsk}}
+- name: Stage
+  rotate: [0, 90, 0]
+  children:
+    - {name: Mark, at: [0, 0, 2], rotate: [0, 45, 0], CallRobberToMe: {TARGET_ROBBER: /Dunsk:RobbersCinematicController}}
+)");
+    StepFrames();
+    ComponentOf<CallRobberToMe>("Mark")->ReachToTarget();
+    EXPECT_NEAR(FindObject("/Dunsk")->transform->EulerAngles().y, 135, 0.01f);
+    EXPECT_NEAR(FindObject("/Lock/Leaf")->transform->LocalEulerAngles().y, 90, 0.01f);
+    StepSeconds(2.4f);
+    EXPECT_NEAR(FindObject("/Lock/Leaf")->transform->LocalEulerAngles().y, 0, 0.5f);
+}
+
+TEST(CinematicPuppets, TheFootstepsSwitchOfAnUnloadedLevelCountsAsNone) {
+    LoadTestScene("- {name: Steps, FootstepsDisable: {}}");
+    EXPECT_TRUE(FootstepsDisable::instance);
+    LoadTestScene("- {name: Empty}");
+    EXPECT_FALSE(FootstepsDisable::instance);
+}
+
+}  // namespace
