@@ -1,5 +1,6 @@
 #include "career/frontend/episodes.hpp"
 
+#include "career/frontend/dlc_handler.hpp"
 #include "career/frontend/store.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
@@ -147,20 +148,85 @@ void LevelsScreenManager::BackButton() {
     if (MainMenu::Instance) MainMenu::Instance->OnBackBtnPress();
 }
 
-void EpisodeManager::OnEnable() { CheckEpisodeLockedStatus(); }
+void EpisodeManager::OnEnable() {
+    if (!myMeta) myMeta = EpisodeMetaManager::GetEpisode(epNum);
+    CheckEpisodeLockedStatus();
+    if (myMeta && myMeta->isDLC)
+        DLCHandler::onDownloadCompleteEvent.Add(this, &EpisodeManager::CheckEpisodeDownloadStatus);
+}
+
+void EpisodeManager::OnDisable() {
+    DLCHandler::onDownloadCompleteEvent.Remove(this, &EpisodeManager::CheckEpisodeDownloadStatus);
+}
+
+void EpisodeManager::OnStart() { WriteRadCount(); }
+
+void EpisodeManager::WriteRadCount() {
+    if (chapRadText) chapRadText->text = std::to_string(PreferenceManager::GetEpRadCount(epNum));
+}
+
+std::string EpisodeManager::EventName(std::string_view what) const {
+    return fmt::format("MainMenu:LevelScreen:Episode{}:{}", epNum, what);
+}
 
 void EpisodeManager::CheckEpisodeLockedStatus() {
-    const bool open = PreferenceManager::getEPUnlocked(epNum) && EpisodeMetaManager::GetEpisode(epNum);
-    if (selectEpisodeBtnOnMe) selectEpisodeBtnOnMe->interactable = open;
-    Show(chapLockImg, !open);
+    if (PreferenceManager::getEPUnlocked(epNum) && myMeta)
+        UnlockEpisode();
+    else
+        LockEpisode();
+}
+
+void EpisodeManager::LockEpisode() {
+    if (selectEpisodeBtnOnMe) selectEpisodeBtnOnMe->interactable = false;
+    Show(chapLockImg, true);
+    Show(unlockByRadBtn, myMeta && myMeta->canUnlockByRads);
+}
+
+void EpisodeManager::UnlockEpisode() {
+    if (selectEpisodeBtnOnMe) selectEpisodeBtnOnMe->interactable = true;
+    Show(chapLockImg, false);
     Show(unlockByRadBtn, false);
     Show(chapName, true);
+    Show(downloadbtn, myMeta && myMeta->isDLC);
+    if (myMeta && myMeta->isDLC) CheckEpisodeDownloadStatus();
+}
+
+void EpisodeManager::CheckEpisodeDownloadStatus() {
+    const bool downloaded = Stored<int>{fmt::format("Chap{}", epNum)}.Get() == 1;
+    if (selectEpisodeBtnOnMe) selectEpisodeBtnOnMe->interactable = downloaded;
+    Show(downloadBtn, !downloaded);
 }
 
 void EpisodeManager::TapOnEpisode() {
     if (MainMenu::Instance) MainMenu::Instance->EpisodeIndexRegister(epNum);
     if (MainMenu::Instance && MainMenu::Instance->levelScreenManager)
         MainMenu::Instance->levelScreenManager->OpenEpisode(levelSelectionScrollRect, epNum);
+}
+
+void EpisodeManager::ShowRadToUnlockEpisode() {
+    Click();
+    Constant::LogDesignEvent(EventName("Tap"));
+    if (!AdsManager::Instance) return;
+    AdsManager::Instance->ShowRewardedVideo({this, &EpisodeManager::Reward},
+                                            {this, &EpisodeManager::OnRewardedAdNotAvailable},
+                                            {this, &EpisodeManager::OnShowRad}, true);
+}
+
+void EpisodeManager::OnShowRad() { Constant::LogDesignEvent(EventName("UnlockByRad")); }
+
+void EpisodeManager::OnRewardedAdNotAvailable() { Constant::LogDesignEvent(EventName("radNotLoaded")); }
+
+void EpisodeManager::Reward() {
+    Constant::LogDesignEvent(EventName("RadDisplayed"));
+    PreferenceManager::DeductEpRadCount(epNum);
+    WriteRadCount();
+    if (PreferenceManager::GetEpRadCount(epNum) > 0) return;
+    const std::string name = myMeta ? myMeta->epName : fmt::format("Episode {}", epNum);
+    if (Toast::current) Toast::current->Show(name + " has been unlocked successfully", 1.5f);
+    Constant::LogDesignEvent(EventName("UnlockedSuccessfully"));
+    PreferenceManager::setEPUnlocked(epNum);
+    UnlockEpisode();
+    if (onRadCompleteForEpUnlock) onRadCompleteForEpUnlock();
 }
 
 void LevelScreen::OnEnable() {
@@ -257,8 +323,9 @@ COMPONENT(MainMenu, Component,
                   GameplayAfterStoryBoard, ToggleMainMenu));
 COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject), ACTIONS(BackButton));
 COMPONENT(EpisodeManager, Component,
-          FIELDS(epNum, chapName, chapLockImg, unlockByRadBtn, selectEpisodeBtnOnMe, levelSelectionScrollRect),
-          ACTIONS(TapOnEpisode));
+          FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,
+                 selectEpisodeBtnOnMe, levelSelectionScrollRect),
+          ACTIONS(TapOnEpisode, ShowRadToUnlockEpisode, CheckEpisodeLockedStatus, CheckEpisodeDownloadStatus));
 COMPONENT(LevelScreen, Component,
           FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
                  unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount),

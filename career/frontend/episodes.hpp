@@ -77,19 +77,35 @@ private:
     Ref<GameObject> currentContent;
 };
 
-// An episode's button: open, or locked until its adverts are watched.
+// An episode's button: open, or locked until its adverts are watched; a chapter that comes in a bundle is opened once
+// it has been downloaded.
 class EpisodeManager : public Component {
 public:
+    static inline Event<> onRadCompleteForEpUnlock;  // after an advert has unlocked an episode
+
     int epNum = 1;
-    Ref<GameObject> chapName, chapLockImg, unlockByRadBtn;
+    Ref<EpisodeMeta> myMeta;
+    Ref<GameObject> chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn;
+    Ref<Text> chapRadText;
     Ref<Button> selectEpisodeBtnOnMe;
     Ref<GameObject> levelSelectionScrollRect;  // the episode's level list
 
     void TapOnEpisode();
+    void ShowRadToUnlockEpisode();
     void CheckEpisodeLockedStatus();
+    void CheckEpisodeDownloadStatus();
+    void UnlockEpisode();
+    void LockEpisode();
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void Reward();
+    void OnShowRad();
+    void OnRewardedAdNotAvailable();
+    void WriteRadCount();
+    std::string EventName(std::string_view what) const;
 };
 
 // A level's button: played, the newest open one, or locked, with the early unlock by stars or adverts.

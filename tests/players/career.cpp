@@ -32,7 +32,14 @@ void OpenLevel(Driver& game, int episode, int level) {
     if (PreferenceManager::getLevelLockingIndexEP(episode) < level)
         PreferenceManager::setLevelLockingIndexEP(episode, level);
     game.TapWhenReady("PlayButton");
-    game.TapWhenReady(fmt::format("Episode{}", episode));
+    // An episode still locked is opened by watching its adverts to the end.
+    const std::string card = fmt::format("Episode{}", episode);
+    for (int advert = 0; advert < 5 && !game.CanTap(card) && game.CanTap(card + "/ByAdverts"); ++advert) {
+        game.Tap(card + "/ByAdverts");
+        std::ignore = game.StepUntil([&] { return game.CanTap(card) || game.CanTap(card + "/ByAdverts"); });
+        game.Step(0.5f);
+    }
+    game.TapWhenReady(card);
     if (level < 1 || level > EpisodeMetaManager::GetLevels(episode).Count())
         throw DriverError(fmt::format("episode {} has no level {}", episode, level));
     game.TapWhenReady(fmt::format("Level{}", level));
@@ -103,6 +110,12 @@ Move WalkTo(Vec3 point, float within) {
 
 namespace {
 
+// The middle of what the crosshair must rest on: an object's collider, else its origin.
+Vec3 MiddleOf(const Ref<GameObject>& target) {
+    const Ref<Collider> collider = target->Get<Collider>();
+    return collider ? target->transform->TransformPoint(collider->center) : target->transform->Position();
+}
+
 // Turns the view towards a point; true once the crosshair is on it.
 bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
     const Ref<Camera> camera = Camera::Main();
@@ -143,11 +156,79 @@ Move AimAt(std::string object, Vec3 offset) {
         hands.PushStick({0, 0});
         const Ref<GameObject> target = FindObject(object);
         if (!target) return false;
-        // The middle of what the crosshair must rest on, when it has a collider.
-        const Ref<Collider> collider = target->Get<Collider>();
-        const Vec3 middle =
-            collider ? target->transform->TransformPoint(collider->center) : target->transform->Position();
-        return Turn(hands, middle + offset, grip);
+        return Turn(hands, MiddleOf(target) + offset, grip);
+    };
+}
+
+namespace {
+
+// A closed door of the house just ahead on the way to the point, other than those passed over.
+Ref<DoorManual> ClosedDoorAhead(Vec3 at, Vec3 point, const List<Ref<DoorManual>>& passedOver) {
+    Vec3 next = point;
+    if (const auto corners = Navigation::CalculatePath(at, point))
+        for (const Vec3& corner : *corners)
+            if (Length(WithY(corner - at, 0)) > 0.25f) {
+                next = corner;
+                break;
+            }
+    const Vec3 heading = Normalized(WithY(next - at, 0));
+    for (const Ref<DoorManual>& door : FindAll<DoorManual>()) {
+        if (door->isOpen || passedOver.Contains(door)) continue;
+        const Vec3 toDoor = door->transform->Position() - at;
+        if (std::abs(toDoor.y) > 1.2f || Length(WithY(toDoor, 0)) > 1.5f) continue;
+        if (Dot(Normalized(WithY(toDoor, 0)), heading) > 0.6f) return door;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Move GoTo(Vec3 point, float within) {
+    return [walk = WalkTo(point, within), point, door = Ref<DoorManual>(), passedOver = List<Ref<DoorManual>>(),
+            trying = 0.0f, before = std::optional<Move>(), grip = std::optional<Vec2>()](Hands& hands) mutable {
+        const Ref<GameObject> player = Player();
+        if (!player) return false;
+        if (!door) {
+            door = ClosedDoorAhead(player->transform->Position(), point, passedOver);
+            trying = 0;
+            before.reset();
+            if (door) {
+                // Squarely before the door, on the player's side of it, as a player opens one.
+                const Vec3 at = door->transform->Position();
+                const Vec3 normal = door->transform->Forward();
+                const float side = Dot(player->transform->Position() - at, normal) < 0 ? -1.0f : 1.0f;
+                before = WalkTo(at + normal * (0.8f * side), 0.3f);
+            }
+        }
+        if (!door) return walk(hands);
+        if (before && !(*before)(hands)) return false;
+        before.reset();
+        hands.PushStick({0, 0});
+        // A door that stands ajar, or that the crosshair is not offered, is walked past.
+        trying += 1.0f / Driver::kFramesPerSecond;
+        if (trying > 2.5f) passedOver.push_back(door);
+        if (door->isOpen || trying > 2.5f) {
+            door = nullptr;
+            hands.Release();
+            grip.reset();
+            return false;
+        }
+        if (Turn(hands, MiddleOf(door->object), grip) && HUD::Instance && HUD::Instance->isCrossHairFocused)
+            hands.TryTap("InteractButton");
+        return false;
+    };
+}
+
+Move GoBeside(std::string object) {
+    return [object, go = std::optional<Move>()](Hands& hands) mutable {
+        if (!go) {
+            const Ref<GameObject> target = FindObject(object);
+            if (!target) return false;
+            const Vec3 middle = MiddleOf(target);
+            const auto spot = Navigation::SamplePosition(middle, 2.5f);
+            go = GoTo(spot ? *spot : middle, 0.3f);
+        }
+        return (*go)(hands);
     };
 }
 

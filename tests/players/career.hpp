@@ -25,6 +25,10 @@ using Move = std::function<bool(Hands&)>;
 
 // Walks along the navigation mesh until the player stands within `within` of the point.
 Move WalkTo(Vec3 point, float within = 0.45f);
+// Walks there like `WalkTo`, and opens each closed door of the house that stands in the way.
+Move GoTo(Vec3 point, float within = 0.45f);
+// Walks to the floor beside an object: the spot of the navigation mesh nearest to it, doors opened on the way.
+Move GoBeside(std::string object);
 // Turns the view by dragging on the look area until the crosshair points at the point, or at an object.
 Move AimAt(Vec3 point);
 Move AimAt(std::string object, Vec3 offset = {});

@@ -58,5 +58,38 @@ const SolutionOf kWaxedKitchen{
         return Then(moves, {WalkTo({18, 0.3f, 20.9f}), WalkTo({18, 0.3f, 19}), WalkTo({17.4f, 0.3f, 16}), Wait(90)});
     }};
 
+// The levels built on the one-item prank: in by the front door, the item fetched from beside it, left at its spot,
+// and away to `hideout` while the robber walks into the prank.
+List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
+    return {WaitUntilFree(),
+            UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
+            GoBeside("PrankItem"),
+            AimAt("PrankItem"),
+            Interact(),
+            GoBeside("PrankSpot"),
+            AimAt("PrankSpot"),
+            Interact(),
+            GoTo(hideout),
+            Wait(90)};
+}
+
+// From the drive, round the back and by the east yard: out of sight of the porch.
+constexpr Vec3 kEastYard{25, 0, 12};
+
+const std::initializer_list<const char*> kOneItemPranks{
+    "FieryToothpasteLevel", "SoapSoupLevel",     "MouseGuestLevel",  "BirthdayBangLevel",  "GlueChairLevel",
+    "SmokeOutLevel",        "BeeHomeLevel",      "StickyBathLevel",  "FakeWeightsLevel",   "SpiderRemoteLevel",
+    "FullMoonLevel",        "PunchPresentLevel", "TurkeyLevel",      "HairdoLevel",        "LongNapLevel",
+    "GemBaitLevel",         "WellDoneLevel",     "ItchyTowelLevel",  "ConcreteBootsLevel", "MonkeyBoxLevel",
+    "FlareLevel",           "LoveLettersLevel",  "RedRoseLevel",     "SledgeLevel",        "MarblesLevel",
+    "ChannelLevel",         "LogLevel",          "FeatherCoatLevel", "TunnelLevel",        "MagicWandLevel",
+    "PizzaLevel",           "MoonscopeLevel",    "GhostChessLevel",  "CircusLevel",        "VoodooDollLevel"};
+const bool kOneItemPranksListed = [] {
+    for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
+    return true;
+}();
+const SolutionOf kDoorbellSpark{"DoorbellSparkLevel", [] { return OneItemPrank(kEastYard); }};
+const SolutionOf kDroneDrop{"DroneDropLevel", [] { return OneItemPrank(kEastYard); }};
+
 }  // namespace
 }  // namespace career

@@ -8,18 +8,30 @@
 
 namespace {
 
-class CareerLevel : public testing::TestWithParam<int> {};
+struct EpisodeLevel {
+    int episode, level;
+};
+class CareerLevel : public testing::TestWithParam<EpisodeLevel> {};
 
 // The good player sneaks in, sets the prank, and its robber walks into it: the level is won by playing.
 TEST_P(CareerLevel, TheGoodPlayerWinsItAndTheNextLevelOpens) {
+    const auto [episode, level] = GetParam();
     Driver game;
-    career::OpenLevel(game, 1, GetParam());
+    career::OpenLevel(game, episode, level);
     const int coins = PreferenceManager::currentBalance();
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
     EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50);
-    EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), GetParam() + 1);
+    EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(episode), level + 1);
 }
-INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::Values(1, 2, 3));
+
+// The levels of the six episodes that the good player wins.
+std::vector<EpisodeLevel> EveryLevel() {
+    return {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 8}, {1, 12}, {2, 1},
+            {2, 4}, {2, 5}, {3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 6}, {6, 1}};
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::ValuesIn(EveryLevel()), [](const auto& info) {
+    return fmt::format("Episode{}Level{}", info.param.episode, info.param.level);
+});
 
 // From a level's third play the way in used before is locked with a key of its own colour, and trapped; the yard's
 // keys keep the level winnable.
