@@ -8,7 +8,7 @@
 
 namespace {
 
-// The level-end screens of episode 1, whose catalogue has three levels.
+// The level-end screens of episode 1, whose catalogue has fourteen levels.
 class LevelEnd : public testing::Test {
 protected:
     void Open(int level, std::string_view screen) {
@@ -51,17 +51,17 @@ TEST_F(LevelEnd, WinningAnOlderLevelPaysAndOpensNothing) {
 }
 
 TEST_F(LevelEnd, TheLastLevelOffersNoNextAndCannotBeSkipped) {
-    Open(3, "Complete");
+    Open(14, "Complete");
     FindObject("/LevelWin")->SetActive(true);
     StepSeconds(8);
     EXPECT_FALSE(FindObject("/LevelWin/Buttons/Next")->IsActive());
     EXPECT_EQ(UnlockedText(), "Episode complete!");
     EXPECT_TRUE(FindObject("/LevelWin/Buttons/Retry")->IsActive());
-    Open(3, "Fail");
+    Open(14, "Fail");
     FindObject("/LevelFail")->SetActive(true);
     ComponentOf<LevelFail>("LevelFail")->SkipLevel();
     StepFrames();
-    EXPECT_EQ(Constant::CurrLevel, 3);
+    EXPECT_EQ(Constant::CurrLevel, 14);
     EXPECT_TRUE(FindObject("LevelFail"));
 }
 
