@@ -18,6 +18,7 @@
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/sight.hpp"
 #include "career/robbers/tasks.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -58,6 +59,24 @@ void GameManager::DisableRobbers() {
     for (const auto& mover : wayPointMovement)
         if (mover) mover->SetNavSpeed(0);
     robbersStatus = Status::DISABLED;
+}
+
+void GameManager::HoldRobbers(bool hold) {
+    if (hold && !heldSpeeds_.empty()) return;
+    for (int i = 0; i < 2; ++i) {
+        const auto mover = wayPointMovement.HasIndex(i) ? wayPointMovement[i] : nullptr;
+        if (mover && mover->navAgent) {
+            if (hold)
+                heldSpeeds_.push_back(std::exchange(mover->navAgent->speed, 0.0f));
+            else if (heldSpeeds_.HasIndex(i))
+                mover->navAgent->speed = heldSpeeds_[i];
+        } else if (hold) {
+            heldSpeeds_.push_back(0);
+        }
+        const auto robber = neighbourController.HasIndex(i) ? neighbourController[i] : nullptr;
+        if (robber && robber->EnemyAnimator) robber->EnemyAnimator->speed = hold ? 0.01f : 1.0f;
+    }
+    if (!hold) heldSpeeds_.clear();
 }
 
 void GameManager::EnableRobbers() {

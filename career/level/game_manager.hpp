@@ -100,6 +100,9 @@ public:
 
     void DisableRobbers();
     void EnableRobbers();
+    // Holds both robbers where they stand, agents stopped and animators all but still, while a guide is open; letting
+    // go gives each agent back the speed it had, so that a chase held by a panel runs on.
+    void HoldRobbers(bool hold);
     void Toggle_SecondaryCamera(bool enabled);
     void DisablePlayerCharacter();
     void CallObjectsDestroyer();
@@ -130,4 +133,5 @@ private:
     Routine FailLater(float delay, LevelFailCase failCase);
 
     Ref<Camera> playerCameraComponent;
+    List<float> heldSpeeds_;
 };

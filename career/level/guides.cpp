@@ -289,22 +289,7 @@ int HintManager::FreeSlot() const {
 }
 
 void HintManager::HoldRobbers(bool hold) {
-    GameManager* hub = Hub();
-    if (!hub) return;
-    if (hold) robberSpeeds_.clear();
-    for (int i = 0; i < 2; ++i) {
-        const auto mover = hub->wayPointMovement.HasIndex(i) ? hub->wayPointMovement[i] : nullptr;
-        if (mover && mover->navAgent) {
-            // The robbers go on at the speed they had: one held in a chase runs on when the panel closes.
-            if (hold)
-                robberSpeeds_.push_back(std::exchange(mover->navAgent->speed, 0.0f));
-            else if (robberSpeeds_.HasIndex(i))
-                mover->navAgent->speed = robberSpeeds_[i];
-        }
-        const auto robber = hub->neighbourController.HasIndex(i) ? hub->neighbourController[i] : nullptr;
-        if (robber && robber->EnemyAnimator) robber->EnemyAnimator->speed = hold ? 0.01f : 1.0f;
-    }
-    if (!hold) robberSpeeds_.clear();
+    if (GameManager* hub = Hub()) hub->HoldRobbers(hold);
 }
 
 void HintManager::ShowHintPanel() {
@@ -475,10 +460,6 @@ COMPONENT(HintManager, Component,
                  contexualHints),
           ACTIONS(ShowHintPanel, HideHintPanel, RevealHint, BuyInstantItem, UseInstantItem, UpdateHint));
 
-void FootstepsGuideManager::DisableUsedFootsteps(bool, Ref<GameObject>) {}
-void FootstepsGuideManager::UpdateCounter() {}
-
-COMPONENT(FootstepsGuideManager, Component);
 void FlyinventoryHandler::OnCreate() { instance = this; }
 
 void FlyinventoryHandler::OnStart() {

@@ -50,7 +50,6 @@ private:
     void Close(bool showJoystick);
     int FreeSlot() const;
 
-    List<float> robberSpeeds_;
     bool revealing_ = false;
 };
 
@@ -164,14 +163,87 @@ class IntractiveTutorial : public Component {};
 
 }  // namespace Vantrel_5
 
-// The footprint trail to the level's next objective.
+// The arrow that bobs over the item a footprint trail leads to.
+class TargetArrowHandler : public Component {
+public:
+    Ref<Camera> _viewPort;      // a glimpse of the target, put away shortly after the arrow appears
+    Ref<Transform> targetBody;  // the arrow
+    Vec3 targetPos;
+    Vec3 offset{0, 1, 0};  // from the target; its height is the height of the bob
+
+    void SetTarget(Ref<Transform> target);
+    void disableArrow();
+    void disableViewPort();
+
+private:
+    void OnStart() override;
+    Routine Bob();
+};
+
+// The footprint trail to the level's next objective, laid along the navigation mesh from the player, with the arrow
+// over the target item. The first trail, in the footsteps lesson, is free; later ones cost an advert or coins. The
+// guide moves on to the next target as the player picks up or places the current one.
 class FootstepsGuideManager : public Component {
 public:
     static inline Ref<FootstepsGuideManager> instance;
 
-    // Moves the trail on when `pickedItem` is its current target; otherwise remembers the object as used.
+    List<Ref<Transform>> currentItems;  // where each trail leads, in turn
+    Ref<Transform> player, target;
+    Ref<GameObject> footstepsPrefab, tutorialPanelEnabler;
+    float DistanceInSteps = 3;  // divides the footprints a stretch of path would have at two a metre
+    int poolCount = 0;
+    List<Ref<Transform>> footStepsAll;  // the footprints made so far, reused by every trail
+    bool pathAvailable = true;
+    bool isCoroutineRunning = false;  // a trail is being laid
+    Ref<Button> footstepsButton;      // its child "Pointer" points at it in the lesson
+    Ref<GameObject> footstepsButtonTutorial;
+    int itemListCount = 0;
+    int footstepCounter = 0;  // the current target
+    Ref<TargetArrowHandler> _TargetArrowHandler;
+    bool FootstepsAreActive = false;  // a trail has been given and not yet cancelled
+    float sampleDistance = 1.5f;      // how far from the target the path may end
+    float searchDistance = 1;         // how far a footprint may move to stand on the mesh
+    int oldLength = 0;
+    List<Ref<GameObject>> AlreadyUsedSteps;  // later targets already dealt with
+    Ref<GameObject> FootstepstutorialPanel;  // its child "Label" holds the lesson's text
+
+    void showvideoAd();
+    void FootstepsOnCoins(int price);
+    void initialization();
+    // Moves the trail on when `pickedItem` is its current target; otherwise remembers it as dealt with.
     void DisableUsedFootsteps(bool itemCollected, Ref<GameObject> pickedItem);
     void UpdateCounter();
+    void CheckObjectIsAlreadyInUpdated();
+    void footstepsDisable(bool revive);
+    void Playtutorial();
+    void disableTutorial();
+    void setTutorialEnabler();
+    bool isFootstepsAvailable();
+    int IndexReturn(Ref<GameObject> pickedItem) const;
+    void updatePath();
+    void GenerateFootsteps();
+    void DrawPath();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    bool FindPath();
+    bool SkipUsedTargets();
+    void updateFootstepsCounter();
+    bool IsUsed(const Ref<Transform>& item) const;
+    void ShowButton(bool show);
+    void ResetButtonScale();
+    void ShowPointer(bool show);
+    void HidePrints();
+    Routine Lay();
+    Routine LayPath();
+    Routine ChaseLight();
+    Routine HideAfter(float seconds);
+
+    List<Vec3> path_;
+    RoutineHandle laying_, chasing_, hiding_;
 };
 
 // The offer of the item the level needs now: some time into the level a button with its picture flies in, and an

@@ -7,7 +7,9 @@
 
 void LevelData::OnCreate() {
     instance = this;
-    // Where the footsteps lead: the target that each item names, or the item itself.
+    // Where the footsteps lead: the target that each item names, or the item itself. An entry that is none of the
+    // guide's kinds goes from both lists, so that the arrow of target i still marks item i.
+    List<Ref<Transform>> items;
     for (const auto& item : footstepsTargetItems) {
         if (!item) continue;
         Ref<Vantrel_5::InteractableItem> target = item->object->Get<Vantrel_5::ItemCollection>();
@@ -15,9 +17,11 @@ void LevelData::OnCreate() {
         if (!target) target = item->object->Get<Vantrel_5::FixedItemsInteractable>();
         if (!target) target = item->object->Get<Vantrel_5::SimpleAppliers>();
         if (!target) continue;
+        items.Add(item);
         footstepsTargetPoints.Add(target->footStepTargetTransform ? target->footStepTargetTransform->transform
                                                                   : target->object->transform);
     }
+    footstepsTargetItems = std::move(items);
 }
 
 Ref<Vantrel_5::ItemCollection> LevelData::CheckForLevelBasedItem(ItemName item) const {

@@ -1,6 +1,5 @@
 #include "career/level/hud/hud.hpp"
 
-#include "career/content/caught_cinematic.hpp"
 #include "career/content/level_fail_case_manager.hpp"
 #include "career/core/detection.hpp"
 #include "career/core/doors.hpp"
@@ -484,7 +483,7 @@ void HUD::ShowRevivePopup() {
     if (!revivePopup) return;
     const auto parent = levelFailedParentCanvas ? levelFailedParentCanvas->transform : transform;
     reviveScreen = Instantiate(revivePopup, parent)->Get<ReviveScreen>();
-    if (auto footsteps = FootstepsDisable::instance) footsteps->FootstepTutDisable();
+    if (auto guide = FootstepsGuideManager::instance) guide->footstepsDisable(true);
 }
 
 void HUD::OnPausePressed() {

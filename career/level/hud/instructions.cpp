@@ -1,7 +1,7 @@
 #include "career/level/hud/instructions.hpp"
 
-#include "career/content/caught_cinematic.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
@@ -41,7 +41,8 @@ void InstructionsManager::ShowNextInstruction(int index) {
 void InstructionsManager::ShowTextAtInstruction(std::string text) {
     // The footsteps are not offered for the last instruction.
     if (!instructions.empty() && text == instructions.back()) {
-        if (auto footsteps = FootstepsDisable::instance) footsteps->FootstepTutDisable();
+        if (auto guide = FootstepsGuideManager::instance; guide && guide->footstepsButton)
+            guide->footstepsButton->SetActive(false);
     }
     instructionsText->text.clear();
     typing_.Stop();
