@@ -18,10 +18,7 @@ namespace career {
 void MarkFirstRunDone() {
     PreferenceManager::SetIsGamePlayedFirstTime();
     PreferenceManager::IsObjectiveTutorialCleared.Set(true);
-    PreferenceManager::AllTutorialsPerformed.Set(true);
     Stored<int>{"boosterTutorial"}.Set(1);
-    for (int type = 1; type <= static_cast<int>(Vantrel_5::TutorialType::GOT_POWERUP); ++type)
-        PreferenceManager::SetGivenTutorialPerformed(static_cast<Vantrel_5::TutorialType>(type));
 }
 
 void OpenLevel(Driver& game, int episode, int level) {

@@ -12,7 +12,8 @@ void OpenLevel(Driver& game, int episode, int level);
 // Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
 // content), by the same road as a real level. It stands in for episode 1's level 3 while the road is travelled.
 void OpenTestRoom(Driver& game, const std::string& room);
-// Marks the first-run story and tutorials of the career as seen.
+// Marks the first-run story and the menu's and objective screen's lessons as seen. The lessons of a level's first
+// play are the level's own: the player is led through them.
 void MarkFirstRunDone();
 
 // Whether a career level is being played, and how it ended: at its level-complete or level-fail screen.

@@ -20,29 +20,33 @@ List<Move> InByTheFrontDoor() {
                 Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
 }
 
-const SolutionOf kMovieNight{
-    "MovieNightLevel", []() -> List<Move> {
-        List<Move> moves = Then(InByTheFrontDoor(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
-        moves = Then(moves, Through(0, {7.8f, 0.3f, 17}, {6, 0.3f, 17.6f}));
-        moves = Then(moves, {WalkTo({6.1f, 0.3f, 18.5f}), AimAt("Armchair"), Interact()});
-        return Then(moves, {WalkTo({7.8f, 0.3f, 17}), WalkTo({8.6f, 0.3f, 15.2f}), WalkTo({8.6f, 0, 11}), Wait(90)});
-    }};
+List<Move> MovieNight() {
+    List<Move> moves = Then(InByTheFrontDoor(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
+    moves = Then(moves, Through(0, {7.8f, 0.3f, 17}, {6, 0.3f, 17.6f}));
+    moves = Then(moves, {WalkTo({6.1f, 0.3f, 18.5f}), AimAt("Armchair"), Interact()});
+    return Then(moves, {WalkTo({7.8f, 0.3f, 17}), WalkTo({8.6f, 0.3f, 15.2f}), WalkTo({8.6f, 0, 11}), Wait(90)});
+}
 
-const SolutionOf kCookieJar{"CookieJarLevel", []() -> List<Move> {
-                                List<Move> moves{
-                                    WaitUntilFree(), WalkTo({10.4f, 0, 1.6f}), AimAt("RedKeyL2"),
-                                    Interact(),      WalkTo({8.6f, 0, 12.6f}), AimAt("/Doors/Door27/LockPosition"),
-                                    Interact()};
-                                moves = Then(moves, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
-                                moves = Then(moves, {AimAt("BatteryL2"), Interact()});
-                                moves = Then(moves, {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("ChatterTeethL2"), Interact()});
-                                moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
-                                moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
-                                moves = Then(moves, {WalkTo({12.9f, 0.3f, 21.6f}), AimAt("CookieJar"), Interact(),
-                                                     SelectSlot(0), AimAt("JarBattery"), Interact()});
-                                return Then(moves, {WalkTo({11.9f, 0.3f, 22.7f}), WalkTo({8.4f, 0.3f, 22.9f}),
-                                                    WalkTo({8.6f, 0.3f, 17}), WalkTo({8.6f, 0.3f, 15.2f}), Wait(90)});
-                            }};
+List<Move> CookieJar() {
+    List<Move> moves{WaitUntilFree(), WalkTo({10.4f, 0, 1.6f}), AimAt("RedKeyL2"),
+                     Interact(),      WalkTo({8.6f, 0, 12.6f}), AimAt("/Doors/Door27/LockPosition"),
+                     Interact()};
+    moves = Then(moves, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
+    moves = Then(moves, {AimAt("BatteryL2"), Interact()});
+    moves = Then(moves, {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("ChatterTeethL2"), Interact()});
+    moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+    moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+    moves = Then(moves, {WalkTo({12.9f, 0.3f, 21.6f}), AimAt("CookieJar"), Interact(), SelectSlot(0),
+                         AimAt("JarBattery"), Interact()});
+    return Then(moves, {WalkTo({11.9f, 0.3f, 22.7f}), WalkTo({8.4f, 0.3f, 22.9f}), WalkTo({8.6f, 0.3f, 17}),
+                        WalkTo({8.6f, 0.3f, 15.2f}), Wait(90)});
+}
+
+// The first plays lead the player by their lessons, which ask for nothing that the plain solution does not do.
+const SolutionOf kMovieNight{"MovieNightLevel", MovieNight};
+const SolutionOf kMovieNightTutorial{"MovieNightTutorial", MovieNight};
+const SolutionOf kCookieJar{"CookieJarLevel", CookieJar};
+const SolutionOf kCookieJarTutorial{"CookieJarTutorial", CookieJar};
 
 const SolutionOf kWaxedKitchen{
     "WaxedKitchenLevel", []() -> List<Move> {

@@ -103,6 +103,9 @@ public:
 
     Ref<Vantrel_5::EnergyMeter> hudEnergyMeter;
     Ref<GameObject> lowenergybutton, lowenergyanimationbutton;
+    // The refill offers, the rewarded panel and its two views, and the coins that fly off when coins are spent.
+    Ref<GameObject> coinsDeductionParent, energyRefillPanelOnCoins, energyRefillPanelOnRad, rewardedPanel,
+        ConfirmationPopUpForRAd, defaultViewRewardedPanel, AdnotLoadedViewRewardedPanel, congratulationText;
 
     Ref<GameObject> StunGunTutorial, RunTutorial, forwardJoystickTutorial, rotateTutorialScreen;
 
@@ -183,6 +186,32 @@ public:
     void GoToNextScreen() {}
     void Stun() {}
 
+    // Energy, coins and stars in the level.
+    static constexpr int kEnergyRefillPrice = 100;
+    void RefillEnergy();
+    void ShowEnergyRefillOnRadPanel(bool active);
+    void ShowEnergyRefillOnCoinsPanel(bool active);
+    // Refused below the price: a refill is never paid for with coins the player does not have.
+    void OnSpendCoinsToRefillEnergy();
+    void OnCoinsEnergyRefillNoPressed();
+    void OnRadEnergyRefillNoPressed();
+    void RefillEnergyWithRad();
+    void OnWatchVideoToRefillEnergyRAD();
+    void RefillEnergyWithRads();
+    void OnWatchVideoToRefillEnergy();
+    void OpenEnergyPurchasePanel();
+    void OpenStarPurchasePanel();
+    void GetFreeStars();
+    void RewardAfterRad();
+    void ShowRewardedVideoEvent();
+    void GameOverReward();
+    void onRewarded();
+    void PurchaseStarOnRad() {}
+    void ShowRewardedPanel();
+    void HideRewardedPanel();
+    void StunRewardedVideo() { ShowRewardedPanel(); }
+    void EnableConfirmationPopUpForRAd() { ShowIf(ConfirmationPopUpForRAd, true); }
+
     // Robber cameras.
     void ToggleSecondaryCameraInteractiveElements(bool toggle);
     void ToggleSecondaryCameraFromHud(bool b);
@@ -237,6 +266,8 @@ private:
     void SetToggleCamSprites(bool on);
     void EndLevel();
     Routine PreloadAdvert();
+    void ClearLowEnergy(bool drain) const;
+    static void LoadAdvertIfNone();
     static void ShowIf(const Ref<GameObject>& element, bool show) {
         if (element) element->SetActive(show);
     }

@@ -29,6 +29,7 @@ protected:
 
     void Load(std::string_view targets = "[/Plain, /Pins, /Chair, /Away]") {
         LoadTestScene(fmt::format(R"(
+- use: Services/Toast
 - use: Services/Adverts
 - {{name: Navigation, NavMesh: {{sources: [/Floor]}}}}
 - {{name: Floor, BoxCollider: {{size: [30, 1, 30], center: [0, -0.5, 0]}}}}

@@ -3,8 +3,11 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/instructions.hpp"
 #include "career/level/hud/level_screens.hpp"
+#include "career/level/level_end_screens.hpp"
 #include "engine/input/feed.hpp"
+#include "engine/platform/outside/local.hpp"
 #include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
 #include "tests/support/scene.hpp"
 
 namespace {
@@ -186,6 +189,72 @@ TEST_F(CareerHud, TheEscapeScreenRunsOutAfterAboutFiveSeconds) {
     StepSeconds(0.5f);
     EXPECT_FALSE(escape->IsActive());
     EXPECT_TRUE(lock->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's coin and star offers, with the adverts of the local service.
+class HudRewards : public testing::Test {
+protected:
+    void SetUp() override {
+        CentralVariables::GAME_TYPE = CentralVariables::gType::single;
+        Constant::IsLevelComplete = Constant::IsLevelFail = false;
+        outside::surroundings.adverts = outside::AdvertBehaviour::Reward;
+        LoadTestScene(R"(
+- use: Services/Toast
+- use: Services/Adverts
+- {name: Hub, GameManager: {mhud: /HUD, levelFail: /Hub}, LevelFailCaseManager: {}}
+- {name: Won, LevelComplete: {rewardTxt: /Won/Reward}, children: [{name: Reward, Text: {text: "0"}}]}
+- use: CareerHud/Hud
+  HUD: {LevelWinScreen: /Won}
+)");
+        StepFrames();
+        if (!GameManager::Instance) GameManager::Instance = ComponentOf<GameManager>("Hub");
+        hud = HUD::Instance;
+        StepSeconds(6);  // an advert loads
+    }
+
+    Ref<HUD> hud;
+};
+
+TEST_F(HudRewards, ACoinRefillIsRefusedBelowItsPriceAndCostsExactlyItOtherwise) {
+    for (const auto& [balance, after] : {std::pair{99, 99}, {0, 0}, {100, 0}, {250, 150}}) {
+        PreferenceManager::SetCurrentBalance(balance);
+        hud->ShowEnergyRefillOnCoinsPanel(true);
+        EXPECT_EQ(Time::Scale(), 0);
+        hud->OnSpendCoinsToRefillEnergy();
+        EXPECT_EQ(PreferenceManager::GetCurrentBalance(), after) << "from " << balance;
+        // Refused, the offer stays open with the game stopped; taken, it closes.
+        EXPECT_EQ(hud->energyRefillPanelOnCoins->ActiveSelf(), balance < HUD::kEnergyRefillPrice);
+        hud->OnCoinsEnergyRefillNoPressed();
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(HudRewards, AnAdvertPaysTheFiftyCoinsTheScreenNamesAndAStar) {
+    PreferenceManager::SetCurrentBalance(10);
+    hud->ShowRewardedVideoEvent();
+    StepSeconds(5);
+    EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 60);
+    EXPECT_EQ(FindObject("/Won/Reward")->Get<Text>()->text, "50");
+    EXPECT_EQ(FindObject("/HUD/HUDItems/CoinChip/Label")->Get<Text>()->text, "60");
+
+    const int stars = PreferenceManager::CurrentStarsBalance.Get();
+    hud->GetFreeStars();
+    StepSeconds(5);
+    EXPECT_EQ(PreferenceManager::CurrentStarsBalance.Get(), stars + 1);
+    EXPECT_EQ(FindObject("/HUD/HUDItems/StarChip/Label")->Get<Text>()->text, std::to_string(stars + 1));
+
+    // With no advert to be had, the panel says so and nothing is paid.
+    outside::surroundings.adverts = outside::AdvertBehaviour::None;
+    hud->ShowRewardedPanel();
+    StepFrames();
+    hud->HideRewardedPanel();
+    hud->GameOverReward();
+    StepSeconds(8);
+    EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 60);
 }
 
 }  // namespace
