@@ -68,8 +68,9 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
             game.TapWhenReady("Episode1");
             game.TapWhenReady("Level1");
         }
-        for (const auto& [level, name] :
-             {std::pair{1, "MovieNightLevel(Clone)"}, {2, "CookieJarLevel(Clone)"}, {3, "WaxedKitchenLevel(Clone)"}}) {
+        for (const auto& [level, name] : {std::pair{1, "MovieNightTutorial(Clone)"},
+                                          {2, "CookieJarTutorial(Clone)"},
+                                          {3, "WaxedKitchenLevel(Clone)"}}) {
             PlayFromTheObjectiveScreen(game);
             EXPECT_EQ(LevelBuilt(), name);
             const int before = PreferenceManager::currentBalance();

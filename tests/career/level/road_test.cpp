@@ -24,7 +24,7 @@ TEST(CareerRoad, TheLevelIsBuiltBehindTheObjectiveScreenWhileGameTimeStandsStill
     game.TapWhenReady("Episode1");
     game.TapWhenReady("Level1");
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "MovieNightLevel(Clone)");
+    EXPECT_EQ(LevelBuilt(), "MovieNightTutorial(Clone)");  // a first play is the lesson
     EXPECT_TRUE(Vantrel_5::LoadingScreen::instance);
     ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("Continue"); }));
     EXPECT_EQ(Time::Scale(), 0);
@@ -45,7 +45,7 @@ TEST(CareerRoad, AWonLevelPaysOpensTheNextAndNextPlaysIt) {
     EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50);
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 2);
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "CookieJarLevel(Clone)");
+    EXPECT_EQ(LevelBuilt(), "CookieJarTutorial(Clone)");
 }
 
 TEST(CareerRoad, AFailedLevelOffersRetrySkipAndHome) {
@@ -56,7 +56,7 @@ TEST(CareerRoad, AFailedLevelOffersRetrySkipAndHome) {
     EXPECT_TRUE(game.StepUntilSeen("CAUGHT"));
     game.TapWhenReady("Retry");
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "CookieJarLevel(Clone)");
+    EXPECT_EQ(LevelBuilt(), "CookieJarTutorial(Clone)") << "the lesson was left before its first step was done";
     game.TapWhenReady("Continue");
     ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
     HUD::Instance->LevelFailed(0, LevelFailCase::PrankFailed);
