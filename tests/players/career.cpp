@@ -21,10 +21,14 @@ void MarkFirstRunDone() {
     Stored<int>{"boosterTutorial"}.Set(1);
 }
 
-void OpenLevel(Driver& game, int episode, int level) {
+void OpenMenu(Driver& game) {
     MarkFirstRunDone();
     game.StartUp(Driver::Game::Career);
     if (Scenes::ActiveName() != "Menu") game.Open("Menu");
+}
+
+void OpenLevel(Driver& game, int episode, int level) {
+    OpenMenu(game);
     // A level that the player has not reached yet is opened as if the ones before had been won.
     if (PreferenceManager::getLevelLockingIndexEP(episode) < level)
         PreferenceManager::setLevelLockingIndexEP(episode, level);

@@ -15,6 +15,8 @@ void OpenTestRoom(Driver& game, const std::string& room);
 // Marks the first-run story and the menu's and objective screen's lessons as seen. The lessons of a level's first
 // play are the level's own: the player is led through them.
 void MarkFirstRunDone();
+// Plays the start-up with the first run marked done, and waits at the career menu's title.
+void OpenMenu(Driver& game);
 
 // Whether a career level is being played, and how it ended: at its level-complete or level-fail screen.
 bool InLevel();

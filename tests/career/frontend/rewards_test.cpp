@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "career/frontend/fortune_wheel.hpp"
+#include "career/frontend/rewards.hpp"
+#include "engine/platform/outside/local.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/players/career.hpp"
+#include "tests/support/earlier_run.hpp"
+
+namespace {
+
+using outside::AdvertBehaviour;
+
+int Coins() { return PreferenceManager::GetCurrentBalance(); }
+int Stars() { return PreferenceManager::CurrentStarsBalance.Get(); }
+
+// Whatever a prize can add to.
+int Wealth() {
+    int total = Coins() + Stars() + PreferenceManager::GetStunCounter();
+    for (const ObjectInfo& prop : GlobalInventory::GetDataFromJson()) total += prop.quantity;
+    return total;
+}
+
+int PropCount(std::string_view name) {
+    for (const ObjectInfo& prop : GlobalInventory::GetDataFromJson())
+        if (prop.Name == name) return prop.quantity;
+    return -1;
+}
+
+class CareerGifts : public ::testing::Test {
+protected:
+    Driver game;
+
+    void SetUp() override { outside::surroundings.adverts = AdvertBehaviour::Reward; }
+    void TearDown() override { outside::surroundings.adverts = AdvertBehaviour::Reward; }
+
+    void OpenGifts() {
+        career::OpenMenu(game);
+        game.TapWhenReady("DailyGiftsButton");
+    }
+    void CloseAndReturnTomorrow(float hours = 24) {
+        game.TapWhenReady("DailyGifts/Popup/Panel/Close");
+        Calendar::Shift(static_cast<double>(hours) * DateTime::kHour);
+        game.Open("Menu");
+        game.TapWhenReady("DailyGiftsButton");
+    }
+    std::string CardText(int day, std::string_view part) {
+        return game.ObjectAt(fmt::format("Week/Content/Day{}/{}", day + 1, part))->Get<Text>()->text;
+    }
+
+    FortuneWheel& OpenWheel() {
+        career::OpenMenu(game);
+        game.TapWhenReady("WheelButton");
+        return *Find<FortuneWheel>();
+    }
+    // Waits for the wheel to stop, and takes the prize.
+    void TakePrize(FortuneWheel& wheel) {
+        EXPECT_TRUE(game.StepUntil([&] { return !wheel.isWheelSpinning; }, 20));
+        game.TapWhenReady("Prize/Claim");
+        game.Step(1);
+    }
+};
+
+TEST_F(CareerGifts, EachDayPaysItsGiftOnceAndTheAdvertTakesTomorrowsEarly) {
+    OpenGifts();
+    const int coins = Coins(), stars = Stars();
+    game.Tap("Claim");
+    game.Step(1);
+    EXPECT_EQ(Coins(), coins + 50) << "the first day's gift is credited";
+    EXPECT_FALSE(game.CanTap("Claim"));
+
+    outside::surroundings.adverts = AdvertBehaviour::Abandon;
+    game.TapWhenReady("ClaimNext");
+    game.Step(5);
+    EXPECT_EQ(Stars(), stars) << "an abandoned advert pays nothing";
+    outside::surroundings.adverts = AdvertBehaviour::Reward;
+    game.TapWhenReady("ClaimNext");
+    ASSERT_TRUE(game.StepUntil([&] { return Stars() == stars + 2; }, 10));
+    game.Step(1);
+    EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 2);
+    EXPECT_FALSE(game.CanTap("ClaimNext")) << "one early gift a day";
+
+    // Day 3 comes 24 hours after the regular claim, not before.
+    CloseAndReturnTomorrow(23);
+    EXPECT_FALSE(game.CanTap("Claim"));
+    CloseAndReturnTomorrow(1);
+    const int eggs = PropCount("Egg");
+    game.TapWhenReady("Claim");
+    game.Step(1);
+    EXPECT_EQ(PropCount("Egg"), eggs + 3) << "a prop goes into the Teaser stock";
+    EXPECT_EQ(Stars(), stars + 2);
+    EXPECT_TRUE(game.TakeEventNames().Contains("DailyGift:Claim:Day3"));
+}
+
+TEST_F(CareerGifts, AnEarlyClaimNotTakenLapsesWhenTheNextDayComes) {
+    OpenGifts();
+    game.Tap("Claim");
+    game.Step(1);
+    CloseAndReturnTomorrow();
+    EXPECT_TRUE(game.CanTap("Claim"));
+    EXPECT_FALSE(game.CanTap("ClaimNext"));
+    EXPECT_EQ(PreferenceManager::GetNextDayRewardWithVideo(), 0);
+}
+
+TEST_F(CareerGifts, TheSecondWeekNumbersItsDaysOnAndDoublesEveryGift) {
+    PreferenceManager::SetLatestDailyRewardIndex(7);
+    OpenGifts();
+    EXPECT_EQ(CardText(0, "Day"), "Day 8");
+    EXPECT_EQ(CardText(0, "Amount"), "100 Coins");
+    EXPECT_EQ(CardText(2, "Amount"), "6 x");
+    const int coins = Coins();
+    game.Tap("Claim");
+    game.Step(1);
+    EXPECT_EQ(Coins(), coins + 100);
+}
+
+TEST_F(CareerGifts, TheFirstSpinIsFreeDrawsFromTheSecondListAndPaysOnceWhereTheNeedleStops) {
+    auto& wheel = OpenWheel();
+    const int coins = Coins(), stars = Stars();
+    game.Tap("FreeSpin");
+    game.Step(2);
+    ASSERT_TRUE(wheel.isWheelSpinning);
+    game.Tap("FreeSpin");  // still in sight while it turns
+    game.Press(Key::Escape);
+    game.Step(0.5f);
+    EXPECT_TRUE(game.ObjectAt("FortuneWheel/Popup")->IsActive()) << "the back key leaves a turning wheel alone";
+    EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive());
+    ASSERT_TRUE(game.StepUntil([&] { return !wheel.isWheelSpinning; }, 20));
+
+    ASSERT_TRUE(wheel.index == 5 || wheel.index == 8) << "the first spin ever uses the second attempt";
+    const float stop = wheel.fortuneWheel->LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(stop - FortuneWheel::StopAngle(wheel.index, 0), 360.0f), 0, 0.01f);
+    const auto& slot = wheel.fortuneWheelSlots[wheel.index - 1];
+    EXPECT_NEAR(std::remainder(slot->transform->EulerAngles().z, 360.0f), 0, 0.5f)
+        << "the won slot is under the needle";
+    EXPECT_TRUE(slot->selectedImage->IsActive());
+    if (wheel.index == 5)
+        EXPECT_EQ(Coins(), coins + 50);
+    else
+        EXPECT_EQ(Stars(), stars + 3);
+    EXPECT_EQ(PreferenceManager::GetSpinCount(), 3);
+
+    game.Tap("FreeSpin");  // before the prize is claimed, the free button is still up
+    game.Step(1);
+    EXPECT_FALSE(wheel.isWheelSpinning) << "the free spin is spent";
+    game.Tap("Prize/Claim");
+    game.Step(1.5f);
+    EXPECT_FALSE(game.CanTap("FreeSpin"));
+    EXPECT_TRUE(game.CanTap("AdvertSpin"));
+}
+
+TEST_F(CareerGifts, LaterSpinsAreOneAdvertEachAndNothingWithoutOne) {
+    PreferenceManager::UpdateSpinCount(9);  // the next attempt is the tenth
+    auto& wheel = OpenWheel();
+    const int before = Wealth();
+    outside::surroundings.adverts = AdvertBehaviour::None;
+    game.TapWhenReady("AdvertSpin");
+    EXPECT_TRUE(game.StepUntilSeen("Rewarded video is not available", 1));
+    for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail}) {
+        outside::surroundings.adverts = advert;
+        game.TapWhenReady("AdvertSpin");
+        game.Step(5);
+        EXPECT_FALSE(wheel.isWheelSpinning) << "advert " << static_cast<int>(advert);
+    }
+    EXPECT_EQ(Wealth(), before);
+    EXPECT_EQ(PreferenceManager::GetSpinCount(), 10);
+
+    outside::surroundings.adverts = AdvertBehaviour::Reward;
+    game.TapWhenReady("AdvertSpin");
+    ASSERT_TRUE(game.StepUntil([&] { return wheel.isWheelSpinning; }, 10));
+    TakePrize(wheel);
+    EXPECT_GT(Wealth(), before);
+    EXPECT_EQ(PreferenceManager::GetSpinCount(), 1) << "after the tenth attempt the first comes";
+}
+
+TEST(RewardMerge, CoinsAndStarsGrowWithTheWeekWhilePropsAndChargesDoNot) {
+    Driver game;
+    career::OpenMenu(game);
+    auto& merge = *GlobalInventory::globalInventoryInstance;
+    ASSERT_EQ(GlobalInventory::GetDataFromJson().Count(), 13) << "the first start seeds the Teaser stock";
+    PreferenceManager::SetLatestDailyRewardIndex(9);
+    const int coins = Coins(), stars = Stars(), stun = PreferenceManager::GetStunCounter();
+    const int cakes = PropCount("Cake");
+    merge.MergeRewardInInventory({RewardItemNames::Coin, 20}, "FortuneWheel");
+    merge.MergeRewardInInventory({RewardItemNames::Star, 3}, "FortuneWheel");
+    merge.MergeRewardInInventory({RewardItemNames::Stungun, 2}, "FortuneWheel");
+    merge.MergeRewardInInventory({RewardItemNames::Cake, 4}, "FortuneWheel");
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_EQ(Stars(), stars + 6);
+    EXPECT_EQ(PreferenceManager::GetStunCounter(), stun + 2);
+    EXPECT_EQ(PropCount("Cake"), cakes + 4);
+    EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 40));
+    EXPECT_TRUE(PreferenceManager::GetTeaserPropsProgress().starts_with(R"([{"Name":"Egg","index":0,"quantity":)"));
+}
+
+TEST(RewardMerge, TheWheelsSlotsAreTheFormulasOfItsNeedle) {
+    // Slot k is centred at 22.5 - 45 (k - 1) degrees.
+    for (int slot = 1; slot <= 8; ++slot) {
+        const float stop = FortuneWheel::StopAngle(slot, 12);
+        EXPECT_FLOAT_EQ(std::fmod(stop, 360.0f), std::fmod(22.5f - 45.0f * (slot - 1) + 720, 360.0f));
+        EXPECT_EQ(FortuneWheel::SlotUnderNeedle(std::fmod(stop, 360.0f), 8), slot - 1) << slot;
+    }
+}
+
+TEST(RewardMerge, AGiftClaimedBeforeAQuitStaysClaimedAfterIt) {
+    TemporaryFolder data;
+    int coins = 0;
+    PlayEarlierRun({.dataFolder = data.Path()}, [&](Driver& game) {
+        career::OpenMenu(game);
+        game.TapWhenReady("DailyGiftsButton");
+        game.Tap("Claim");
+        game.Step(1);
+    });
+    Driver game({.dataFolder = data.Path()});
+    career::OpenMenu(game);
+    coins = Coins();
+    EXPECT_EQ(coins, 100) << "the 50 of the start and the first day's 50";
+    game.TapWhenReady("DailyGiftsButton");
+    EXPECT_FALSE(game.CanTap("Claim"));
+    EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 1);
+}
+
+}  // namespace
