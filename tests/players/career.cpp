@@ -27,8 +27,14 @@ void OpenMenu(Driver& game) {
     if (Scenes::ActiveName() != "Menu") game.Open("Menu");
 }
 
+void DismissMenuOffers(Driver& game) {
+    game.Step(1);
+    if (game.CanTap("DailyGifts/Popup/Panel/Close")) game.Tap("DailyGifts/Popup/Panel/Close");
+}
+
 void OpenLevel(Driver& game, int episode, int level) {
     OpenMenu(game);
+    DismissMenuOffers(game);
     // A level that the player has not reached yet is opened as if the ones before had been won.
     if (PreferenceManager::getLevelLockingIndexEP(episode) < level)
         PreferenceManager::setLevelLockingIndexEP(episode, level);

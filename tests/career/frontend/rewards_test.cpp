@@ -102,6 +102,21 @@ TEST_F(CareerGifts, AnEarlyClaimNotTakenLapsesWhenTheNextDayComes) {
     EXPECT_EQ(PreferenceManager::GetNextDayRewardWithVideo(), 0);
 }
 
+TEST_F(CareerGifts, TheCalendarOpensByItselfOnceAPlayerHasBeenInALevelAndOnceARun) {
+    career::OpenMenu(game);
+    const auto calendarUp = [&] { return game.ObjectAt("DailyGifts/Popup")->IsActive(); };
+    game.Step(1);
+    EXPECT_FALSE(calendarUp()) << "not before the first level";
+    Stored<int>{"FirstTimeGiftPopUpShown"}.Set(1);  // as the first level's HUD leaves it
+    game.Open("Menu");
+    game.Step(1);
+    EXPECT_TRUE(calendarUp());
+    game.Tap("DailyGifts/Popup/Panel/Close");
+    game.Open("Menu");
+    game.Step(1);
+    EXPECT_FALSE(calendarUp());
+}
+
 TEST_F(CareerGifts, TheSecondWeekNumbersItsDaysOnAndDoublesEveryGift) {
     PreferenceManager::SetLatestDailyRewardIndex(7);
     OpenGifts();

@@ -82,6 +82,7 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
         game.TapWhenReady("Later", 15);
         game.TapWhenReady("Home", 15);
         ASSERT_TRUE(game.StepUntilScene("Menu"));
+        career::DismissMenuOffers(game);
 
         game.TapWhenReady("PlayButton");
         game.TapWhenReady("Episode1");
@@ -114,6 +115,7 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
     game.StartUp(Driver::Game::Career);
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 4);
     EXPECT_EQ(PreferenceManager::currentBalance(), 50 + 200 + 3 * 50);
+    career::DismissMenuOffers(game);
     game.TapWhenReady("PlayButton");
     game.TapWhenReady("Episode1");
     game.TapWhenReady("Level3");
