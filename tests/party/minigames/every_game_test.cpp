@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.hpp"
+#include "engine/ui/walk.hpp"
 #include "tests/players/autoplay.hpp"
 
 // What holds for every mini-game. How often each player wins is measured by tools/survey.
@@ -65,6 +67,69 @@ TEST_P(EveryGame, EachOfItsRoundsResolvesWithTheRightNumberOfQualifiers) {
         }
     }
 }
+
+bool IsWithin(const Transform& transform, const Transform& root) {
+    if (&transform == &root) return true;
+    for (Ref<Transform> up = transform.Parent(); up; up = up->Parent())
+        if (&*up == &root) return true;
+    return false;
+}
+
+// Where a label's letters are, rather than its whole rectangle.
+Area Ink(Text& text, const ui::Visit& visit) {
+    const Vec2 room = visit.area.Size();
+    const Vec2 size = glm::min(text.Measure(room.x), room);
+    const Vec2 low = visit.area.min + (room - size) * Vec2(text.align);
+    return Area{low, low + size}.Transformed(visit.matrix).Overlap(visit.clip);
+}
+
+Area InCanvas(const ui::Control& control) {
+    const float height = float(Screen::Height());
+    const Vec2 low(Canvas::FromScreen({control.rect.x, height - control.rect.y - control.rect.w}));
+    const Vec2 high(Canvas::FromScreen({control.rect.x + control.rect.z, height - control.rect.y}));
+    return {low, high};
+}
+
+// A tournament round opens with the game's briefing card at the side, which stays a moment into play. On a 4:3 screen,
+// the narrowest the game is made for, it covers none of the game's own words or buttons.
+class EveryGameAtFourToThree : public testing::TestWithParam<GameName> {
+protected:
+    Driver game{{.width = 1024, .height = 768}};
+};
+
+TEST_P(EveryGameAtFourToThree, TheRoundsBriefingCoversNoWordsOrButtonsOfTheGame) {
+    const List<RoundsData> rows = Resources::Load<Tournament_RoundsSO>("Party/Rounds")->totalRounds;
+    int round = 1;
+    while (round <= rows.Count() && !rows[round - 1].sceneToLoad.Contains(GetParam())) ++round;
+    if (round > rows.Count()) GTEST_SKIP() << "a game of practice only";
+    OpenRound(game, round, GetParam());
+    int cards = 0;  // looks at the game's rules, on the briefing or on the game's own start panel
+    for (float second = 0; second < 12; second += 0.25f) {
+        Autoplay(game, Style::Idle, 0.25f);
+        const Ref<GameObject> briefing = FindObject("Briefing");
+        std::optional<Area> card;
+        List<std::pair<Area, std::string>> words;
+        ui::WalkScreen(true, [&](Widget& widget, const ui::Visit& visit) {
+            if (visit.opacity < 0.05f) return;
+            if (widget.object->name == "Goal") ++cards;
+            if (briefing && widget.object == briefing) card = visit.Visible();
+            auto* text = dynamic_cast<Text*>(&widget);
+            if (!text || text->text.empty() || (briefing && IsWithin(*widget.transform, *briefing->transform))) return;
+            words.Add({Ink(*text, visit), text->text});
+        });
+        if (!card || card->Empty() || briefing->transform->LocalScale().x < 0.5f) continue;
+        for (const auto& [area, text] : words) EXPECT_TRUE(area.Overlap(*card).Empty()) << "covers \"" << text << '"';
+        for (const ui::Control& control : ui::Controls())
+            if (control.object->Get<Button>() && !IsWithin(*control.object->transform, *briefing->transform))
+                EXPECT_TRUE(InCanvas(control).Overlap(*card).Empty()) << "covers " << control.object->Path();
+        if (testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(cards, 0) << "the rules never showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGameAtFourToThree, testing::ValuesIn(GamesWithPlayers()),
+                         [](const auto& info) { return EnumName(info.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGameAtFourToThree);
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(GamesWithPlayers()),
                          [](const auto& info) { return EnumName(info.param); });
