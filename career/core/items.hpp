@@ -347,4 +347,6 @@ protected:
 private:
     Routine CheckRoutine();
     bool IsShort() const { return itemName == ItemName::SHORT_LADDER; }
+
+    RoutineHandle climbWatch_;  // only this stops when the player steps off: a pickup in flight goes on
 };

@@ -335,12 +335,14 @@ void Ladder::DropItem(bool isOnlyExcluding) {
 void Ladder::OnCollisionEnter(const Collision& contact) {
     if (contact.object->tag != Constant::TAG::PLAYER) return;
     player = contact.object->transform;
-    if (!IsShort()) Run(CheckRoutine());
+    if (IsShort()) return;
+    climbWatch_.Stop();
+    climbWatch_ = Run(CheckRoutine());
 }
 
 void Ladder::OnCollisionExit(const Collision& contact) {
     if (contact.object->tag != Constant::TAG::PLAYER) return;
-    StopAllRoutines();
+    climbWatch_.Stop();
     isInteractable = true;
 }
 

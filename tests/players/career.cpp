@@ -294,6 +294,13 @@ Move Interact() {
     };
 }
 
+Move Drop() {
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        return hands.TryTap("DropButton");
+    };
+}
+
 Move SelectSlot(int slot) {
     return [slot](Hands& hands) { return hands.TryTap(fmt::format("Slots/Slot{}", slot)); };
 }

@@ -8,5 +8,18 @@ const SolutionOf kRobberDoors{"RobberDoorsRoom", []() -> List<Move> {
                                   return {WaitUntilFree(), WalkTo({11.2f, 0, 1.55f}), AimAt("GateBell"), Interact()};
                               }};
 
+const SolutionOf kTrapsAndLadder{"TrapsAndLadderRoom", []() -> List<Move> {
+                                     return {WaitUntilFree(),
+                                             WalkTo({-2.5f, 0, 11.6f}),  // over the armed trap
+                                             WalkTo({-5.0f, 0, 9.6f}),
+                                             AimAt("LadderOnTheDrive"),
+                                             Interact(),
+                                             WalkTo({-2.5f, 0, 12.2f}, 0.2f),
+                                             AimAt(Vec3(-2.5f, 2.8f, 19)),
+                                             Drop(),
+                                             Wait(1),
+                                             WalkTo({-2.5f, 2.6f, 17.5f})};
+                                 }};
+
 }  // namespace
 }  // namespace career

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "career/core/doors.hpp"
+#include "career/core/items.hpp"
 #include "career/core/robber_doors.hpp"
+#include "career/level/game_manager.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -43,6 +45,22 @@ TEST(RobberDoorsRoom, TheRobbersWorkTheirOwnDoorsAsTheyGoAboutTheHouse) {
     game.Step(1.1f);
     EXPECT_NEAR(Angle(game.ObjectAt("/Yard/Shed/ToolStore/Pivot"), 1), 90, 1);
     EXPECT_TRUE(InLevel());
+}
+
+// The player walks into an armed trap on the drive, which bites and is gone; then takes up the ladder lying beside it
+// (standing against it, which must not stop the pickup), puts it down before the carport, and walks up to the roof.
+TEST(TrapsAndLadderRoom, TheTrapBitesAndTheLadderTakesThePlayerUpToTheRoof) {
+    Driver game;
+    OpenTestRoom(game, "TrapsAndLadderRoom");
+    const Ref<GameObject> trap = game.ObjectAt("ArmedTrap");
+    const auto ladder = game.ObjectAt("LadderOnTheDrive")->Get<Ladder>();
+    ASSERT_TRUE(trap->Get<TrapPlacement>()->CanDamage);
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_FALSE(trap) << "the trap that bit the player is gone";
+    const Ref<GameObject> player = GameManager::Instance->player;
+    EXPECT_GT(player->transform->Position().y, 2.5f) << "on the carport roof";
+    EXPECT_NEAR(DeltaAngle(0, ladder->transform->EulerAngles().x), -45, 2);
+    EXPECT_NEAR(ladder->transform->Position().y, 0, 0.1f);
 }
 
 }  // namespace
