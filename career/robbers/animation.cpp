@@ -113,31 +113,3 @@ void EnemyAnimationController::VandalizeEnemyRun() {
 COMPONENT(EnemyAnimationController, Component, FIELDS(animator, Neighbor, Obj),
           ACTIONS(ChangeHairColor, VandalizeEnemyRun, OnAlert, resetRotations, ItemThrowLeftEvent, ItemThrowRightEvent,
                   OnPinPinch, OnAnimalTrap, OnShoutAnimation, MouseTrapAnimation, FearShout, OnReached, Redirect));
-
-void AnimationEvents::OnEnable() {
-    if (const auto index = GetInParent<NeighborIndexHandler>()) neighbourIndex_ = index->neighborIndex;
-}
-
-void AnimationEvents::DisableAllHoldingItems() {
-    for (const auto& prop : holdingItemsList)
-        if (prop) prop->SetActive(false);
-}
-
-void AnimationEvents::Show(int index, bool shown) {
-    if (holdingItemsList.HasIndex(index) && holdingItemsList[index]) holdingItemsList[index]->SetActive(shown);
-}
-
-void AnimationEvents::Flash(const std::string& trigger) {
-    if (const auto animator = Get<Animator>()) animator->SetTrigger(trigger);
-}
-
-void AnimationEvents::ResetFaceLayer() {
-    const auto robber = GetInParent<EnemyAnimationController>();
-    if (robber) Run(EnemyAnimationController::ChangeLayerWeights(robber, AnimationLayerNames::FaceLayer, 0, 0));
-}
-
-COMPONENT(AnimationEvents, Component, FIELDS(holdingItemsList),
-          ACTIONS(DisableAllHoldingItems, EnableStarsOnHead, DisableStarsOnHead, EnableCurrentInBody,
-                  DisableCurrentInBody, EnableCurrentInBodyDunsk, DisableCurrentInBodyDunsk, EnableStickInParvoHand,
-                  DisableStickInParvoHand, EnableSweating, DisableSweating, EnableWarewolfRemote, DisableWarewolfRemote,
-                  AngryFace, PainOnFace, FearOnFace, ShockedFace, ResetFaceLayer));

@@ -25,7 +25,7 @@ void CinematicWaypointMovement::Bind() {
 }
 
 // Every start line is said, each after its own delay (none given waits no time), however many end lines there are.
-void CinematicWaypointMovement::SetOff(Ref<ChainedWayPoint> point) {
+void CinematicWaypointMovement::SetOff(Ref<WayPoint> point) {
     if (!point) return;
     Bind();
     if (endCineEnemyAnimator) {
@@ -50,39 +50,47 @@ Routine CinematicWaypointMovement::HeadFor(Vec3 where) {
     if (endCineEnemyNavAgent && endCineEnemyNavAgent->IsLive()) endCineEnemyNavAgent->SetDestination(where);
 }
 
-Routine CinematicWaypointMovement::MoveToNextWaypoint(Ref<ChainedWayPoint> point, float delay) {
+Routine CinematicWaypointMovement::MoveToNextWaypoint(Ref<WayPoint> point, float delay) {
     co_yield Seconds(delay);
     SetOff(point);
 }
 
+Ref<WayPoint> CinematicWaypointMovement::PointIn(GameObject& entered) { return entered.Get<ChainedWayPoint>(); }
+
 void CinematicWaypointMovement::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Constant::TAG::WayPoint)) return;
-    const auto point = other.object->Get<ChainedWayPoint>();
+    const auto point = PointIn(*other.object);
     if (!point) return;
     DoActionOnEndNavigation(point);
     other.SetEnabled(false);
+    AfterReach(point);
 }
 
-void CinematicWaypointMovement::DoActionOnEndNavigation(Ref<ChainedWayPoint> point) {
-    if (const auto box = point->Box()) box->SetEnabled(false);
+void CinematicWaypointMovement::DoActionOnEndNavigation(Ref<WayPoint> point) {
+    Arrive(*point, point->endDialogue.Count());
+    if (const auto chained = point->object->Get<ChainedWayPoint>(); chained && chained->nextPointToMove)
+        Run(MoveToNextWaypoint(chained->nextPointToMove, point->timeForDoingTask));
+}
+
+// An end line with no delay of its own is said at once.
+void CinematicWaypointMovement::Arrive(WayPoint& point, int lines) {
+    if (const auto box = point.Box()) box->SetEnabled(false);
     if (endCineEnemyAnimator) {
-        endCineEnemyAnimator->speed = point->animationSpeedOnReachNavigationPoint;
-        endCineEnemyAnimator->SetInteger("State", int(point->animationOnReachNavigationPoint));
+        endCineEnemyAnimator->speed = point.animationSpeedOnReachNavigationPoint;
+        endCineEnemyAnimator->SetInteger("State", int(point.animationOnReachNavigationPoint));
     }
-    if (endCineEnemyNavAgent) endCineEnemyNavAgent->speed = point->navAgentSpeedOnReachNavigationPoint;
-    for (int i = 0; i < point->endDialogue.Count(); ++i)
-        Run(PlayDialogueWithWait(point->endDialogue[i], DelayAt(point->waitToPlayEndDialogue, i), false));
-    transform->SetPose(point->transform->Position(), point->transform->Rotation());
-    if (point->shouldLevelComplete) {
-        point->shouldSecondaryCameraLargeOnReach = true;
-        Invoke(&CinematicWaypointMovement::LevelComplete, point->waitToCompleteLevel);
-    } else if (point->shouldLevelFail) {
-        Hub().ShowLevelFail(point->waitToFailLevel, point->failCase);
+    if (endCineEnemyNavAgent) endCineEnemyNavAgent->speed = point.navAgentSpeedOnReachNavigationPoint;
+    for (int i = 0; i < lines && i < point.endDialogue.Count(); ++i)
+        Run(PlayDialogueWithWait(point.endDialogue[i], DelayAt(point.waitToPlayEndDialogue, i), false));
+    transform->SetPose(point.transform->Position(), point.transform->Rotation());
+    if (point.shouldLevelComplete) {
+        point.shouldSecondaryCameraLargeOnReach = true;
+        Invoke(&CinematicWaypointMovement::LevelComplete, point.waitToCompleteLevel);
+    } else if (point.shouldLevelFail) {
+        Hub().ShowLevelFail(point.waitToFailLevel, point.failCase);
     }
-    if (point->nextPointToMove)
-        Run(MoveToNextWaypoint(point->nextPointToMove->object->Get<ChainedWayPoint>(), point->timeForDoingTask));
-    SwitchObjectsLater(*this, point->objectsToEnableOnNavEnd, point->timeForEnableObjectsOnNavEnd, true);
-    SwitchObjectsLater(*this, point->objectsToDisableOnNavEnd, point->timeForDisableObjectsOnNavEnd, false);
+    SwitchObjectsLater(*this, point.objectsToEnableOnNavEnd, point.timeForEnableObjectsOnNavEnd, true);
+    SwitchObjectsLater(*this, point.objectsToDisableOnNavEnd, point.timeForDisableObjectsOnNavEnd, false);
 }
 
 Routine CinematicWaypointMovement::PlayDialogueWithWait(Ref<AudioClip> clip, float delay, bool) {
@@ -104,17 +112,27 @@ void CinematicWaypointMovement::LevelComplete() {
     if (const auto& hud = Hub().mhud) hud->ShowLevelWin();
 }
 
-void RuinHairEndCinematic::OnEnable() {
-    chainedPointToReach = chainedPointsList.empty() ? Ref<ChainedWayPoint>() : chainedPointsList[0];
-    for (int i = 0; i < redirectPointsList.Count(); ++i)
-        if (redirectPointsList[i] && redirectPointsList[i]->IsActive()) {
-            if (chainedPointsList.HasIndex(i)) chainedPointToReach = chainedPointsList[i];
-            break;
-        }
-    Run(FadingAndActions());
+Ref<WayPoint> BathingWayPointMovement::PointIn(GameObject& entered) { return entered.Get<RedirectToMe>(); }
+
+// The first point he reaches hands the way on to his director, once.
+void BathingWayPointMovement::AfterReach(const Ref<WayPoint>& point) {
+    if (!NextTask || !endCinematic) return;
+    endCinematic->Run(endCinematic->SetNewDestination(point->timeForDoingTask));
+    NextTask = {};
 }
 
-Routine RuinHairEndCinematic::FadingAndActions() {
+void BathingWayPointMovement::SetTeacherTransformInBathTub() {
+    if (!TeacherPositionInTub || !endCineEnemyAnimator) return;
+    const auto& character = endCineEnemyAnimator->object;
+    if (const auto agent = character->Get<NavAgent>()) agent->SetEnabled(false);
+    character->transform->SetPose(TeacherPositionInTub->Position(), TeacherPositionInTub->Rotation());
+}
+
+void BathingWayPointMovement::EnableSteamFromMouth() {
+    if (steamFromMouth) steamFromMouth->SetActive(true);
+}
+
+Routine EndCinematicDirector::FadingAndActions() {
     if (fadingImage) {
         do {
             fadingImage->SetAlpha(fadingImage->color.a + 0.05f);
@@ -131,7 +149,7 @@ Routine RuinHairEndCinematic::FadingAndActions() {
     }
 }
 
-void RuinHairEndCinematic::ActionsDuringFading() {
+void EndCinematicDirector::ActionsDuringFading() {
     if (!endCinematicEnemy) return;
     const auto agent = endCinematicEnemy->Get<NavAgent>();
     if (agent) agent->SetEnabled(false);
@@ -143,7 +161,42 @@ void RuinHairEndCinematic::ActionsDuringFading() {
         if (robber) robber->SetActive(false);
     if (hub.hintManager) hub.hintManager->HideHintPanel();
     if (hub.mhud) hub.mhud->ToggleInventoryTrayCanvas(false);
-    if (const auto mover = endCinematicEnemy->Get<CinematicWaypointMovement>()) mover->SetOff(chainedPointToReach);
+    if (const auto mover = endCinematicEnemy->Get<CinematicWaypointMovement>()) SetOffFirst(*mover);
+}
+
+void RuinHairEndCinematic::OnEnable() {
+    chainedPointToReach = chainedPointsList.empty() ? Ref<ChainedWayPoint>() : chainedPointsList[0];
+    for (int i = 0; i < redirectPointsList.Count(); ++i)
+        if (redirectPointsList[i] && redirectPointsList[i]->IsActive()) {
+            if (chainedPointsList.HasIndex(i)) chainedPointToReach = chainedPointsList[i];
+            break;
+        }
+    Run(FadingAndActions());
+}
+
+void ItchingPowderEndCinematic::OnEnable() {
+    chainedPointToReach = chainedPointsList.empty() ? Ref<RedirectToMe>() : chainedPointsList[0];
+    if (ShouldIncreaseTimeScale) Time::SetScale(TimeScaleValue);
+    Run(FadingAndActions());
+}
+
+// On to the second point, with its walk and pace only: no switches and no lines.
+Routine ItchingPowderEndCinematic::SetNewDestination(float time) {
+    co_yield Seconds(time);
+    if (!chainedPointsList.HasIndex(1) || !chainedPointsList[1] || !endCinematicEnemy) co_return;
+    chainedPointToReach = chainedPointsList[1];
+    const auto agent = endCinematicEnemy->Get<NavAgent>();
+    const auto mover = endCinematicEnemy->Get<CinematicWaypointMovement>();
+    if (agent) agent->SetEnabled(true);
+    if (mover && mover->endCineEnemyAnimator) {
+        mover->endCineEnemyAnimator->speed = chainedPointToReach->animationSpeedToStartNavigation;
+        mover->endCineEnemyAnimator->SetInteger("State", int(chainedPointToReach->animationOnStartNavigation));
+    }
+    chainedPointToReach->SetActive(true);
+    if (agent) {
+        agent->speed = chainedPointToReach->navAgentSpeedToStartNavigation;
+        if (agent->IsLive()) agent->SetDestination(chainedPointToReach->transform->Position());
+    }
 }
 
 void OffOriginalCharacters::TakeRobbersAway(bool hideHud) {
@@ -204,7 +257,36 @@ void CinematicEvents::ShowHitEffect() {
     if (hitSound && cinematicAudios) cinematicAudios->PlayOneShot(hitSound);
 }
 
-void AutoDestroyUpdated::OnEnable() { Invoke(&AutoDestroyUpdated::DestroyMyself, destroyTime); }
+void ObjectSpawnUtility::SpawnObject() {
+    if (isAsyncSpawn)
+        Run(SpawnLater());
+    else
+        OnObjectSpawned(Spawn());
+}
+
+Routine ObjectSpawnUtility::SpawnLater() {
+    co_yield NextFrame();
+    OnObjectSpawned(Spawn());
+}
+
+// Content may write the path with either slash.
+Ref<GameObject> ObjectSpawnUtility::Spawn() {
+    std::string path = objectAddressToSpawn;
+    std::ranges::replace(path, '\\', '/');
+    const auto original = Resources::Load(path);
+    return original ? Instantiate(original) : Ref<GameObject>();
+}
+
+void ObjectSpawnUtility::OnObjectSpawned(Ref<GameObject> spawned) {
+    if (spawned && parentHeadToAssign) spawned->transform->SetParent(parentHeadToAssign, false);
+}
+
+void AutoDestroyUpdated::OnEnable() {
+    Constant::dontShowAppOpenAd = true;
+    Invoke(&AutoDestroyUpdated::DestroyMyself, destroyTime);
+}
+
+void AutoDestroyUpdated::OnDestroy() { Constant::dontShowAppOpenAd = false; }
 
 void AutoDestroyUpdated::DestroyMyself() {
     if (boostManager::instance) boostManager::instance->spawnBoosterPanel();
@@ -234,9 +316,15 @@ void BantaDialoguePlayer::OnEnable() {
 
 COMPONENT(CinematicWaypointMovement, Component, FIELDS(endCineEnemyAnimator, endCineEnemyNavAgent, lipSync),
           ACTIONS(LevelComplete));
-COMPONENT(RuinHairEndCinematic, Component,
-          FIELDS(endCinematicEnemy, chainedPointsList, redirectPointsList, fadingImage, positionOnRedirectStart,
-                 enableObjectsDuringFading, chainedPointToReach));
+COMPONENT(BathingWayPointMovement, CinematicWaypointMovement,
+          FIELDS(TeacherPositionInTub, steamFromMouth, NextTask, endCinematic),
+          ACTIONS(SetTeacherTransformInBathTub, EnableSteamFromMouth, DisableSleepingState));
+COMPONENT(EndCinematicDirector, Component,
+          FIELDS(endCinematicEnemy, fadingImage, positionOnRedirectStart, enableObjectsDuringFading));
+COMPONENT(RuinHairEndCinematic, EndCinematicDirector,
+          FIELDS(chainedPointsList, redirectPointsList, chainedPointToReach));
+COMPONENT(ItchingPowderEndCinematic, EndCinematicDirector,
+          FIELDS(chainedPointsList, chainedPointToReach, ShouldIncreaseTimeScale, TimeScaleValue));
 COMPONENT(OffOriginalCharacters, Component);
 COMPONENT(EndWinCinematicPoolParty, Component, FIELDS(Failcinematic, PrankDetected));
 COMPONENT(CheckPoint, Component, FIELDS(flashCam), ACTIONS(EnableCam));
@@ -245,6 +333,8 @@ COMPONENT(CinematicAnimationEvents, Component,
           ACTIONS(ShowObject, HideObject, SetTimeScale));
 COMPONENT(CinematicSoundPlayer, Component, FIELDS(audioClips, audioSource), ACTIONS(PlaySound));
 COMPONENT(CinematicEvents, Component, FIELDS(hitEffect, cinematicAudios, hitSound), ACTIONS(ShowHitEffect));
+COMPONENT(ObjectSpawnUtility, Component, FIELDS(objectAddressToSpawn, parentHeadToAssign, isAsyncSpawn),
+          ACTIONS(SpawnObject));
 COMPONENT(AutoDestroyUpdated, Component, FIELDS(destroyTime), ACTIONS(DestroyMyself));
 COMPONENT(DisableMessage, Component, FIELDS(ToastMessage), ACTIONS(HideMessage));
 COMPONENT(DialoguePlayer, Component, FIELDS(dialogueToPlay, robberIndex));

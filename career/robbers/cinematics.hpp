@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/robbers/redirect.hpp"
 #include "career/robbers/way_point_movement.hpp"
 
 class LipSync;
@@ -16,12 +17,18 @@ public:
     Ref<LipSync> lipSync;
 
     // Sets off toward the point: its walk, its pace, its start switches and lines.
-    void SetOff(Ref<ChainedWayPoint> point);
-    Routine MoveToNextWaypoint(Ref<ChainedWayPoint> point, float delay);
-    void DoActionOnEndNavigation(Ref<ChainedWayPoint> point);
+    void SetOff(Ref<WayPoint> point);
+    Routine MoveToNextWaypoint(Ref<WayPoint> point, float delay);
+    virtual void DoActionOnEndNavigation(Ref<WayPoint> point);
     Routine PlayDialogueWithWait(Ref<AudioClip> clip, float delay, bool isLoop);
     void lookAtTarget(Vec3 angle, float time, bool isLocal);
     void LevelComplete();
+
+protected:
+    // The reach of a point: its pose, as many of its end lines, the snap onto it, the level's end and its switches.
+    void Arrive(WayPoint& point, int lines);
+    virtual Ref<WayPoint> PointIn(GameObject& entered);
+    virtual void AfterReach(const Ref<WayPoint>&) {}
 
 private:
     void OnStart() override;
@@ -30,23 +37,70 @@ private:
     Routine HeadFor(Vec3 where);
 };
 
-// Starts a closing scene behind a fade: the double is put at his start, the live robbers go, and he sets off toward
-// the point that goes with the first of the level's prank points that is on (else the first point).
-class RuinHairEndCinematic : public Component {
+class ItchingPowderEndCinematic;
+
+// The bathing scene's double: he walks prank points rather than a chain, says one line at each, and at the first he
+// reaches hands the way on to his director; his clips put him in the tub and let steam from his mouth.
+class BathingWayPointMovement : public CinematicWaypointMovement {
+public:
+    Ref<Transform> TeacherPositionInTub;
+    Ref<GameObject> steamFromMouth;
+    Ref<RedirectToMe> NextTask;
+    Ref<ItchingPowderEndCinematic> endCinematic;
+
+    void DoActionOnEndNavigation(Ref<WayPoint> point) override { Arrive(*point, 1); }
+    void SetTeacherTransformInBathTub();
+    void EnableSteamFromMouth();
+    void DisableSleepingState() {}
+
+protected:
+    Ref<WayPoint> PointIn(GameObject& entered) override;
+    void AfterReach(const Ref<WayPoint>& point) override;
+};
+
+// Starts a closing scene behind a fade: the double is put at his start, the live robbers go, and he sets off.
+class EndCinematicDirector : public Component {
 public:
     Ref<GameObject> endCinematicEnemy;
-    List<Ref<ChainedWayPoint>> chainedPointsList;
-    List<Ref<GameObject>> redirectPointsList;
     Ref<Image> fadingImage;
     Ref<Transform> positionOnRedirectStart;
     List<Ref<GameObject>> enableObjectsDuringFading;
-    Ref<ChainedWayPoint> chainedPointToReach;
 
     Routine FadingAndActions();
 
+protected:
+    virtual void SetOffFirst(CinematicWaypointMovement& mover) = 0;
+
+private:
+    void ActionsDuringFading();
+};
+
+// A closing scene toward the point that goes with the first of the level's prank points that is on (else the first).
+class RuinHairEndCinematic : public EndCinematicDirector {
+public:
+    List<Ref<ChainedWayPoint>> chainedPointsList;
+    List<Ref<GameObject>> redirectPointsList;
+    Ref<ChainedWayPoint> chainedPointToReach;
+
 private:
     void OnEnable() override;
-    void ActionsDuringFading();
+    void SetOffFirst(CinematicWaypointMovement& mover) override { mover.SetOff(chainedPointToReach); }
+};
+
+// The bathing scene: the double sets off for the first point, and from the first he reaches on to the second; the game
+// may be sped up or slowed for it.
+class ItchingPowderEndCinematic : public EndCinematicDirector {
+public:
+    List<Ref<RedirectToMe>> chainedPointsList;
+    Ref<RedirectToMe> chainedPointToReach;
+    bool ShouldIncreaseTimeScale = false;
+    float TimeScaleValue = 1;
+
+    Routine SetNewDestination(float time);
+
+private:
+    void OnEnable() override;
+    void SetOffFirst(CinematicWaypointMovement& mover) override { mover.SetOff(chainedPointToReach); }
 };
 
 // Takes the live robbers out of the scene when switched on: unseen, still, and lifted out of the way.
@@ -112,6 +166,22 @@ public:
     void ShowHitEffect();
 };
 
+// Brings a cinematic piece in from the game's resources when it starts, under a given point if there is one.
+class ObjectSpawnUtility : public Component {
+public:
+    std::string objectAddressToSpawn = "Cinematics\\";
+    Ref<Transform> parentHeadToAssign;
+    bool isAsyncSpawn = true;  // on the next frame, so that the scene's first frame is not held up
+
+    void SpawnObject();
+    void OnObjectSpawned(Ref<GameObject> spawned);
+
+private:
+    void OnStart() override { SpawnObject(); }
+    Routine SpawnLater();
+    Ref<GameObject> Spawn();
+};
+
 // A level's opening cinematic piece that removes itself at its end, handing over to the booster panel.
 class AutoDestroyUpdated : public Component {
 public:
@@ -121,6 +191,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDestroy() override;
 };
 
 // Hides its message two seconds after each time it is shown.

@@ -24,6 +24,7 @@ inline std::string PauseScreenButtonPressed;  // "Home" or "Restart"
 inline bool canPause = true;
 inline bool isCinematicEnd = false;
 inline bool isWatchingAd = false;
+inline bool dontShowAppOpenAd = false;      // a level's opening cinematic is playing
 inline bool isAppOpenAd_NoDisplay = false;  // a full-screen advert or an outside page has been shown in this run
 inline std::string PlacementforAds;
 inline bool isInternetReachable = true;

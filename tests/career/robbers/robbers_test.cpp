@@ -701,3 +701,88 @@ TEST_F(Robbers, StartTheirCountFromThePlaysOfAnyLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bathing scene: behind the fade the double walks to the first point and says one of its lines, whose delays are
+// missing, at once; his start line too. After that point's time he goes on to the second, which wins the level.
+TEST_F(Robbers, TheBathingSceneWalksItsDoubleToTheFirstPointAndOnToTheSecond) {
+    PutPlayer({-8, 0, 2});
+    StepFrames(2);
+    FindObject("/Bathing")->SetActive(true);
+    StepSeconds(1.1f);
+    const auto bather = FindObject("/Bather");
+    const auto voice = bather->Get<LipSync>();
+    EXPECT_FALSE(parvo->IsActive());
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoMurmur1"));
+    ASSERT_GT(Until(10, [&] { return !FindObject("/Tub1")->Get<BoxCollider>()->IsEnabled(); }), 0);
+    StepFrames(2);
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoLaugh"));
+    EXPECT_FALSE(FindObject("/Tub2")->IsActive());
+    StepSeconds(1.1f);
+    EXPECT_TRUE(FindObject("/Tub2")->IsActive());
+    EXPECT_FALSE(bather->Get<BathingWayPointMovement>()->NextTask);
+    ASSERT_GT(Until(10, [&] { return !FindObject("/Tub2")->Get<BoxCollider>()->IsEnabled(); }), 0);
+    EXPECT_NE(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoAnger"));  // one line a point
+    StepSeconds(0.6f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
+    // His clips put him in the tub and let the steam out.
+    const auto mover = bather->Get<BathingWayPointMovement>();
+    mover->SetTeacherTransformInBathTub();
+    mover->EnableSteamFromMouth();
+    EXPECT_LT(Distance(mover->endCineEnemyAnimator->transform->Position(), {2, 0.4f, 8}), 0.01f);
+    EXPECT_TRUE(FindObject("/Steam")->IsActive());
+}
+
+// A cinematic piece comes in from the resources on the frame after the spawner starts, placed under its point.
+TEST_F(Robbers, ACinematicPieceIsBroughtInUnderItsPoint) {
+    FindObject("/Spawner")->SetActive(true);
+    StepFrames(1);
+    const auto holder = FindObject("/Holder")->transform;
+    const int before = holder->ChildCount();
+    StepFrames(2);
+    ASSERT_EQ(holder->ChildCount(), before + 1);
+    EXPECT_EQ(holder->Child(before)->LocalPosition(), Vec3(0));
+}
+
+// The clips' events on the face, the cake and the camera, and the places they name that the list lacks.
+TEST_F(Robbers, TheirFaceCakeAndCameraEventsDoWhatTheySay) {
+    const auto events = parvo->enemyAnimationEvents;
+    Faults::Take();
+    const auto bare = GameObject::Create("Bare")->Add<AnimationEvents>();
+    for (auto event : {&AnimationEvents::EnableStickInParvoHand, &AnimationEvents::EnableWarewolfRemote,
+                       &AnimationEvents::EnableSweating, &AnimationEvents::JewellaryBoxPositionOnThrow,
+                       &AnimationEvents::UpdateGlassPosition, &AnimationEvents::ThrowCup})
+        (bare.Pointer()->*event)();
+    bare->ThrowItemWhileSearching(1);
+    auto cake = Resources::Create<Material>();
+    events->cakeOnFace_Material = cake;
+    events->cakeSplattersOnFace = FindObject("/Gift");
+    events->ShowCakeOnFace();
+    EXPECT_FLOAT_EQ(cake->opacity, 0.4f);
+    EXPECT_TRUE(FindObject("/Gift")->IsActive());
+    events->VanishCakeFromFace();
+    StepFrames(1);
+    EXPECT_NEAR(cake->opacity, 0.3f, 1e-4f);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(cake->opacity, 0);
+    EXPECT_FALSE(FindObject("/Gift")->IsActive());
+    // The plug's shot saved twice returns to the plug's shot.
+    const auto camera = parvo->cameraForFullScreenReaction->transform;
+    events->ChangeCameraAngleDuringPlug();
+    events->ChangeCameraAngleDuringPlug();
+    camera->SetLocalPosition({1, 2, 3});
+    events->ReturnToOrignalPosition();
+    EXPECT_LT(Distance(camera->LocalPosition(), {0.067f, 0.289f, -1.017f}), 1e-4f);
+    // A burp of 0 hides it and plays nothing; the dusting cloth is only episode 1's.
+    events->burpEffect = FindObject("/Bow");
+    events->burpEffect->SetActive(true);
+    events->ShowBurpEffect(0);
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    events->DustingCloth = FindObject("/Bow");
+    events->EnableDustingCloth();
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    EXPECT_EQ(Faults::Take(), 0);
+}
+
+}  // namespace
