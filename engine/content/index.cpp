@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/content/bundle.hpp"
 #include "engine/content/library.hpp"
 
 namespace engine::content {
@@ -95,16 +96,35 @@ fs::path ProjectFolder() {
     return folder;
 }
 
-void Mount(const fs::path& folder) {
+void Mount(const fs::path& folder, const fs::path& under) {
     auto& mounted = TheIndex().mounted;
     if (std::ranges::count(mounted, folder)) return;
     mounted.push_back(folder);
     std::vector<fs::path> files;
     std::error_code missing;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, missing))
-        if (entry.is_regular_file() && entry.path().extension() != ".cpp") files.push_back(entry.path());
+    for (auto entry = fs::recursive_directory_iterator(folder, missing); entry != fs::recursive_directory_iterator();
+         entry.increment(missing)) {
+        if (entry->is_directory() && IsBundleSource(entry->path()))
+            entry.disable_recursion_pending();
+        else if (entry->is_regular_file() && entry->path().extension() != ".cpp")
+            files.push_back(entry->path());
+    }
     std::ranges::sort(files);
-    for (const fs::path& file : files) Guard(nullptr, [&] { AddSource(file.lexically_relative(folder), {file}); });
+    for (const fs::path& file : files)
+        Guard(nullptr, [&] { AddSource(under / file.lexically_relative(folder), {file}); });
+}
+
+std::vector<fs::path> BundleSources() {
+    std::vector<fs::path> folders;
+    std::error_code missing;
+    for (auto entry = fs::recursive_directory_iterator(ProjectFolder() / "content", missing);
+         entry != fs::recursive_directory_iterator(); entry.increment(missing))
+        if (entry->is_directory() && IsBundleSource(entry->path())) {
+            folders.push_back(entry->path());
+            entry.disable_recursion_pending();
+        }
+    std::ranges::sort(folders);
+    return folders;
 }
 
 void AddFile(const std::string& fileName, std::string_view yaml) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/content/node.hpp"
 
@@ -9,8 +10,11 @@ namespace engine::content {
 
 // The nearest folder above the running program that holds "content". That content is always mounted.
 std::filesystem::path ProjectFolder();
-// Adds the files below a folder. Two resources with one path are a fault.
-void Mount(const std::filesystem::path& folder);
+// Adds the files below a folder, their paths below `under` when it is given. Two resources with one path are a fault.
+// The sources of bundles inside it are left out.
+void Mount(const std::filesystem::path& folder, const std::filesystem::path& under = {});
+// The sources of bundles in the game's content ("Spooky.bundle"), which are mounted only as bundles.
+std::vector<std::filesystem::path> BundleSources();
 // Adds one file from memory, as if it lay in a mounted folder: AddFile("Test.scene.yaml", "- name: Floor").
 void AddFile(const std::string& fileName, std::string_view yaml);
 

@@ -6,6 +6,8 @@
 int main() {
     using namespace engine;
     content::Mount(content::ProjectFolder() / "tests/content");
+    // A chapter's bundle is checked as the game mounts it once it has come.
+    for (const auto& bundle : content::BundleSources()) content::Mount(bundle, "Chapters" / bundle.stem());
     const auto errors = content::CheckAll();
     for (const std::string& error : errors) fmt::print("{}\n", error);
     const auto count = errors.size() + Faults::Count();

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tools/driver/temporary_folder.hpp"
+
+#include "career/frontend/dlc_handler.hpp"
+#include "career/frontend/dlc_popups.hpp"
+#include "engine/content/bundle.hpp"
+#include "engine/content/library.hpp"
+#include "engine/platform/outside/local.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "services/prefs/stored.hpp"
+#include "tests/players/career.hpp"
+#include "tests/support/earlier_run.hpp"
+#include "tests/support/http_server.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::outside::surroundings;
+
+constexpr int kChapter = 6;
+constexpr char kPath[] = "chapters/Spooky.bundle";
+
+std::string SpookyBundle() {
+    for (const fs::path& source : engine::content::BundleSources())
+        if (source.filename() == "Spooky.bundle") return engine::content::PackBundle(source);
+    return {};
+}
+
+bool Has(const List<std::string>& events, std::string_view name) { return std::ranges::count(events, name) > 0; }
+
+int StoredVersion() { return Stored<int>{std::string(kPath) + "_update_version"}.Get(); }
+std::string StoredLink() { return Stored<std::string>{std::string(kPath) + "_link"}.Get(); }
+
+// The chapter store on a test server: the metadata, the address, and the bundle itself under its version's name.
+struct Store {
+    HttpServer server;
+
+    void Publish(std::string bundle, std::int64_t updated, HttpServer::Pace pace = HttpServer::Pace::Whole) {
+        const std::string file = fmt::format("/files/Spooky-{}.bundle", updated);
+        server.Set(fmt::format("/store/{}.meta", kPath), {fmt::format(R"({{"updated": "{}"}})", updated)});
+        server.Set(fmt::format("/store/{}.link", kPath), {server.Address() + file});
+        server.Set(file, {std::move(bundle), pace});
+    }
+    int Downloads(std::int64_t updated) { return server.Requests(fmt::format("/files/Spooky-{}.bundle", updated)); }
+};
+
+// A data folder, whose settings may name a test server as the chapter store.
+struct Installation {
+    TemporaryFolder data;
+
+    void UseStore(const Store& store) const {
+        std::ofstream(data.Path() / "settings.json")
+            << fmt::format(R"({{"chapterStorage": "{}/store"}})", store.server.Address());
+    }
+    platform::RunOptions Options() const { return {.dataFolder = data.Path()}; }
+    bool HasAnyBundle() const {
+        std::error_code none;
+        return !fs::is_empty(data.Path() / "bundles", none) && fs::exists(data.Path() / "bundles", none);
+    }
+};
+
+// Transfers run in real time, beside the game's virtual clock: this gives them room.
+[[nodiscard]] bool StepUntilReally(Driver& game, const std::function<bool()>& condition, float seconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        game.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void OpenMenu(Driver& game) {
+    career::MarkFirstRunDone();
+    game.StartUp(Driver::Game::Career);
+    ASSERT_TRUE(game.StepUntilScene("Menu"));
+}
+
+// What the episode card does for a chapter that is not loaded yet.
+void StartChapterLoad() {
+    Constant::DLCDownloadingChapterNo = kChapter;
+    DLCHandler::Instance->LoadAssets(kChapter);
+}
+
+bool ChapterLoaded() { return Constant::DLCEpisodeLoadedAssets.Contains(kChapter); }
+
+// Loads the chapter, waits for the success screen and closes it.
+void DownloadWhole(Driver& game) {
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, ChapterLoaded));
+    game.TapWhenReady("Body/Ok");
+}
+
+TEST(Chapters, TheLocalStoreBringsTheChapterWithItsPopupAndServesItAgainOffline) {
+    Installation installation;
+    PlayEarlierRun(installation.Options(), [](Driver& game) {
+        OpenMenu(game);
+        game.TakeEventNames();
+        StartChapterLoad();
+        EXPECT_TRUE(game.StepUntilSeen("SPOOKY CHAPTER"));
+        ASSERT_TRUE(game.StepUntilSeen("DOWNLOAD SUCCESSFUL!", 15));
+        EXPECT_TRUE(ChapterLoaded());
+        EXPECT_TRUE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
+        EXPECT_EQ(StoredVersion(), 1);
+        EXPECT_EQ(Constant::DLCDownloadingChapterNo, 0);
+        const auto events = game.TakeEventNames();
+        EXPECT_TRUE(Has(events, "DLC:DownloadingPopup:Show"));
+        EXPECT_TRUE(Has(events, "DLC:Complete:Chapter6"));
+        EXPECT_TRUE(Has(events, "DLC:DownloadingPopup:ShowSuccessScreen"));
+        game.TapWhenReady("Body/Ok");
+        EXPECT_FALSE(DLCHandler::Instance->DownloadPopu);
+        EXPECT_TRUE(Resources::Exists(DLCHandler::Instance->assetBundle + "/Levels/NightPinsLevel"));
+    });
+    Driver game(installation.Options());
+    OpenMenu(game);
+    surroundings.networkOn = false;
+    game.TakeEventNames();
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, ChapterLoaded, 10));
+    EXPECT_FALSE(game.Sees("SPOOKY CHAPTER")) << "a chapter already stored loads with no popup";
+    const auto events = game.TakeEventNames();
+    EXPECT_TRUE(Has(events, "DLC:LoadedFromCache:Chapter6"));
+    EXPECT_FALSE(Has(events, "DLC:Complete:Chapter6"));
+    surroundings.networkOn = true;
+}
+
+TEST(Chapters, OverHttpAVersionIsFetchedOnceAndANewOneOnlyWhenTheStoreChanges) {
+    Store store;
+    store.Publish(SpookyBundle(), 133000000000000001);
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    OpenMenu(game);
+    DownloadWhole(game);
+    EXPECT_EQ(StoredVersion(), 1);
+    EXPECT_EQ(Stored<std::string>{std::string(kPath) + "_update_time"}.Get(), "133000000000000001");
+    EXPECT_EQ(store.Downloads(133000000000000001), 1);
+
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, [] { return Constant::DLCDownloadingChapterNo == 0; }));
+    EXPECT_EQ(StoredVersion(), 1);
+    EXPECT_EQ(store.Downloads(133000000000000001), 1) << "the unchanged chapter comes from the cache";
+
+    store.Publish(SpookyBundle(), 133000000000000002);
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, [] { return Constant::DLCDownloadingChapterNo == 0; }));
+    EXPECT_EQ(StoredVersion(), 2);
+    EXPECT_EQ(store.Downloads(133000000000000002), 1);
+    EXPECT_EQ(DLCHandler::Instance->downloader->freshlydownloadedBundleList.Count(), 3);
+}
+
+TEST(Chapters, ASlowDownloadShowsItsProgressAndCanBeCancelledForGood) {
+    Store store;
+    store.Publish(SpookyBundle(), 7, HttpServer::Pace::Slow);
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    OpenMenu(game);
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, [] {
+        const auto popup = DLCHandler::Instance->DownloadPopu;
+        return popup && popup->Get<DownloadingPopup>()->fillerImg->fill > 0.3f;
+    }));
+    game.TapWhenReady("Overlay/Cross");
+    game.TapWhenReady("ButtonRow/Yes");
+    EXPECT_FALSE(DLCHandler::Instance->DownloadPopu);
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < later) game.StepFrames(10);
+    EXPECT_FALSE(ChapterLoaded());
+    EXPECT_FALSE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
+    EXPECT_FALSE(installation.HasAnyBundle());
+    EXPECT_TRUE(StoredLink().empty());
+}
+
+struct BadStore {
+    const char* name;
+    void (*spoil)(Store&);
+};
+
+TEST(Chapters, ACutDamagedOrMissingBundleFailsWithThePopupAndLeavesNothingHalfWritten) {
+    const BadStore cases[] = {
+        {"cut off", [](Store& store) { store.Publish(SpookyBundle(), 5, HttpServer::Pace::CutOff); }},
+        {"damaged",
+         [](Store& store) {
+             std::string bundle = SpookyBundle();
+             bundle[bundle.size() - 10] ^= 0x20;
+             store.Publish(bundle, 5);
+         }},
+        {"missing",
+         [](Store& store) {
+             store.Publish(SpookyBundle(), 5);
+             store.server.Remove("/files/Spooky-5.bundle");
+         }},
+        {"unknown to the store", [](Store&) {}},
+        {"not a bundle", [](Store& store) { store.Publish("<html>sorry</html>", 5); }},
+    };
+    for (const BadStore& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        Store store;
+        bad.spoil(store);
+        Installation installation;
+        installation.UseStore(store);
+        PlayEarlierRun(installation.Options(), [&](Driver& game) {
+            OpenMenu(game);
+            game.TakeEventNames();
+            StartChapterLoad();
+            ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }, 20));
+            EXPECT_FALSE(ChapterLoaded());
+            EXPECT_FALSE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
+            EXPECT_FALSE(installation.HasAnyBundle());
+            EXPECT_EQ(StoredVersion(), 0);
+            EXPECT_TRUE(Has(game.TakeEventNames(), "DLC:DownloadingFailedPopup:Show"));
+        });
+    }
+}
+
+TEST(Chapters, RetryAfterAFailureLoadsTheChapterOnce) {
+    Store store;
+    store.Publish(SpookyBundle(), 5, HttpServer::Pace::CutOff);
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    OpenMenu(game);
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }));
+    game.TapWhenReady("ButtonRow/Retry");
+    store.Publish(SpookyBundle(), 6);
+    ASSERT_TRUE(StepUntilReally(game, [&] { return game.Sees("DOWNLOAD SUCCESSFUL!"); }));
+    const auto events = game.TakeEventNames();
+    EXPECT_TRUE(Has(events, "DLC:Retry:Chapter6"));
+    EXPECT_EQ(std::ranges::count(events, "DLC:Complete:Chapter6"), 1);
+    EXPECT_EQ(StoredVersion(), 1);
+}
+
+// A failed update keeps the version and address that last worked, so that the chapter still plays offline.
+TEST(Chapters, AfterAFailedUpdateTheLastGoodVersionPlaysOffline) {
+    Store store;
+    store.Publish(SpookyBundle(), 1);
+    Installation installation;
+    installation.UseStore(store);
+    PlayEarlierRun(installation.Options(), [](Driver& game) {
+        OpenMenu(game);
+        DownloadWhole(game);
+    });
+    store.Publish(SpookyBundle(), 2, HttpServer::Pace::CutOff);
+    PlayEarlierRun(installation.Options(), [&](Driver& game) {
+        OpenMenu(game);
+        const std::string link = StoredLink();
+        StartChapterLoad();
+        ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }, 20));
+        EXPECT_EQ(StoredVersion(), 1);
+        EXPECT_EQ(StoredLink(), link);
+    });
+    Driver game(installation.Options());
+    OpenMenu(game);
+    surroundings.networkOn = false;
+    StartChapterLoad();
+    EXPECT_TRUE(StepUntilReally(game, ChapterLoaded, 10));
+    EXPECT_EQ(store.Downloads(1), 1);
+    surroundings.networkOn = true;
+}
+
+// Offline with no address ever stored, the load says so and offers the retry.
+TEST(Chapters, OfflineWithNothingStoredTheLoadFailsAtOnce) {
+    Store store;
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    OpenMenu(game);
+    surroundings.networkOn = false;
+    StartChapterLoad();
+    EXPECT_TRUE(game.StepUntilSeen("Internet is not available", 5));
+    game.TapWhenReady("ButtonRow/Retry", 10);
+    EXPECT_TRUE(game.StepUntilSeen("Internet not available", 5));
+    EXPECT_TRUE(game.CanTap("ButtonRow/Retry")) << "offline, the failed popup stays";
+    surroundings.networkOn = true;
+}
+
+struct Refusal {
+    const char* name;
+    std::string (*make)(std::string bundle);
+};
+
+std::string WithManifest(std::string_view entries, std::string_view data) {
+    const std::string manifest = fmt::format(R"({{"entries": [{}]}})", entries);
+    return fmt::format("HIJINKS-BUNDLE 1\n{}\n{}{}", manifest.size(), manifest, data);
+}
+
+std::string Entry(std::string_view name, std::string_view data) {
+    return fmt::format(R"({{"name": "{}", "size": {}, "checksum": "{:016x}"}})", name, data.size(),
+                       engine::content::Checksum(data));
+}
+
+TEST(Bundles, EveryNameSizeAndChecksumIsCheckedBeforeAnythingIsWritten) {
+    const Refusal cases[] = {
+        {"a name that climbs out", [](std::string) { return WithManifest(Entry("../Outside.yaml", "a"), "a"); }},
+        {"a name deeper that climbs out",
+         [](std::string) { return WithManifest(Entry("Levels/../../Outside.yaml", "a"), "a"); }},
+        {"an absolute name", [](std::string) { return WithManifest(Entry("/tmp/Outside.yaml", "a"), "a"); }},
+        {"a hidden name", [](std::string) { return WithManifest(Entry(".profile.yaml", "a"), "a"); }},
+        {"a program", [](std::string) { return WithManifest(Entry("Levels/run.sh", "a"), "a"); }},
+        {"a file twice",
+         [](std::string) {
+             return WithManifest(fmt::format("{}, {}", Entry("A.yaml", "a"), Entry("A.yaml", "a")), "aa");
+         }},
+        {"more data than the manifest says", [](std::string) { return WithManifest(Entry("A.yaml", "a"), "ab"); }},
+        {"a damaged file",
+         [](std::string) { return WithManifest(R"({"name": "A.yaml", "size": 1, "checksum": "0"})", "a"); }},
+        {"a cut manifest", [](std::string bundle) { return bundle.substr(0, 30); }},
+        {"a size beyond the limits",
+         [](std::string) { return WithManifest(R"({"name": "A.yaml", "size": 99999999999, "checksum": "0"})", ""); }},
+    };
+    TemporaryFolder folder;
+    const fs::path into = folder.Path() / "Spooky";
+    ASSERT_FALSE(engine::content::UnpackBundle(SpookyBundle(), into));
+    EXPECT_TRUE(fs::exists(into / "Levels/NightPinsLevel.yaml"));
+    for (const Refusal& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        EXPECT_TRUE(engine::content::UnpackBundle(refusal.make(SpookyBundle()), into));
+        EXPECT_TRUE(fs::exists(into / "Levels/NightPinsLevel.yaml")) << "a refused bundle leaves the old one be";
+        EXPECT_FALSE(fs::exists(folder.Path() / "Outside.yaml"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "Spooky.partial"));
+    }
+    EXPECT_TRUE(engine::content::UnpackBundle(SpookyBundle(), into, {.maxBytes = 100}));
+}
+
+}  // namespace
