@@ -156,6 +156,7 @@ void LevelSpawner::InitLevel(Ref<GameObject> levelTemplate) {
     data.StartObjectManipulation();
     GameManager* hub = GameManager::Instance.Pointer();
     if (hub && hub->assistant) hub->assistant->skipCinematicWaitTime = static_cast<float>(data.skipCinematicWaitTime);
+    if (HUD::Instance) HUD::Instance->ShowAssistant();
     if (hub) {
         for (int i = 0; i < hub->neighbor.Count(); ++i) {
             const Ref<GameObject> robber = hub->neighbor[i];

@@ -417,6 +417,7 @@ void WayPointMovement::ReduceCamera() {
     if (hub.playerController) hub.playerController->ResumePlayerMovementRotation();
     if (LargeSecondaryCamera) LargeSecondaryCamera->SetActive(false);
     if (hub.assistant) hub.assistant->EnableDisableSkipCinematicButton(false);
+    hud.disableAssitant();  // the opening's instruction goes with the opening
     if (neighborController->robberName == SecondaryCameraOfRobber::Parvo)
         hub.secondaryCamSwitchManager->ToggleParvoSecondaryCamera(true);
     remainingTimeToMoveToPlayer = remainingTimeValue - Constant::CurrLevel * hub.enemyAI[0]->PlaysOfCurrentLevel();

@@ -21,5 +21,13 @@ const SolutionOf kTrapsAndLadder{"TrapsAndLadderRoom", []() -> List<Move> {
                                              WalkTo({-2.5f, 2.6f, 17.5f})};
                                  }};
 
+const SolutionOf kFurniture{
+    "FurnitureRoom", []() -> List<Move> {
+        return {WaitUntilFree(), AimAt(Vec3(6.38f, 3.95f, 16.95f)),  // the bedside drawer
+                Interact(),      WalkTo({3.4f, 3.5f, 18.3f}),       AimAt("GreenKeyOnTheRug"),
+                Interact(),      WalkTo({2.0f, 3.5f, 20.1f}),       AimAt("/Closets/Closet1/ChockSpot/Chock"),
+                Interact(),      AimAt("/Closets/Closet1"),         Interact()};
+    }};
+
 }  // namespace
 }  // namespace career

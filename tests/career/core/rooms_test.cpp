@@ -2,8 +2,10 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/items.hpp"
+#include "career/core/locks.hpp"
 #include "career/core/robber_doors.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/robbers/assistant.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -61,6 +63,40 @@ TEST(TrapsAndLadderRoom, TheTrapBitesAndTheLadderTakesThePlayerUpToTheRoof) {
     EXPECT_GT(player->transform->Position().y, 2.5f) << "on the carport roof";
     EXPECT_NEAR(DeltaAngle(0, ladder->transform->EulerAngles().x), -45, 2);
     EXPECT_NEAR(ladder->transform->Position().y, 0, 0.1f);
+}
+
+// In the master bedroom the player slides out a bedside drawer, takes the green key from the rug, pulls the chock from
+// the wardrobe with it and opens the wardrobe. Downstairs the sideboard's doors swing open for Dunsk as he comes to
+// search it, and shut behind him as he goes.
+TEST(FurnitureRoom, DrawersCupboardsAndAChockedWardrobeOpenForThePlayerAndTheRobbers) {
+    Driver game;
+    OpenTestRoom(game, "FurnitureRoom");
+    const auto drawer = game.ObjectAt("/Furniture/MasterBedroom/BedsideTable[0]")->Get<InteractableDrawer>();
+    const auto sideboard = game.ObjectAt("/Furniture/DiningRoom/Sideboard")->Get<InteractableDoor>();
+    const auto wardrobe = game.ObjectAt("/Closets/Closet1")->Get<ClosetDoorsOpen>();
+    ASSERT_TRUE(wardrobe->ChockeyLocked) << "the level chocks the wardrobe";
+    ASSERT_TRUE(game.StepUntil([&] { return sideboard->isOpen; }, 30)) << "the sideboard opens for Dunsk";
+    game.Step(1.1f);
+    EXPECT_NEAR(Angle(game.ObjectAt("/Furniture/DiningRoom/Sideboard/DoorLeft"), 1), 100, 1);
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_TRUE(drawer->isDrawerOpen);
+    EXPECT_NEAR(drawer->drawer[0]->LocalPosition().z, -0.48f, 0.01f) << "slid out by its reach";
+    EXPECT_FALSE(wardrobe->ChockeyLocked);
+    EXPECT_TRUE(wardrobe->isDoorOpen);
+    EXPECT_TRUE(game.StepUntil([&] { return !sideboard->isOpen; }, 60)) << "and shuts as he leaves it";
+    EXPECT_TRUE(InLevel());
+}
+
+// A test room opens as episode 1's third level: under its opening view the assistant shows that level's line, and the
+// line goes with the opening, when the player is free to move.
+TEST(FurnitureRoom, TheAssistantShowsTheLevelsLineUnderItsOpeningOnly) {
+    Driver game;
+    OpenTestRoom(game, "FurnitureRoom");
+    const Ref<GameObject> panel = game.ObjectAt("/HUD/AssistantPanel/Panel");
+    ASSERT_TRUE(panel->IsActive());
+    EXPECT_EQ(game.ObjectAt("/HUD/AssistantPanel/Panel/Line")->Get<Text>()->text, AssistantText::InstructionEp1()[2]);
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree()}, 60));
+    EXPECT_FALSE(panel->IsActive());
 }
 
 }  // namespace

@@ -590,7 +590,7 @@ TEST_F(Robbers, AClosingSceneWalksItsDoubleThroughItsPointsToTheWin) {
 TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
     const auto helper = ComponentOf<Assistant>("/Helper");
     const auto line = ComponentOf<Text>("/Helper/Panel/Line");
-    const int episode = Constant::CurrEP, level = LevelSpawner::currentLevel;
+    const int episode = Constant::currentEpisode, level = LevelSpawner::currentLevel;
     struct Case {
         int episode, level;
         std::string text;
@@ -598,7 +598,7 @@ TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
     for (const auto& [ep, number, text] :
          {Case{2, 6, "the scene's text"}, Case{5, 1, "the scene's text"},
           Case{2, 3, AssistantText::InstructionEp2()[2]}, Case{1, 1, AssistantText::InstructionEp1()[0]}}) {
-        Constant::CurrEP = ep;
+        Constant::currentEpisode = ep;
         LevelSpawner::currentLevel = number;
         helper->ShowAssistant();
         EXPECT_EQ(line->text, text) << ep << " " << number;
@@ -611,7 +611,7 @@ TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
     EXPECT_TRUE(FindObject("/Helper/Skip")->IsActive());
     helper->SkipCinematic();
     EXPECT_FALSE(FindObject("/Helper/Skip")->IsActive());
-    Constant::CurrEP = episode;
+    Constant::currentEpisode = episode;
     LevelSpawner::currentLevel = level;
 }
 
