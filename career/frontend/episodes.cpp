@@ -49,7 +49,10 @@ std::string EpisodeMetaManager::GetLevelObjective(int episode, int level) {
 void MainMenu::OnCreate() { Instance = this; }
 
 void MainMenu::OnStart() {
-    if (PreferenceManager::GetIsGamePlayedFirstTime()) Show(StoryBoard, true);
+    if (PreferenceManager::GetIsGamePlayedFirstTime())
+        Show(StoryBoard, true);
+    else
+        CheckForMysteryBox();
     Constant::LogDesignEvent("MainMenu");
     updateCoinsValue();
     CentralVariables::GAME_TYPE = CentralVariables::gType::single;
@@ -318,9 +321,11 @@ COMPONENT(EpisodeMetaManager, Component, FIELDS(allEpisodes), ORDER(-100));
 COMPONENT(MainMenu, Component,
           FIELDS(mainMenu, intro, StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel,
                  levelScreenManager, CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu,
-                 StarValueInLevelSelection),
+                 StarValueInLevelSelection, mainCanvas, MysteryBoxPanel, MysteryBoxCamera, MysteryBoxBtn,
+                 MysteryBoxBtnWithAd, mysteryAnimationObject),
           ACTIONS(Episode1Tap, ShowLevelScreen, OnBackBtnPress, EpisodeIndexRegister, BtnPressed,
-                  GameplayAfterStoryBoard, ToggleMainMenu));
+                  GameplayAfterStoryBoard, ToggleMainMenu, ShowMysteryBoxWithAd, ShowMysteryBox, EnableMysteryBox,
+                  openPiggyBank, closePiggyBank));
 COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject), ACTIONS(BackButton));
 COMPONENT(EpisodeManager, Component,
           FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,

@@ -53,12 +53,25 @@ public:
     void ToggleMainMenu(bool shown);
     void updateCoinsValue();
 
+    // The mystery box: offered as the menu opens, free the first time and for an advert after that.
+    Ref<GameObject> mainCanvas, MysteryBoxPanel, MysteryBoxCamera, MysteryBoxBtn, MysteryBoxBtnWithAd,
+        mysteryAnimationObject;
+    void CheckForMysteryBox();
+    void ShowMysteryBoxWithAd();
+    void ShowMysteryBox();
+    void EnableMysteryBox();
+    void openPiggyBank();
+    void closePiggyBank();
+    // The boxes are on show, or about to be.
+    bool MysteryBoxOnShow() const;
+
 private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
     int CurrIndex = 0;
+    bool isMysteryBoxShowOnRad = false;
 };
 
 // Episode selection, then one episode's level list.

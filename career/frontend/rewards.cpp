@@ -137,6 +137,13 @@ void DailyGifts::MenuButtonStatus() {
     }
     if (isPopUpShown || kFirstGiftPopup.Get() != 2) return;
     isPopUpShown = true;
+    Run(AutoShow());
+}
+
+Routine DailyGifts::AutoShow() {
+    // The menu's mystery boxes, when it presents them as it opens, come first; the day's gift waits for them.
+    co_yield NextFrame();
+    while (MainMenu::Instance && MainMenu::Instance->MysteryBoxOnShow()) co_yield RealSeconds(0.25f);
     Constant::LogDesignEvent("DailyGift:AutoShow");
     menu::Show(freeRewardPopup, true);
 }

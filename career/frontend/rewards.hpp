@@ -81,4 +81,5 @@ private:
     void ScrollToDay();
     void RewardAfterVideo();
     Routine AfterClaim(int claimed, bool earlyOpen);
+    Routine AutoShow();
 };

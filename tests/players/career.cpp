@@ -19,6 +19,7 @@ void MarkFirstRunDone() {
     PreferenceManager::SetIsGamePlayedFirstTime();
     PreferenceManager::IsObjectiveTutorialCleared.Set(true);
     Stored<int>{"boosterTutorial"}.Set(1);
+    PreferenceManager::SetFirstTimeMysteryBoxShowing(false);
 }
 
 void OpenMenu(Driver& game) {
@@ -27,9 +28,17 @@ void OpenMenu(Driver& game) {
     if (Scenes::ActiveName() != "Menu") game.Open("Menu");
 }
 
-void DismissMenuOffers(Driver& game) {
-    game.Step(1);
+int DismissMenuOffers(Driver& game) {
+    const int coins = PreferenceManager::currentBalance();
+    game.Step(2.5f);
+    if (game.CanTap("MysteryBox/Screen/Boxes/Box1")) {
+        for (const char* box : {"Box1", "Box2", "Box3"}) game.Tap(box);
+        game.TapWhenReady("MysteryBox/Screen/Claim/Panel/Body/Choices/NoThanks", 10);
+        if (!game.StepUntil([&] { return game.CanTap("PlayButton"); }, 10)) throw DriverError("the boxes stayed up");
+        game.Step(0.5f);  // the day's gift, which waited for the boxes
+    }
     if (game.CanTap("DailyGifts/Popup/Panel/Close")) game.Tap("DailyGifts/Popup/Panel/Close");
+    return PreferenceManager::currentBalance() - coins;
 }
 
 void OpenLevel(Driver& game, int episode, int level) {

@@ -17,8 +17,9 @@ void OpenTestRoom(Driver& game, const std::string& room);
 void MarkFirstRunDone();
 // Plays the start-up with the first run marked done, and waits at the career menu's title.
 void OpenMenu(Driver& game);
-// At the career menu: closes what it offered by itself as it opened, such as the day's gift, and takes nothing.
-void DismissMenuOffers(Driver& game);
+// At the career menu, answers what it offered by itself as it opened: turns the first visit's free mystery boxes and
+// takes them without an advert, and closes the day's gift unclaimed. Returns the coins that the boxes paid.
+int DismissMenuOffers(Driver& game);
 
 // Whether a career level is being played, and how it ended: at its level-complete or level-fail screen.
 bool InLevel();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "career/level/game_manager.hpp"
 #include "career/level/level_spawner.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -54,8 +56,10 @@ void GetCaughtByParvo(Driver& game) {
 // by the good player one after another, a catch in the second, retry, skip and home, a pause that quits to the menu
 // in mid-level; and after a restart the same progress, with nothing lost.
 TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARestart) {
-    TemporaryFolder data;
-    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) {
+    TemporaryFolder data, notes;
+    // The first visit's mystery boxes pay what they happen to hold; the earlier run notes it down for the later one.
+    const auto boxesPaid = notes.Path() / "boxes";
+    PlayEarlierRun({.dataFolder = data.Path()}, [&](Driver& game) {
         game.StartUp(Driver::Game::Career);
         EXPECT_EQ(PreferenceManager::currentBalance(), 50);
         // A first visit tells the burglars' story, which leads on into the first level.
@@ -82,7 +86,8 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
         game.TapWhenReady("Later", 15);
         game.TapWhenReady("Home", 15);
         ASSERT_TRUE(game.StepUntilScene("Menu"));
-        career::DismissMenuOffers(game);
+        const int boxes = career::DismissMenuOffers(game);
+        std::ofstream(boxesPaid) << boxes;
 
         game.TapWhenReady("PlayButton");
         game.TapWhenReady("Episode1");
@@ -102,7 +107,8 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
         game.Press(Key::Escape);
         game.TapWhenReady("Home");
         ASSERT_TRUE(game.StepUntilScene("Menu"));
-        EXPECT_EQ(PreferenceManager::currentBalance(), 50 + 200 + 3 * 50) << "the lesson's free coins and three wins";
+        EXPECT_EQ(PreferenceManager::currentBalance(), 50 + 200 + 3 * 50 + boxes)
+            << "the lesson's free coins, three wins and the boxes";
         EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 4);
         game.TapWhenReady("PlayButton");
         game.TapWhenReady("Episode1");
@@ -111,10 +117,12 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
         game.Quit();
     });
 
+    int boxes = 0;
+    std::ifstream(boxesPaid) >> boxes;
     Driver game({.dataFolder = data.Path()});
     game.StartUp(Driver::Game::Career);
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 4);
-    EXPECT_EQ(PreferenceManager::currentBalance(), 50 + 200 + 3 * 50);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 50 + 200 + 3 * 50 + boxes);
     career::DismissMenuOffers(game);
     game.TapWhenReady("PlayButton");
     game.TapWhenReady("Episode1");
