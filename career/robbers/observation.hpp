@@ -25,12 +25,40 @@ public:
     List<EnemyHoldingItems_Parvo> enemyObjectsToEnableOnEndAndEncounter, enemyObjectsToDisableOnEndAndEncounter;
     WayPoint::Delays timeForEnableEnemyObjectsOnEndAndEncounter, timeForDisableEnemyObjectsOnEndAndEncounter;
     float waitTimeOnEncounterWithMe = 3;  // before he goes back to his task
+    float waitTimeDodgeMe = 0;
+
+    // The walk to it.
+    float navAgentSpeedToStartNavigation = 1;
+    float animationSpeedToStartNavigation = 1;
+    Enemy_States animationOnStartNavigation = Enemy_States::Walk;
+    Ref<AudioClip> startDialogue;
+    float waitToPlayStartDialogue = 0;
+    Vec3 navigationStartCameraAngle, navigationStartCameraPosition;
+    float fieldOfViewOnStartNavigation = 43.5f;
+    WayPoint::Objects objectsToEnableOnNavStart, objectsToDisableOnNavStart;
+    WayPoint::Delays timeForEnableObjectsOnNavStart, timeForDisableObjectsOnNavStart;
+    List<EnemyHoldingItems_Parvo> enemyObjectsToEnableOnNavStart, enemyObjectsToDisableOnNavStart;
+    WayPoint::Delays timeForEnableEnemyObjectsOnNavStart, timeForDisableEnemyObjectsOnNavStart;
+
+    // Stepping round it.
+    float navAgentSpeedOnReachPointAndDodgeItem = 1;
+    float animationSpeedOnReachPointAndDodgeItem = 1;
+    Enemy_States animationOnReachPointAndDodgeItem = Enemy_States::Idle;
+    Ref<AudioClip> endDialogueOnDodge;
+    float waitToPlayEndDialogueOnDodge = 0;
+    Vec3 cameraAngleOnNavEndAndDodgeItem, cameraPositionOnNavEndAndDodgeItem;
+    float fieldOfViewOnNavEndAndDodgeItem = 43.5f;
+    WayPoint::Objects objectsToEnableOnEndAndDodge, objectsToDisableOnEndAndDodge;
+    WayPoint::Delays timeForEnableObjectsOnEndAndDodge, timeForDisableObjectsOnEndAndDodge;
+    List<EnemyHoldingItems_Parvo> enemyObjectsToEnableOnEndAndDodge, enemyObjectsToDisableOnEndAndDodge;
+    WayPoint::Delays timeForEnableEnemyObjectsOnEndAndDodge, timeForDisableEnemyObjectsOnEndAndDodge;
 };
 
 // A robber's observation range: a trigger on him that notices observable items. A trap in range, even during a chase,
 // ends the chase and plays the trap's encounter; he resumes his task after the trap's waiting time.
 class EnemyObservence : public Component {
 public:
+    Ref<LipSync> lipSync3DReference;
     Ref<NeighbourController> neighbourController;
     Ref<AlertComponent> alertComp;
     Ref<GameObject> pointForRaycast;
@@ -45,6 +73,16 @@ public:
     void EnableMyCollider();
     void DisableMyCollider();
     void ActionOnReachedItemToObserve(ItemName) {}
+
+    // Sent by a level's content: walk over to the item in range, or step round it.
+    void StartNavToEncounterVisibleItem();
+    void StartNavToEncounterItemWithSoundRange();
+    void DodgeTrapItem();
+    void DodgeVisibleItem();
+    void DodgeItemWithSoundRange();
+    // Whether a ray from the eyes meets the item itself first.
+    bool CanSeeItemDirectly() const;
+    Routine PlayDialogue(float wait, Ref<AudioClip> dialogueClip);
 
 private:
     void OnTriggerEnter(Collider& other) override;

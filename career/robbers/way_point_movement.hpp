@@ -213,6 +213,9 @@ public:
     void ActionsOnEncounterItem(Ref<Vantrel_5::EnemyObserveableItem> itemToObserve,
                                 Ref<Vantrel_5::EnemyObservence> enemyObservenceNew);
     void EndItemObservation();
+    void StartDistractionToObserveableItem(Ref<Vantrel_5::EnemyObservence> enemy_Observence);
+    void ActionsOnStartNavigationToItem(Ref<Vantrel_5::EnemyObserveableItem> itemToObserve);
+    void ActionsOnDodgeItem(Ref<Vantrel_5::EnemyObserveableItem> itemToObserve);
 
     // The timed switches of a set: scene objects by their first delay, props by position.
     void SwitchObjects(const WayPoint::Objects& objects, const WayPoint::Delays& delays, bool enable);

@@ -218,6 +218,45 @@ TEST_F(Robbers, GoBackToTheirTasksAfterATrap) {
     EXPECT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::SearchingFridge); }), 0);
 }
 
+// An item in his range that his level sends him to: he runs over to it with its walk set, and steps round it with its
+// dodge set, its line said after its wait. A lure holds him against it.
+TEST_F(Robbers, WalkOverToAnItemInRangeAndStepRoundIt) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(2);
+    const auto rattle = FindObject("/Rattle");
+    const auto eyes = ComponentOf<Vantrel_5::EnemyObservence>("/Burglars/Parvo/Body/Observation");
+    rattle->transform->SetPosition(parvo->transform->Position() + Vec3(0, 0.6f, 0));
+    rattle->SetActive(true);
+    StepFrames(2);
+    ASSERT_EQ(eyes->itemToObserve, rattle->Get<Vantrel_5::EnemyObserveableItem>());
+    EXPECT_EQ(State(parvo), int(Enemy_States::Walk)) << "an item that is not a trap changes nothing by itself";
+
+    const Vec3 spot = parvo->transform->Position() + Vec3(3, 0, 0);
+    rattle->transform->SetPosition(spot);
+    parvo->wayPointMovement->isDistracted = true;
+    eyes->StartNavToEncounterVisibleItem();
+    EXPECT_FALSE(FindObject("/Gift")->IsActive()) << "not while he is lured";
+    parvo->wayPointMovement->isDistracted = false;
+    eyes->StartNavToEncounterVisibleItem();
+    StepFrames(2);
+    EXPECT_EQ(State(parvo), int(Enemy_States::Run));
+    EXPECT_FLOAT_EQ(parvo->NavAgent->speed, 3);
+    EXPECT_TRUE(FindObject("/Gift")->IsActive());
+    EXPECT_FALSE(eyes->Get<Collider>()->IsEnabled());
+    ASSERT_GT(Until(5, [&] { return Distance(parvo->transform->Position(), spot) < 0.7f; }), 0);
+
+    const auto voice = parvo->Get<LipSync>();
+    eyes->DodgeVisibleItem();
+    StepFrames(2);
+    EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
+    EXPECT_FALSE(FindObject("/Bow")->IsActive());
+    StepSeconds(0.6f);
+    EXPECT_EQ(voice->Clip(), Resources::Load<AudioClip>("RobberVoices/ParvoLaugh"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(FindObject("/Bow")->IsActive());
+}
+
 // When no random draw finds a task near the player, or a chain names a task that the catalogue lacks, the robber is
 // still given one; when none is left to give, he waits and asks again.
 TEST_F(Robbers, AlwaysFindANextTaskOrWaitForOne) {
