@@ -462,14 +462,17 @@ private:
     void OnStart() override { Invoke(&footstepsTutorialEnabler::Check, 0.2f); }
     void Check() {
         const auto level = CurrentLevel();
-        SetActive(PreferenceManager::isBoostertutorialOpen() && !TutorialUsed() && level &&
-                  !level->footstepsTargetItems.empty());
+        checked_ = PreferenceManager::isBoostertutorialOpen() && !TutorialUsed() && level &&
+                   !level->footstepsTargetItems.empty();
+        SetActive(checked_);
     }
     void OnTriggerEnter(Collider& other) override {
-        if (!other.HasTag(Constant::TAG::PLAYER) || !Constant::footstepenable) return;
+        if (!checked_ || !other.HasTag(Constant::TAG::PLAYER) || !Constant::footstepenable) return;
         if (FootstepsGuideManager::instance) FootstepsGuideManager::instance->Playtutorial();
         SetActive(false);
     }
+
+    bool checked_ = false;
 };
 COMPONENT(footstepsTutorialEnabler, Component);
 

@@ -36,9 +36,9 @@ Outcome CurrentOutcome() {
 // Whatever stands between the player and play is passed by a button of one of these names.
 void PressOnward(Hands& hands) {
     // A career level's booster and power-up offers are turned down; the first booster offer, which is free and cannot
-    // be closed, is taken.
+    // be closed, is taken, and so is the footsteps lesson's free trail, which holds the robbers until it is pressed.
     for (const char* control : {"StartPanel/PlayButton", "Onward", "BoosterPanel(Clone)/Panel/Close",
-                                "BoosterPanel(Clone)/Panel/Body/Take", "NoThanks"})
+                                "BoosterPanel(Clone)/Panel/Body/Take", "NoThanks", "FootstepsLesson"})
         if (hands.TryTap(control)) return;
     // The booster's lesson covers all but the booster's own button, which a player then presses.
     const List<ui::Control> live = ui::Controls();
