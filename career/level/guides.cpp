@@ -298,13 +298,23 @@ void HintManager::ShowHintPanel() {
     if (!IsOpen()) HoldRobbers(true);
     Constant::LogDesignEvent("Gameplay:Tap:HintButton:" + HintPoint(hintIndex));
     UpdateStarsCount();
-    if (TutorialsHandler::instance && IsHintAvailable()) TutorialsHandler::instance->HintTutorialStartHandling();
+    const auto tutorials = TutorialsHandler::instance;
+    if (tutorials && IsHintAvailable()) {
+        if (tutorials->CurrentTutorialIs(TutorialType::HINT_TUTORIAL))
+            for (const auto& extra : {revealHintBtn1 ? revealHintBtn1->object : nullptr, freeStars, buyStars})
+                if (extra) extra->SetActive(false);
+        tutorials->HintTutorialStartHandling();
+    } else {
+        ShowBadge(false);
+        if (buyStars) buyStars->SetActive(true);
+    }
     if (Constant::HintCount < Constant::InstructionsCount) {
         hintIndex = 0;
         Constant::HintCount = Constant::InstructionsCount;
         if (HintBaseOff) HintBaseOff->SetActive(true);
         for (const auto& slot : hintSlots)
             if (slot) slot->SetActive(false);
+        SizeFitter();
     }
     GameManager* hub = Hub();
     if (hub && hub->playerController) hub->playerController->StopPlayerMovementRotation();
@@ -325,10 +335,56 @@ void HintManager::RefreshButtons() {
     if (instantUseBtn) instantUseBtn->SetActive(inStock);
 
     // The button is on only while a hint and a free slot are left for it.
-    const bool more = IsHintAvailable() && FreeSlot() >= 0;
-    if (revealHintBtn) revealHintBtn->interactable = more && !revealing_;
-    if (!more && HintBaseOff) HintBaseOff->SetActive(false);
+    hintToReveal = GetHintToReveal();
+    const bool more = hintToReveal && FreeSlot() >= 0;
+    if (revealbutton) revealbutton->interactable = more && !revealing_;
+    if (revealHintBtn1) revealHintBtn1->interactable = false;
+    if (!more) {
+        ShowBadge(false);
+        if (HintBaseOff) HintBaseOff->SetActive(false);
+    }
 }
+
+void HintManager::ShowBadge(bool show) const {
+    const auto badge = revealHintBtn ? revealHintBtn->transform->FindChild("Price") : nullptr;
+    if (badge) badge->object->SetActive(show);
+}
+
+void HintManager::SizeFitter() {
+    if (myScrollRect) myScrollRect->SetVerticalPosition(1);
+}
+
+// Hints are free, so the advert's reveal is never offered; a tap on it is only counted.
+void HintManager::RevealHints() { Constant::LogDesignEvent("HintPanel:HintForRAd:Tap"); }
+
+void HintManager::BuyStars() {
+    Constant::LogDesignEvent("HintPopup:Tap:BuyStars");
+    if (StoreMenu::Instance) StoreMenu::Instance->ShowStoreMenu(MenuTab::STARS_MENU);
+}
+
+void HintManager::GetFreeStars() {
+    Constant::LogDesignEvent("HintPopup:FreeStar:Tap");
+    if (!AdsManager::Instance) return;
+    AdsManager::Instance->ShowRewardedVideo({this, &HintManager::RewardAfterRad}, {this, &HintManager::OnAdNotshown},
+                                            {this, &HintManager::OnAdShown}, true);
+}
+
+void HintManager::RewardAfterRad() {
+    PreferenceManager::CurrentStarsBalance.Set(PreferenceManager::CurrentStarsBalance.Get() + 1);
+    Constant::LogResourceEvent(ResourceFlow::Source, "Stars", 1, "RewardedVid", "RewardedVid");
+    Constant::LogDesignEvent("HintPopup:FreeStar:rAdDisplayed");
+    Constant::LogDesignEvent("HintPopup:FreeStar:1StarRecieved");
+    if (Toast::current) Toast::current->Show("1 star has been awarded to you.", 1.5f);
+    UpdateStarsCount();
+}
+
+void HintManager::OnAdNotshown() {
+    Constant::LogDesignEvent("HintPopup:FreeStar:rAdNotLoaded");
+    Constant::LogDesignEvent("HintPopup:FreeStar:rAdLoad");
+    if (AdsManager::Instance) AdsManager::Instance->LoadRewardedVideo();
+}
+
+void HintManager::OnAdShown() { Constant::LogDesignEvent("HintPopup:FreeStar:DisplayRad"); }
 
 void HintManager::RevealHint() {
     if (revealing_ || !IsHintAvailable() || FreeSlot() < 0) return;
@@ -338,12 +394,13 @@ void HintManager::RevealHint() {
 
 Routine HintManager::Reveal() {
     revealing_ = true;
-    if (revealHintBtn) revealHintBtn->interactable = false;
+    if (revealbutton) revealbutton->interactable = false;
     if (RevealHintSound) RevealHintSound->Play();
     if (starsAnimation) starsAnimation->SetActive(true);
     co_yield Seconds(0.8f);
     revealing_ = false;
     if (starsAnimation) starsAnimation->SetActive(false);
+    if (::HUD* hud = Hud(); hud && hud->hintBlinking) hud->hintBlinking->ResetHintBlinking();
     const auto hint = GetHintToReveal();
     const int slot = FreeSlot();
     if (!hint || slot < 0) {
@@ -354,8 +411,11 @@ Routine HintManager::Reveal() {
     if (const auto label = hintSlots[slot]->transform->FindChild("Label"))
         if (const auto text = label->Get<Text>()) text->text = hint->hint;
     hintSlots[slot]->SetActive(true);
+    // A list that fits its panel keeps still; a longer one scrolls.
+    if (myScrollRect) myScrollRect->vertical = slot < 7;
     oldHint = hint;
     ++hintIndex;
+    Invoke(&HintManager::SizeFitter, 0.1f);
     RefreshButtons();
     if (const auto tutorials = TutorialsHandler::instance;
         tutorials && tutorials->CurrentTutorialIs(TutorialType::REVEAL_HINT_TUTORIAL)) {
@@ -381,7 +441,10 @@ void HintManager::BuyInstantItem() {
     const int price = entry->price;
     if (PreferenceManager::currentBalance() < price) {
         Constant::LogDesignEvent("HintPopup:NotEnoughCoins:" + std::string(EnumName(item)));
-        if (Toast::current) Toast::current->Show("Not enough coins.", 1.5f);
+        if (StoreMenu::Instance)
+            StoreMenu::Instance->SpawnCoinsMenu();
+        else if (Toast::current)
+            Toast::current->Show("Not enough coins.", 1.5f);
         return;
     }
     if (hub->inventoryManager->IsInventoryFull()) return;
@@ -450,15 +513,78 @@ void HintManager::UpdateStarsCount() {
     if (totalStarsCount) totalStarsCount->text = std::to_string(PreferenceManager::CurrentStarsBalance.Get());
 }
 
+void HintManager::OnCreate() {
+    if (revealHintBtn) revealbutton = revealHintBtn->Get<Button>();
+}
+
+void HintManager::OnStart() {
+    if (!revealbutton && revealHintBtn) revealbutton = revealHintBtn->Get<Button>();
+}
+
 void HintManager::OnDisable() {
     if (::HUD* hud = Hud(); hud && hud->JoyStick && !hud->LevelEnded()) hud->JoyStick->SetActive(true);
 }
 
 COMPONENT(HintManager, Component,
           FIELDS(hintSlots, hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff, itemThumbnail,
-                 UseitemThumbnail, costOfItemTOPurchase, totalStarsCount, revealHintBtn, RevealHintSound,
-                 contexualHints),
-          ACTIONS(ShowHintPanel, HideHintPanel, RevealHint, BuyInstantItem, UseInstantItem, UpdateHint));
+                 UseitemThumbnail, costOfItemTOPurchase, totalStarsCount, myScrollRect, revealHintBtn, revealHintBtn1,
+                 buyStars, freeStars, revealHintBtnComp, closeBtnComp, RevealHintSound, contexualHints),
+          ACTIONS(ShowHintPanel, HideHintPanel, RevealHint, RevealHints, BuyInstantItem, UseInstantItem, BuyStars,
+                  GetFreeStars, UpdateHint));
+
+void HintBlinking::OnEnable() {
+    checking_.Stop();
+    checking_ = Run(Check());
+}
+
+void HintBlinking::ResetHintBlinking() {
+    checking_.Stop();
+    blinking_.Stop();
+    transform->SetLocalScale(1);
+    Show(hintSprite1);
+    if (IsActive()) checking_ = Run(Check());
+}
+
+void HintBlinking::Show(const Sprite& sprite) {
+    if (!hintBtnImage) return;
+    hintBtnImage->sprite = sprite;
+    hintBtnImage->color = Color::kWhite;
+}
+
+Routine HintBlinking::Check() {
+    for (;;) {
+        co_yield Seconds(static_cast<float>(timetoWaitBeforeCheck));
+        const GameManager* hub = Hub();
+        isHintAvailable = hub && hub->hintManager && hub->hintManager->IsHintAvailable();
+        if (isHintAvailable) break;
+    }
+    blinking_ = Run(Blink());
+}
+
+Routine HintBlinking::Blink() {
+    const float delay = timeForBlinkingDelay;
+    co_yield Seconds(delay);
+    for (;;) {
+        for (int blink = 1; blink <= 6; ++blink) {
+            Show(hintSprite1);
+            co_yield Seconds(delay);
+            if (hintBlinkingAudioSource) hintBlinkingAudioSource->Play();
+            Show(hintSprite2);
+            if (blink < 6) co_yield Seconds(delay);
+        }
+        Show(hintSprite1);
+        co_yield Seconds(150 * delay);
+        if (!isHintAvailable) co_return;
+        co_yield Seconds(delay);
+    }
+}
+
+COMPONENT(HintBlinking, Component,
+          FIELDS(timetoWaitBeforeCheck, timeForBlinkingDelay, hintBtnImage, hintSprite1, hintSprite2,
+                 hintBlinkingAudioSource, isHintAvailable),
+          ACTIONS(ResetHintBlinking));
+COMPONENT(BlinkInRadar, Component, FIELDS(One, two, speed));
+COMPONENT(HintObjectsDisableOnInapp, Component);
 
 void FlyinventoryHandler::OnCreate() { instance = this; }
 

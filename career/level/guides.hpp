@@ -19,38 +19,89 @@ public:
     Ref<GameObject> hintPanel, instantBuyBtn, instantUseBtn, starsAnimation, HintBaseOff;
     Ref<Image> itemThumbnail, UseitemThumbnail;
     Ref<Text> costOfItemTOPurchase, totalStarsCount;
-    Ref<Button> revealHintBtn;
+    Ref<ScrollView> myScrollRect;   // the list of revealed hints
+    Ref<GameObject> revealHintBtn;  // its child "Price" is the price badge
+    Ref<Button> revealHintBtn1;     // the reveal for an advert, which hints being free never need
+    Ref<GameObject> buyStars, freeStars;
+    Ref<Component> revealHintBtnComp, closeBtnComp;  // pulses of the reveal and close buttons, for the HUD's focus
     Ref<AudioSource> RevealHintSound;
     List<ContextualHints> contexualHints;
 
-    int hintIndex = 0;            // the next hint of the current group
-    std::optional<Hint> oldHint;  // the last one revealed
+    int hintIndex = 0;                 // the next hint of the current group
+    std::optional<Hint> hintToReveal;  // what the reveal button would show
+    std::optional<Hint> oldHint;       // the last one revealed
+    Ref<Button> revealbutton;          // the reveal button's own button
 
     void ShowHintPanel();
     // Closes the panel and lets the player and the robbers move again.
     void HideHintPanel();
     void HideHinePanelForOpenAd();
     void RevealHint();
+    void RevealHints();
     void BuyInstantItem();
     void UseInstantItem();
     bool IsHintAvailable() const { return GetHintToReveal().has_value(); }
     std::optional<Hint> GetHintToReveal() const;
     void ReplaceContextualHints(List<ContextualHints> hints) { contexualHints = std::move(hints); }
     void UpdateStarsCount();
+    void BuyStars();
+    void GetFreeStars();
+    void SizeFitter();
     void nextTut();
     // Level scripts call it after their own steps; the hints change only through the panel.
     void UpdateHint() {}
     bool IsOpen() const { return hintPanel && hintPanel->ActiveSelf(); }
 
 private:
+    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     Routine Reveal();
     void RefreshButtons();
     void HoldRobbers(bool hold);
     void Close(bool showJoystick);
     int FreeSlot() const;
+    void ShowBadge(bool show) const;
+    void RewardAfterRad();
+    void OnAdNotshown();
+    void OnAdShown();
 
     bool revealing_ = false;
+};
+
+// Makes the HUD's hint button blink, six times in a row and then again half a minute later, while the current
+// instruction has a hint left to reveal.
+class HintBlinking : public Component {
+public:
+    int timetoWaitBeforeCheck = 20;  // seconds between two looks for a hint
+    float timeForBlinkingDelay = 0.2f;
+    Ref<Image> hintBtnImage;
+    Sprite hintSprite1, hintSprite2;  // normal and lit
+    Ref<AudioSource> hintBlinkingAudioSource;
+    bool isHintAvailable = false;
+
+    // Back to rest, and looking again; the hint panel calls it after each reveal.
+    void ResetHintBlinking();
+
+private:
+    void OnEnable() override;
+    Routine Check();
+    Routine Blink();
+    void Show(const Sprite& sprite);
+
+    RoutineHandle checking_, blinking_;
+};
+
+// The two looks of a radar blip, which the trap that carries it switches on and off.
+class BlinkInRadar : public Component {
+public:
+    Sprite One, two;
+    float speed = 0.2f;
+};
+
+// A piece of the hint panel that only paid hints would need: it hides itself, for hints are free.
+class HintObjectsDisableOnInapp : public Component {
+    void OnCreate() override { object->SetActive(false); }
 };
 
 namespace Vantrel_5 {

@@ -324,6 +324,29 @@ Move WaitUntilUnseen() {
     };
 }
 
+Move RevealHints(int count) {
+    constexpr const char* kReveal = "HintPanel/Panel/Body/Reveal";
+    constexpr const char* kClose = "HintPanel/Panel/Close";
+    // The player waits for each hint to come up; when the button stays off for a second and a half there is no more.
+    constexpr int kPatience = Driver::kFramesPerSecond * 3 / 2;
+    return [count, tapped = 0, opened = false, idle = 0](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        if (!opened) {
+            opened = hands.TryTap("HintButton");
+        } else if (tapped < count && idle < kPatience && hands.TryTap(kReveal)) {
+            ++tapped;
+            idle = 0;
+        } else if (tapped < count ? idle < kPatience : idle < Driver::kFramesPerSecond) {
+            ++idle;
+        } else if (hands.game.CanTap(kClose)) {
+            hands.TryTap(kClose);
+        } else {
+            return true;
+        }
+        return false;
+    };
+}
+
 Move Wait(float seconds) {
     return [seconds, left = seconds](Hands& hands) mutable {
         hands.PushStick({0, 0});

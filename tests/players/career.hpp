@@ -52,6 +52,9 @@ Move WaitUntilFree();
 Move SelectSlot(int slot);
 // Waits until neither robber is chasing or searching.
 Move WaitUntilUnseen();
+// Opens the hint panel by the HUD's bulb, taps its reveal button up to `count` times, each as soon as it can be
+// tapped again, and closes the panel once the last hint has come up or the button stays off.
+Move RevealHints(int count);
 Move Wait(float seconds);
 
 // A level's solution: its moves in turn.

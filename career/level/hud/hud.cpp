@@ -138,6 +138,14 @@ void HUD::ShowUIElements(List<HUDElementsID> elements) {
     ShowObject(energyPanel, false);
     ShowObject(economystarspanel, false);
     ShowButton(hintsBtn, false);
+    const auto hints = Hints();
+    const auto showHintButtons = [&](bool reveal, bool close) {
+        if (!hints) return;
+        if (reveal) ShowObject(hints->revealHintBtn, true);
+        if (close && hints->closeBtnComp) ShowObject(hints->closeBtnComp->object, true);
+    };
+    if (hints) ShowObject(hints->revealHintBtn, false);
+    if (hints && hints->closeBtnComp) ShowObject(hints->closeBtnComp->object, false);
     if (elements.empty()) return;
 
     for (const HUDElementsID element : elements) {
@@ -161,6 +169,7 @@ void HUD::ShowUIElements(List<HUDElementsID> elements) {
         }
         if (shows(JUMP_BTN)) ShowButton(jumpBtn, true);
         if (shows(HINTS_BTN)) ShowButton(hintsBtn, true);
+        showHintButtons(shows(REVEAL_HINT), shows(CLOSE_HINTS));
         if (all) break;
     }
     hudMode = elements.front();
@@ -191,11 +200,18 @@ void HUD::FocusElements(List<HUDElementsID> elements) {
     using enum HUDElementsID;
     Pulse(interactionButtonScale, false);
     Pulse(hintsBtnScale, false);
+    const auto hints = Hints();
+    if (hints) {
+        Pulse(hints->revealHintBtnComp, false);
+        Pulse(hints->closeBtnComp, false);
+    }
     for (int id = 1; id <= static_cast<int>(STORE_ENERGY_PACAKGE); ++id)
         ShowPointer(static_cast<HUDElementsID>(id), false);
     for (const HUDElementsID element : elements) {
         if (element == INTERACTION_BTN) Pulse(interactionButtonScale, true);
         if (element == HINTS_BTN) Pulse(hintsBtnScale, true);
+        if (element == REVEAL_HINT && hints) Pulse(hints->revealHintBtnComp, true);
+        if (element == CLOSE_HINTS && hints) Pulse(hints->closeBtnComp, true);
         ShowPointer(element, true);
     }
 }
@@ -695,14 +711,14 @@ COMPONENT(HUD, Component,
                  respawnPointParvoLower, respawnPointDunskUpper, respawnPointDunskLower, ambienceSound, parvoChaseAudio,
                  DunskChaseAudio, cnThrowTouchpad, touchControls, joystickControl, playerCam, interactButton,
                  dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn, SitButtonBlocker, inventoryTrayButtons,
-                 interactionButtonScale, inventoryTryBtnScale, hintsBtnScale, crosshairImage, crosshairChild1,
-                 crosshairChild2, normalCrosshairColor, focusedCrosshairColor, normalSize, focusedSize, hudSprites,
-                 instructionPanels, instructionManager, secondaryCameraElements, screenElectricEffect, screenHurtEffect,
-                 screenExplosionEffect, BombExplosionEffect, ChaseEffect, hudEnergyMeter, lowenergybutton,
-                 lowenergyanimationbutton, coinsDeductionParent, energyRefillPanelOnCoins, energyRefillPanelOnRad,
-                 rewardedPanel, ConfirmationPopUpForRAd, defaultViewRewardedPanel, AdnotLoadedViewRewardedPanel,
-                 congratulationText, StunGunTutorial, RunTutorial, forwardJoystickTutorial, rotateTutorialScreen,
-                 inventoryAnimator),
+                 interactionButtonScale, inventoryTryBtnScale, hintsBtnScale, hintBlinking, crosshairImage,
+                 crosshairChild1, crosshairChild2, normalCrosshairColor, focusedCrosshairColor, normalSize, focusedSize,
+                 hudSprites, instructionPanels, instructionManager, secondaryCameraElements, screenElectricEffect,
+                 screenHurtEffect, screenExplosionEffect, BombExplosionEffect, ChaseEffect, hudEnergyMeter,
+                 lowenergybutton, lowenergyanimationbutton, coinsDeductionParent, energyRefillPanelOnCoins,
+                 energyRefillPanelOnRad, rewardedPanel, ConfirmationPopUpForRAd, defaultViewRewardedPanel,
+                 AdnotLoadedViewRewardedPanel, congratulationText, StunGunTutorial, RunTutorial,
+                 forwardJoystickTutorial, rotateTutorialScreen, inventoryAnimator),
           ACTIONS(ShowLevelWin, ShowRevivePopup, ButtonEvent, Applyitem, DropItem, DoorOpenPressed, SelectItemAtIndex,
                   ToggleJump, ToggleIsJumped, ToggleCam, OnPausePressed, Toggle_Crouch, ThrowObject,
                   EnableInventoryTray, DisableInventoryTray, HideObjectInstruction, HideInstructionPanels,

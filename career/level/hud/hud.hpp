@@ -10,6 +10,7 @@ class PauseScreen;
 class InstructionsManager;
 class PlayerController;
 class HintManager;
+class HintBlinking;
 namespace JoyStickNew {
 class CameraFollowExample;
 }
@@ -86,6 +87,7 @@ public:
 
     // Pulses: enabled means the element pulses.
     Ref<Component> interactionButtonScale, inventoryTryBtnScale, hintsBtnScale;
+    Ref<HintBlinking> hintBlinking;  // on the hint button
 
     Ref<Image> crosshairImage, crosshairChild1, crosshairChild2;
     Color normalCrosshairColor{1, 1, 1, 1};
@@ -198,11 +200,15 @@ public:
     void RefillEnergyWithRad();
     void OnWatchVideoToRefillEnergyRAD();
     void RefillEnergyWithRads();
+    void OnEnergyRAdNotShown();
+    void OnEnergyRAdShown();
     void OnWatchVideoToRefillEnergy();
     void OpenEnergyPurchasePanel();
     void OpenStarPurchasePanel();
     void GetFreeStars();
     void RewardAfterRad();
+    void OnStarsAdNotShown();
+    void OnStarsAdShown();
     void ShowRewardedVideoEvent();
     void GameOverReward();
     void onRewarded();
@@ -251,6 +257,7 @@ public:
     bool LevelEnded() const { return ended_; }
 
 private:
+    void EnergyLessonsDrink();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "career/core/inventory.hpp"
 #include "career/core/player/energy.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -96,11 +97,12 @@ void HUD::RefillEnergyWithRad() {
 
 void HUD::OnWatchVideoToRefillEnergyRAD() {
     Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:Tap");
-    ShowAdvert(
-        {this, &HUD::RefillEnergyWithRads},
-        [] { Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:rAdNotAvailable"); },
-        [] { Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:rAdShow"); });
+    ShowAdvert({this, &HUD::RefillEnergyWithRads}, {this, &HUD::OnEnergyRAdNotShown}, {this, &HUD::OnEnergyRAdShown});
 }
+
+void HUD::OnEnergyRAdNotShown() { Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:rAdNotAvailable"); }
+
+void HUD::OnEnergyRAdShown() { Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:rAdShow"); }
 
 void HUD::RefillEnergyWithRads() {
     Constant::LogDesignEvent("Gameplay:PlayerEnergy:FlyingEnergyCan:RewardReceived");
@@ -117,11 +119,16 @@ void HUD::OnWatchVideoToRefillEnergy() { LoadAdvertIfNone(); }
 void HUD::OpenEnergyPurchasePanel() {
     Constant::LogDesignEvent("Gameplay:EnergyPurchaseTap");
     const auto tutorials = Vantrel_5::TutorialsHandler::instance;
-    if (!tutorials || !tutorials->CurrentTutorialIs(Vantrel_5::TutorialType::ENERGY_TUTORIAL)) return;
+    if (tutorials && tutorials->CurrentTutorialIs(Vantrel_5::TutorialType::ENERGY_TUTORIAL)) EnergyLessonsDrink();
+    if (StoreMenu::Instance) StoreMenu::Instance->ShowStoreMenu(MenuTab::ENERGY_MENU);
+}
+
+// The drink bought in the energy lesson costs the player nothing.
+void HUD::EnergyLessonsDrink() {
+    const auto tutorials = Vantrel_5::TutorialsHandler::instance;
     tutorials->CompleteCurrentTutorial();
     if (tutorials->CurrentTutorialIs(Vantrel_5::TutorialType::ENERGY_TUTORIAL))
         tutorials->StartTutorial(Vantrel_5::TutorialType::STORE_TUTORIAL);
-    // The drink bought in the lesson costs the player nothing.
     const auto* drink = Vantrel_5::InventoryList::instance
                             ? Vantrel_5::InventoryList::instance->GetItem(ItemName::ENERGY_DRINK)
                             : nullptr;
@@ -134,18 +141,22 @@ void HUD::OpenEnergyPurchasePanel() {
     if (hudEnergyMeter && hudEnergyMeter->refillBtn) hudEnergyMeter->refillBtn->transform->SetLocalScale(1);
 }
 
-void HUD::OpenStarPurchasePanel() { Constant::LogDesignEvent("Gameplay:StarPurchaseTap"); }
+void HUD::OpenStarPurchasePanel() {
+    Constant::LogDesignEvent("Gameplay:StarPurchaseTap");
+    if (StoreMenu::Instance) StoreMenu::Instance->ShowStoreMenu(MenuTab::STARS_MENU);
+}
 
 void HUD::GetFreeStars() {
     Constant::LogDesignEvent("GamePlay:FreeStar:Tap");
-    ShowAdvert(
-        {this, &HUD::RewardAfterRad},
-        [] {
-            Constant::LogDesignEvent("GamePlay:FreeStar:rAdNotLoaded");
-            Constant::LogDesignEvent("GamePlay:FreeStar:rAdLoad");
-        },
-        [] { Constant::LogDesignEvent("GamePlay:FreeStar:DisplayRad"); });
+    ShowAdvert({this, &HUD::RewardAfterRad}, {this, &HUD::OnStarsAdNotShown}, {this, &HUD::OnStarsAdShown});
 }
+
+void HUD::OnStarsAdNotShown() {
+    Constant::LogDesignEvent("GamePlay:FreeStar:rAdNotLoaded");
+    Constant::LogDesignEvent("GamePlay:FreeStar:rAdLoad");
+}
+
+void HUD::OnStarsAdShown() { Constant::LogDesignEvent("GamePlay:FreeStar:DisplayRad"); }
 
 void HUD::RewardAfterRad() {
     LoadAdvertIfNone();

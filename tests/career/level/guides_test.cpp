@@ -240,11 +240,11 @@ protected:
     }
 
     std::string Slot(int n) const {
-        const auto slot = FindObject(fmt::format("/HUD/HintPanel/Panel/Body/Hints/Hint{}", n));
+        const auto slot = FindObject(fmt::format("/HUD/HintPanel/Panel/Body/Hints/Content/Hint{}", n));
         return slot->ActiveSelf() ? slot->transform->FindChild("Label")->Get<Text>()->text : "";
     }
 
-    bool RevealOn() const { return hints->revealHintBtn->interactable; }
+    bool RevealOn() const { return hints->revealbutton->interactable; }
 
     Ref<HintManager> hints;
 };
@@ -260,7 +260,7 @@ TEST_F(HintPanel, RevealsTheGroupsHintsOneByOneAndThenNoMore) {
     Reveal();
     EXPECT_EQ(Slot(2), "hint 2 of 0");
     EXPECT_FALSE(RevealOn());
-    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Content/Waiting"));
     // A further tap reveals nothing.
     Reveal();
     EXPECT_EQ(Slot(3), "");
@@ -273,7 +273,7 @@ TEST_F(HintPanel, StopsWhenTheSlotsRunOut) {
     for (int i = 0; i < 4; ++i) Reveal();
     EXPECT_EQ(Slot(4), "hint 4 of 0");
     EXPECT_FALSE(RevealOn());
-    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Waiting"));
+    EXPECT_FALSE(Shown("/HUD/HintPanel/Panel/Body/Hints/Content/Waiting"));
     Reveal();
     EXPECT_EQ(hints->hintIndex, 4);
 }
@@ -447,6 +447,37 @@ TEST_F(StockPanel, ACellBuysWithCoinsUntilOneIsInStockAndThenOffersToTakeIt) {
     EXPECT_EQ(gloves->transactionType, Vantrel_5::TransactionType::USE);
     EXPECT_TRUE(Shown("/HUD/StockPanel/Panel/Body/Cells/Cell1/Action/Take"));
     EXPECT_EQ(FindObject("/HUD/StockPanel/Panel/Body/Cells/Cell1/Count/Label")->Get<Text>()->text, "1");
+}
+
+}  // namespace
+
+namespace {
+
+using HintButtonBlink = HintPanel;
+
+// Lit or not, the bulb's picture over the seconds to come, sampled every tenth of a second.
+std::string Blinks(float seconds) {
+    const auto bulb = ComponentOf<Image>("/HUD/HUDItems/HintButton/Icon");
+    std::string seen;
+    for (int i = 0; i < seconds * 10; ++i) {
+        StepSeconds(0.1f);
+        seen += bulb->sprite == ComponentOf<HintBlinking>("/HUD/HUDItems/HintButton")->hintSprite2 ? '*' : '.';
+    }
+    return seen;
+}
+
+TEST_F(HintButtonBlink, BlinksSixTimesWhileAHintWaitsAndRestsAfterAReveal) {
+    EXPECT_EQ(Blinks(25).find('*'), std::string::npos);  // no hint: the bulb never lights
+    Group(0, 2);
+    hints->HideHintPanel();
+    ComponentOf<HintBlinking>("/HUD/HUDItems/HintButton")->ResetHintBlinking();
+    const std::string seen = Blinks(24);
+    EXPECT_EQ(std::ranges::count(seen.substr(0, 195), '*'), 0);
+    EXPECT_GE(std::ranges::count(seen.substr(195), '*'), 6);
+    // A reveal puts it back to rest and it looks again from the start.
+    hints->ShowHintPanel();
+    Reveal();
+    EXPECT_EQ(Blinks(15).find('*'), std::string::npos);
 }
 
 }  // namespace
