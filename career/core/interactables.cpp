@@ -27,6 +27,7 @@ void TurnLocal(const Ref<GameObject>& object, Vec3 rotation) {
 
 void Interactable::OnStart() {
     if (const auto manager = FindWithTag(Constant::TAG::MANAGER)) gameManager = manager->Get<GameManager>();
+    if (!interactionBtn && HUD::Instance) interactionBtn = HUD::Instance->interactionBtn;
 }
 
 void Interactable::BindButton(bool bound) {

@@ -303,6 +303,13 @@ Move Interact() {
     };
 }
 
+Move Use() {
+    return [](Hands& hands) {
+        hands.PushStick({0, 0});
+        return hands.TryTap("ActionButton");
+    };
+}
+
 Move Drop() {
     return [](Hands& hands) {
         hands.PushStick({0, 0});

@@ -40,6 +40,8 @@ Move AimAt(Vec3 point);
 Move AimAt(std::string object, Vec3 offset = {});
 // Presses the interact button as soon as a player could.
 Move Interact();
+// Presses the button of the house's older fittings as soon as it shows.
+Move Use();
 // Presses the drop button: a ladder is put down where the player stands, leaning away; anything else is thrown.
 Move Drop();
 // Presses the interact button at the house's door of that number until it stands open.

@@ -62,6 +62,7 @@ public:
     Ref<GameObject> LevelWinScreen, LevelWinScreenCamera, LevelFailScreen, HUDITems, Assistant, waitingBg,
         InventoryTray, InstructionText, InventoryTrayToggleButtonUp, InventoryTrayToggleButtonDown, doorOpenButton,
         doorCloseButton, revivePopup, pauseBtn;
+    Ref<GameObject> interactionBtn;  // the button of the house's older fittings, which a level's fittings take
     Ref<::PauseScreen> PauseScreen;
     List<Ref<GameObject>> neighborObj;  // hidden at a win
     Ref<Canvas> InventoryTrayCanvas;

@@ -3,6 +3,7 @@
 #include "career/core/doors.hpp"
 #include "career/core/items.hpp"
 #include "career/core/locks.hpp"
+#include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/robbers/assistant.hpp"
@@ -97,6 +98,30 @@ TEST(FurnitureRoom, TheAssistantShowsTheLevelsLineUnderItsOpeningOnly) {
     EXPECT_EQ(game.ObjectAt("/HUD/AssistantPanel/Panel/Line")->Get<Text>()->text, AssistantText::InstructionEp1()[2]);
     ASSERT_TRUE(PlayMoves(game, {WaitUntilFree()}, 60));
     EXPECT_FALSE(panel->IsActive());
+}
+
+// In the kitchen the player switches the radio on, and off again; then takes the old sheet from the island, which
+// hands over the hook's key, and hangs it as a ghost from the hook by the window, with the older fittings' button.
+TEST(FittingsRoom, TheRadioPlaysUntilSwitchedOffAndTheOldSheetHangsAsAGhost) {
+    Driver game;
+    OpenTestRoom(game, "FittingsRoom");
+    const auto radio = game.ObjectAt("/Furniture/Kitchen/Radio")->Get<RadioOperator>();
+    const Ref<GameObject> ghost = game.ObjectAt("GhostHook/Ghost");
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree(), AimAt("/Furniture/Kitchen/Radio"), Interact(), career::Wait(1)}, 60));
+    EXPECT_TRUE(radio->isRadioOn);
+    EXPECT_TRUE(radio->Sound->IsPlaying());
+    ASSERT_TRUE(PlayMoves(game, {Interact(), career::Wait(0.5f)}, 5));
+    EXPECT_FALSE(radio->isRadioOn);
+    EXPECT_FALSE(radio->Sound->IsPlaying());
+
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({18.3f, 0.3f, 26.6f}), AimAt("GhostHook"), Use(), career::Wait(0.5f)}, 20));
+    EXPECT_FALSE(ghost->IsActive()) << "no sheet, no ghost";
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({16.2f, 0.3f, 25.2f}), Use(), career::Wait(1.5f)}, 20));
+    EXPECT_TRUE(GameManager::Instance->hasKey(41));
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({18.3f, 0.3f, 26.6f}), AimAt("GhostHook"), Use(), career::Wait(0.5f)}, 20));
+    EXPECT_TRUE(ghost->IsActive());
+    EXPECT_FALSE(game.ObjectAt("ActionPanel")->IsActive()) << "the placement is done for good";
+    EXPECT_TRUE(InLevel());
 }
 
 }  // namespace
