@@ -86,10 +86,7 @@ void DownloadingPopup::OnComplete() {
 
 Routine DownloadingPopup::ShowSuccessScreen() {
     co_yield RealSeconds(3);
-    if (isHidden && DownloadingOverlayRect) {
-        DownloadingOverlayRect->SetAnchoredPosition(shownAt);
-        isHidden = false;
-    }
+    if (isHidden) ShowDownloadingPopup();
     Constant::LogDesignEvent("DLC:DownloadingPopup:ShowSuccessScreen");
     if (CrossButton) CrossButton->SetActive(false);
     if (CancelPopup && CancelPopup->IsActive()) {
@@ -146,6 +143,11 @@ void DownloadingPopup::CancelDownloading() {
 void DownloadingPopup::HideDownloadingPopup() {
     if (DownloadingOverlayRect) DownloadingOverlayRect->SetAnchoredPosition(shownAt - Vec2(0, kOutOfSight));
     isHidden = true;
+}
+
+void DownloadingPopup::ShowDownloadingPopup() {
+    if (DownloadingOverlayRect) DownloadingOverlayRect->SetAnchoredPosition(shownAt);
+    isHidden = false;
 }
 
 void DownloadingPopup::OnApplicationQuit() {

@@ -28,6 +28,8 @@ public:
     void DontCancelDownloading();
     void CancelDownloading();
     void HideDownloadingPopup();
+    // Brings the hidden popup back in sight.
+    void ShowDownloadingPopup();
     void OkButtonPressed();
 
 private:

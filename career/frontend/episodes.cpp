@@ -1,7 +1,9 @@
 #include "career/frontend/episodes.hpp"
 
 #include "career/frontend/dlc_handler.hpp"
+#include "career/frontend/dlc_popups.hpp"
 #include "career/frontend/store.hpp"
+#include "engine/platform/outside/system.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -162,7 +164,10 @@ void EpisodeManager::OnDisable() {
     DLCHandler::onDownloadCompleteEvent.Remove(this, &EpisodeManager::CheckEpisodeDownloadStatus);
 }
 
-void EpisodeManager::OnStart() { WriteRadCount(); }
+void EpisodeManager::OnStart() {
+    if (PreferenceManager::GetChapterDownloadedStatus(epNum)) CheckEpisodeDownloadStatus();
+    WriteRadCount();
+}
 
 void EpisodeManager::WriteRadCount() {
     if (chapRadText) chapRadText->text = std::to_string(PreferenceManager::GetEpRadCount(epNum));
@@ -190,7 +195,7 @@ void EpisodeManager::UnlockEpisode() {
     Show(chapLockImg, false);
     Show(unlockByRadBtn, false);
     Show(chapName, true);
-    Show(downloadbtn, myMeta && myMeta->isDLC);
+    Show(downloadbtn, DLCHandler::Instance && DLCHandler::Instance->isCurrentChapterFromDLC(epNum));
     if (myMeta && myMeta->isDLC) CheckEpisodeDownloadStatus();
 }
 
@@ -201,9 +206,28 @@ void EpisodeManager::CheckEpisodeDownloadStatus() {
 }
 
 void EpisodeManager::TapOnEpisode() {
+    if (myMeta && myMeta->isDLC && ContentDownloader::instance && DLCHandler::Instance)
+        for (const DownloadedBundle& bundle : ContentDownloader::instance->freshlydownloadedBundleList)
+            if (bundle.episodeNum == epNum) DLCHandler::Instance->assetBundle = bundle.freshlydownloadedBundle2;
     if (MainMenu::Instance) MainMenu::Instance->EpisodeIndexRegister(epNum);
     if (MainMenu::Instance && MainMenu::Instance->levelScreenManager)
         MainMenu::Instance->levelScreenManager->OpenEpisode(levelSelectionScrollRect, epNum);
+}
+
+void EpisodeManager::DowloadChapterContent() {
+    Click();
+    if (!DLCHandler::Instance) return;
+    if (const Ref<GameObject> popup = DLCHandler::Instance->DownloadPopu) {
+        if (const auto downloading = popup->Get<DownloadingPopup>()) downloading->ShowDownloadingPopup();
+        return;
+    }
+    if (!Network::IsReachable()) {
+        if (Toast::current) Toast::current->Show("Internet not available", 2);
+        return;
+    }
+    Constant::LogDesignEvent(fmt::format("DLC:Start:Chapter{}", epNum));
+    Constant::DLCDownloadingChapterNo = epNum;
+    DLCHandler::Instance->LoadAssets(epNum);
 }
 
 void EpisodeManager::ShowRadToUnlockEpisode() {
@@ -330,7 +354,8 @@ COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelS
 COMPONENT(EpisodeManager, Component,
           FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,
                  selectEpisodeBtnOnMe, levelSelectionScrollRect),
-          ACTIONS(TapOnEpisode, ShowRadToUnlockEpisode, CheckEpisodeLockedStatus, CheckEpisodeDownloadStatus));
+          ACTIONS(TapOnEpisode, ShowRadToUnlockEpisode, DowloadChapterContent, CheckEpisodeLockedStatus,
+                  CheckEpisodeDownloadStatus));
 COMPONENT(LevelScreen, Component,
           FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
                  unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount),

@@ -105,6 +105,8 @@ public:
 
     void TapOnEpisode();
     void ShowRadToUnlockEpisode();
+    // The download button: fetches the chapter, or brings back its popup while it is coming.
+    void DowloadChapterContent();
     void CheckEpisodeLockedStatus();
     void CheckEpisodeDownloadStatus();
     void UnlockEpisode();

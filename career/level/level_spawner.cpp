@@ -128,7 +128,14 @@ void LevelSpawner::CreateLevel() {
     const std::string& name = entry->levelNames[index];
     isDLC = entry->isFromDLC;
     if (isDLC) {
-        if (DLCHandler::Instance) DLCHandler::Instance->GetLevel(name);
+        if (DLCHandler* chapters = DLCHandler::Instance.Pointer()) {
+            // A chapter's films are saved from its bundle before the level that plays them is built.
+            if (chapters->isCurrentChapterFromDLC(Constant::currentEpisode) && Constant::isVideoBaseChapter)
+                for (const char* kind : {"Start", "Success", "Fail"})
+                    chapters->GetSaveVideo(
+                        fmt::format("Ep{}Lvl{}{}", Constant::currentEpisode, Constant::CurrLevel, kind));
+            chapters->GetLevel(name);
+        }
     } else {
         InitLevel(Resources::Load<GameObject>("Levels/" + name));
     }

@@ -1,6 +1,7 @@
 #include "career/level/loading_screen.hpp"
 
 #include "career/core/inventory.hpp"
+#include "career/frontend/dlc_handler.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
@@ -84,8 +85,22 @@ void LoadingScreen::OnEnable() {
     if (objectiveText)
         Run(UtilityMethods::TypeProceduralText(
             objectiveText, ObjectiveOf(Constant::currentEpisode, Constant::CurrLevel), typingDuration));
+    DLCHandler* chapters = DLCHandler::Instance.Pointer();
+    if (chapters && chapters->isCurrentChapterFromDLC(Constant::currentEpisode) &&
+        !chapters->IsCurrentChapterLoaded(Constant::currentEpisode)) {
+        DLCHandler::onDownloadCompleteEvent.Add(this, &LoadingScreen::DLCHandler_onDownloadCompleteEvent);
+        Constant::DLCDownloadingChapterNo = Constant::currentEpisode;
+        chapters->LoadAssets(Constant::currentEpisode);
+        isLoadingDLC = true;
+    }
     Run(Progress());
 }
+
+void LoadingScreen::OnDisable() {
+    DLCHandler::onDownloadCompleteEvent.Remove(this, &LoadingScreen::DLCHandler_onDownloadCompleteEvent);
+}
+
+void LoadingScreen::DLCHandler_onDownloadCompleteEvent() { isLoadingDLC = false; }
 
 void LoadingScreen::RefreshBalances() {
     if (CoinsCount) CoinsCount->text = std::to_string(PreferenceManager::currentBalance());
@@ -124,12 +139,13 @@ Routine LoadingScreen::Progress() {
         loaded = asyncOperation && asyncOperation->isDone;
         if (loaded && Time::Scale() != 0) Time::SetScale(0);
         if (percentage < 100) {
-            percentage = std::min(100.0f, percentage + 1);
+            percentage = std::min(100.0f, percentage + (isLoadingDLC ? 0.01f : 1));
             if (PercentageProgress) PercentageProgress->text = fmt::format("{}%", static_cast<int>(percentage));
             if (progressFill) progressFill->fill = percentage / 100;
         }
         co_yield RealSeconds(0.05f);
-        if (percentage >= 20 && !asyncOperation) asyncOperation = Scenes::LoadAsync(Constant::SCENE::GAME_PLAYEpisode4);
+        if (!isLoadingDLC && percentage >= 20 && !asyncOperation)
+            asyncOperation = Scenes::LoadAsync(Constant::SCENE::GAME_PLAYEpisode4);
     }
     Time::SetScale(0);
     if (ProgressBoundary) ProgressBoundary->SetActive(false);

@@ -27,7 +27,8 @@ public:
     Ref<GameObject> ProgressBoundary, Continue;
     Ref<AudioClip> buttonclicksound, otherClip;
 
-    float percentage = 0;  // 0 to 100
+    float percentage = 0;       // 0 to 100
+    bool isLoadingDLC = false;  // the episode's chapter is being fetched: the bar creeps and the level waits
     bool CoinRewardTap = false, StarRewardTap = false;
 
     void BuyBtnEvent(int slot);
@@ -39,6 +40,7 @@ public:
     void RewardStarsAfterRadTestButton();
     void OnAdShown();
     void OnAdNotShown();
+    void DLCHandler_onDownloadCompleteEvent();
 
     // The first candidate that is not in stock and not in another slot; the level's own recommendations when there
     // are no candidates.
@@ -47,6 +49,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     Routine Progress();
     Routine DestroyLater();
     void ShowOffer(bool coins);

@@ -1,5 +1,8 @@
 #include "tests/players/career.hpp"
 
+#include <chrono>
+#include <thread>
+
 #include "career/core/detection.hpp"
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
@@ -41,6 +44,18 @@ int DismissMenuOffers(Driver& game) {
     return PreferenceManager::currentBalance() - coins;
 }
 
+void FetchChapter(Driver& game, const std::string& card) {
+    game.Tap(card + "/Download");
+    // The transfer runs in real time, beside the game's clock.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!game.CanTap("Body/Ok")) {
+        if (std::chrono::steady_clock::now() > end) throw DriverError("the chapter did not come");
+        game.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    game.Tap("Body/Ok");
+}
+
 void OpenLevel(Driver& game, int episode, int level) {
     OpenMenu(game);
     DismissMenuOffers(game);
@@ -55,6 +70,7 @@ void OpenLevel(Driver& game, int episode, int level) {
         std::ignore = game.StepUntil([&] { return game.CanTap(card) || game.CanTap(card + "/ByAdverts"); });
         game.Step(0.5f);
     }
+    if (game.CanTap(card + "/Download")) FetchChapter(game, card);
     game.TapWhenReady(card);
     if (level < 1 || level > EpisodeMetaManager::GetLevels(episode).Count())
         throw DriverError(fmt::format("episode {} has no level {}", episode, level));

@@ -12,6 +12,9 @@ void OpenLevel(Driver& game, int episode, int level);
 // Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
 // content), by the same road as a real level. It stands in for episode 1's level 3 while the road is travelled.
 void OpenTestRoom(Driver& game, const std::string& room);
+// At the level selection: fetches a chapter from its episode card's download button, waits for it to come, and
+// closes its success screen.
+void FetchChapter(Driver& game, const std::string& card);
 // Marks the first-run story and the menu's and objective screen's lessons as seen. The lessons of a level's first
 // play are the level's own: the player is led through them.
 void MarkFirstRunDone();

@@ -11,8 +11,10 @@
 #include "engine/content/bundle.hpp"
 #include "engine/content/library.hpp"
 #include "engine/platform/outside/local.hpp"
+#include "engine/video/video_player.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/prefs/stored.hpp"
+#include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 #include "tests/support/earlier_run.hpp"
 #include "tests/support/http_server.hpp"
@@ -75,7 +77,7 @@ struct Installation {
     return true;
 }
 
-void OpenMenu(Driver& game) {
+void AtMenu(Driver& game) {
     career::MarkFirstRunDone();
     game.StartUp(Driver::Game::Career);
     ASSERT_TRUE(game.StepUntilScene("Menu"));
@@ -99,11 +101,14 @@ void DownloadWhole(Driver& game) {
 TEST(Chapters, TheLocalStoreBringsTheChapterWithItsPopupAndServesItAgainOffline) {
     Installation installation;
     PlayEarlierRun(installation.Options(), [](Driver& game) {
-        OpenMenu(game);
+        AtMenu(game);
         game.TakeEventNames();
         StartChapterLoad();
         EXPECT_TRUE(game.StepUntilSeen("SPOOKY CHAPTER"));
+        // The cancel confirmation, still open when the chapter has come, closes with the success screen.
+        game.TapWhenReady("Overlay/Dialog/Panel/Close");
         ASSERT_TRUE(game.StepUntilSeen("DOWNLOAD SUCCESSFUL!", 15));
+        EXPECT_FALSE(game.Sees("Stop the download? The chapter will have to start again."));
         EXPECT_TRUE(ChapterLoaded());
         EXPECT_TRUE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
         EXPECT_EQ(StoredVersion(), 1);
@@ -112,12 +117,13 @@ TEST(Chapters, TheLocalStoreBringsTheChapterWithItsPopupAndServesItAgainOffline)
         EXPECT_TRUE(Has(events, "DLC:DownloadingPopup:Show"));
         EXPECT_TRUE(Has(events, "DLC:Complete:Chapter6"));
         EXPECT_TRUE(Has(events, "DLC:DownloadingPopup:ShowSuccessScreen"));
+        EXPECT_TRUE(Has(events, "DLC:Chapter6:CancelPopup:AutoClosed"));
         game.TapWhenReady("Body/Ok");
         EXPECT_FALSE(DLCHandler::Instance->DownloadPopu);
-        EXPECT_TRUE(Resources::Exists(DLCHandler::Instance->assetBundle + "/Levels/NightPinsLevel"));
+        EXPECT_TRUE(Resources::Exists(DLCHandler::Instance->assetBundle + "/Levels/MoonscopeLevel"));
     });
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     surroundings.networkOn = false;
     game.TakeEventNames();
     StartChapterLoad();
@@ -129,13 +135,58 @@ TEST(Chapters, TheLocalStoreBringsTheChapterWithItsPopupAndServesItAgainOffline)
     surroundings.networkOn = true;
 }
 
+bool FilmPlaying(Driver& game, std::string_view film) {
+    const Ref<GameObject> screen = game.ObjectAt(film);
+    const auto player = screen ? screen->GetInChildren<VideoPlayer>() : nullptr;
+    return screen && screen->IsActive() && player && player->IsPlaying();
+}
+
+// The player fetches the chapter from its card, and its level opens on its start film and shows its success film as
+// the robber walks into the prank. In a later run with no network the chapter comes from the cache, films and all.
+TEST(Chapters, TheCardFetchesTheChapterWhoseLevelsPlayWithTheirFilmsAlsoOffline) {
+    Installation installation;
+    PlayEarlierRun(installation.Options(), [](Driver& game) {
+        career::OpenLevel(game, kChapter, 1);
+        EXPECT_TRUE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
+        for (const char* kind : {"Start", "Success", "Fail"})
+            EXPECT_TRUE(fs::exists(DLCHandler::VideoFile(std::string("Ep6Lvl1") + kind))) << kind;
+        EXPECT_TRUE(game.StepUntil([&] { return FilmPlaying(game, "StartFilm"); }, 2));
+        bool success = false;
+        const auto played = Autoplay(game, Style::Win, 200, [&] {
+            success = success || FilmPlaying(game, "SuccessFilm");
+            return false;
+        });
+        EXPECT_EQ(played.outcome, Outcome::Win);
+        EXPECT_TRUE(success) << "the success film showed over the prank";
+    });
+    // The films are written again from the bundle in the cache.
+    fs::remove_all(installation.data.Path() / Constant::VideoFolder);
+    Driver game(installation.Options());
+    surroundings.networkOn = false;
+    career::OpenLevel(game, kChapter, 1);
+    EXPECT_TRUE(Has(game.TakeEventNames(), "DLC:LoadedFromCache:Chapter6"));
+    EXPECT_TRUE(game.StepUntil([&] { return FilmPlaying(game, "StartFilm"); }, 2));
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+    surroundings.networkOn = true;
+}
+
+// Where the films cannot be written the level still plays: the film's screen gives way at once.
+TEST(Chapters, AFilmThatCannotBeWrittenLeavesTheLevelToPlay) {
+    Installation installation;
+    std::ofstream(installation.data.Path() / Constant::VideoFolder) << "in the way";
+    Driver game(installation.Options());
+    career::OpenLevel(game, kChapter, 1);
+    EXPECT_FALSE(fs::exists(DLCHandler::VideoFile("Ep6Lvl1Start")));
+    EXPECT_TRUE(game.StepUntil([&] { return career::InLevel() && !game.ObjectAt("StartFilm")->IsActive(); }, 2));
+}
+
 TEST(Chapters, OverHttpAVersionIsFetchedOnceAndANewOneOnlyWhenTheStoreChanges) {
     Store store;
     store.Publish(SpookyBundle(), 133000000000000001);
     Installation installation;
     installation.UseStore(store);
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     DownloadWhole(game);
     EXPECT_EQ(StoredVersion(), 1);
     EXPECT_EQ(Stored<std::string>{std::string(kPath) + "_update_time"}.Get(), "133000000000000001");
@@ -160,13 +211,13 @@ TEST(Chapters, ASlowDownloadShowsItsProgressAndCanBeCancelledForGood) {
     Installation installation;
     installation.UseStore(store);
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     StartChapterLoad();
     ASSERT_TRUE(StepUntilReally(game, [] {
         const auto popup = DLCHandler::Instance->DownloadPopu;
         return popup && popup->Get<DownloadingPopup>()->fillerImg->fill > 0.3f;
     }));
-    game.TapWhenReady("Overlay/Cross");
+    game.TapWhenReady("Overlay/Dialog/Panel/Close");
     game.TapWhenReady("ButtonRow/Yes");
     EXPECT_FALSE(DLCHandler::Instance->DownloadPopu);
     const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -206,7 +257,7 @@ TEST(Chapters, ACutDamagedOrMissingBundleFailsWithThePopupAndLeavesNothingHalfWr
         Installation installation;
         installation.UseStore(store);
         PlayEarlierRun(installation.Options(), [&](Driver& game) {
-            OpenMenu(game);
+            AtMenu(game);
             game.TakeEventNames();
             StartChapterLoad();
             ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }, 20));
@@ -225,7 +276,7 @@ TEST(Chapters, RetryAfterAFailureLoadsTheChapterOnce) {
     Installation installation;
     installation.UseStore(store);
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     StartChapterLoad();
     ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }));
     game.TapWhenReady("ButtonRow/Retry");
@@ -244,12 +295,12 @@ TEST(Chapters, AfterAFailedUpdateTheLastGoodVersionPlaysOffline) {
     Installation installation;
     installation.UseStore(store);
     PlayEarlierRun(installation.Options(), [](Driver& game) {
-        OpenMenu(game);
+        AtMenu(game);
         DownloadWhole(game);
     });
     store.Publish(SpookyBundle(), 2, HttpServer::Pace::CutOff);
     PlayEarlierRun(installation.Options(), [&](Driver& game) {
-        OpenMenu(game);
+        AtMenu(game);
         const std::string link = StoredLink();
         StartChapterLoad();
         ASSERT_TRUE(StepUntilReally(game, [&] { return game.CanTap("ButtonRow/Retry"); }, 20));
@@ -257,7 +308,7 @@ TEST(Chapters, AfterAFailedUpdateTheLastGoodVersionPlaysOffline) {
         EXPECT_EQ(StoredLink(), link);
     });
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     surroundings.networkOn = false;
     StartChapterLoad();
     EXPECT_TRUE(StepUntilReally(game, ChapterLoaded, 10));
@@ -271,7 +322,7 @@ TEST(Chapters, OfflineWithNothingStoredTheLoadFailsAtOnce) {
     Installation installation;
     installation.UseStore(store);
     Driver game(installation.Options());
-    OpenMenu(game);
+    AtMenu(game);
     surroundings.networkOn = false;
     StartChapterLoad();
     EXPECT_TRUE(game.StepUntilSeen("Internet is not available", 5));
@@ -318,11 +369,11 @@ TEST(Bundles, EveryNameSizeAndChecksumIsCheckedBeforeAnythingIsWritten) {
     TemporaryFolder folder;
     const fs::path into = folder.Path() / "Spooky";
     ASSERT_FALSE(engine::content::UnpackBundle(SpookyBundle(), into));
-    EXPECT_TRUE(fs::exists(into / "Levels/NightPinsLevel.yaml"));
+    EXPECT_TRUE(fs::exists(into / "Levels/MoonscopeLevel.yaml"));
     for (const Refusal& refusal : cases) {
         SCOPED_TRACE(refusal.name);
         EXPECT_TRUE(engine::content::UnpackBundle(refusal.make(SpookyBundle()), into));
-        EXPECT_TRUE(fs::exists(into / "Levels/NightPinsLevel.yaml")) << "a refused bundle leaves the old one be";
+        EXPECT_TRUE(fs::exists(into / "Levels/MoonscopeLevel.yaml")) << "a refused bundle leaves the old one be";
         EXPECT_FALSE(fs::exists(folder.Path() / "Outside.yaml"));
         EXPECT_FALSE(fs::exists(folder.Path() / "Spooky.partial"));
     }
