@@ -160,7 +160,8 @@ private:
     void OnEnable() override {
         if (!Point) return;
         Point->SetActive(true);
-        if (const auto player = FindWithTag(Constant::TAG::PLAYER)) player->transform->SetPosition(Point->transform->Position());
+        if (const auto player = FindWithTag(Constant::TAG::PLAYER))
+            player->transform->SetPosition(Point->transform->Position());
         Point->SetActive(false);
     }
 };

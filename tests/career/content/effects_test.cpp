@@ -120,3 +120,29 @@ TEST(PrankSounds, ClipsPlayAtTheirTimesAndTheBackgroundComesBackAndStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chicken put away in the middle of its walk is back home with its view off, and walks again next time.
+TEST(CameraEffects, AChickenPutAwayMidWalkCleansUpAndWalksAgain) {
+    LoadTestScene(R"(
+- {name: Coop, at: [3, 0, 3]}
+- {name: HenView, active: false}
+- {name: HenPicture, active: false}
+- {name: Hen, at: [0, 0, 0], ChickenAI: {HenPosition: /Coop, HenCamera: /HenView, RawImagehen: /HenPicture}}
+)");
+    const auto hen = FindObject("/Hen");
+    StepSeconds(7.1f);
+    EXPECT_TRUE(FindObject("/HenPicture")->ActiveSelf());
+    hen->transform->SetPosition({9, 0, 9});
+    hen->SetActive(false);
+    EXPECT_FALSE(FindObject("/HenPicture")->ActiveSelf());
+    EXPECT_LT(Distance(hen->transform->Position(), {3, 0, 3}), 1e-4f);
+    hen->SetActive(true);
+    StepSeconds(7.1f);
+    EXPECT_TRUE(FindObject("/HenPicture")->ActiveSelf());
+    StepSeconds(22);
+    EXPECT_FALSE(FindObject("/HenPicture")->ActiveSelf());
+}
+
+}  // namespace
