@@ -5,6 +5,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/constants/constant.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -42,14 +43,14 @@ public:
         Time::SetScale(1);
         if (isSprintTutorial) return;
         DisableTutorial();
-        if (const auto hub = GameManager::Instance; hub && hub->soundManager)
-            hub->soundManager->PlaySound(SoundManager::SoundEfect::RUNNING);
+        if (mGameManager && mGameManager->soundManager)
+            mGameManager->soundManager->PlaySound(SoundManager::SoundEfect::RUNNING);
         if (const auto source = Get<AudioSource>()) source->SetEnabled(true);
         if (const auto walker = Walker()) walker->SprintStart();
     }
     void onUp() {
         if (isSprintTutorial) return;
-        if (SoundManager::instance) SoundManager::instance->StopSound(SoundManager::SoundEfect::RUNNING);
+        if (soundObject) soundObject->StopSound(SoundManager::SoundEfect::RUNNING);
         if (const auto source = Get<AudioSource>()) source->SetEnabled(false);
         if (const auto walker = Walker()) walker->SprintEnd();
     }
@@ -60,9 +61,15 @@ public:
 private:
     void OnStart() override {
         if (!gameManager) gameManager = GameManager::Instance;
-        if (eneryFiller)
-            if (const auto filler = eneryFiller->Get<Image>()) filler->fill = 1;
+        soundObject = SoundManager::instance;
+        mGameManager = GameManager::Instance;
+        fillerImage = eneryFiller ? eneryFiller->Get<Image>() : nullptr;
+        if (fillerImage) fillerImage->fill = 1;
     }
+
+    Ref<SoundManager> soundObject;
+    Ref<GameManager> mGameManager;
+    Ref<Image> fillerImage;
 };
 COMPONENT(Sprint, Component, FIELDS(gameManager, eneryFiller, isSprintTutorial),
           ACTIONS(onDown, onUp, DisableTutorial));
@@ -375,6 +382,48 @@ private:
     Ref<Transform> bone;
 };
 COMPONENT(RotateHumanBodyToLook, Component, FIELDS(bodyPartToRotate, target, offset));
+
+// Turns the first robber's body towards a mark for a while when it is switched on.
+class MakeHumanBodyLookAtMe : public Component {
+public:
+    HumanBodyBones bodyPartToRotate = HumanBodyBones::Chest;
+    Ref<Transform> target;
+    Vec3 offset;
+    float timeForLookAtMe = 0;
+
+    void ReleaseHumanBodyRotation() {
+        if (turn) turn->SetEnabled(false);
+    }
+
+private:
+    void OnEnable() override {
+        const auto hub = GameManager::Instance;
+        const auto robber =
+            hub && !hub->neighbourController.empty() ? hub->neighbourController[0] : Find<NeighbourController>();
+        turn = robber && robber->myBodyForRotation ? robber->myBodyForRotation->object->Get<RotateHumanBodyToLook>()
+                                                   : nullptr;
+        if (!turn) return;
+        turn->bodyPartToRotate = bodyPartToRotate;
+        turn->target = target;
+        turn->offset = offset;
+        turn->SetEnabled(false);
+        turn->SetEnabled(true);
+        Invoke(&MakeHumanBodyLookAtMe::ReleaseHumanBodyRotation, timeForLookAtMe);
+    }
+
+    Ref<RotateHumanBodyToLook> turn;
+};
+COMPONENT(MakeHumanBodyLookAtMe, Component, FIELDS(bodyPartToRotate, target, offset, timeForLookAtMe),
+          ACTIONS(ReleaseHumanBodyRotation));
+
+// Gives the figure of its animator a ragdoll with the usual settings, and leaves.
+class CreateRagdoll : public Component {
+    void OnCreate() override {
+        if (!object->Get<Ragdoll>()) object->Add<Ragdoll>();
+        Destroy(this);
+    }
+};
+COMPONENT(CreateRagdoll, Component);
 
 // Drives the animator's "scaleY" from the frame's time.
 class ScalingScript : public Component {

@@ -280,12 +280,12 @@ COMPONENT(BlanketTrigger, Component, ACTIONS(levelWinSituation));
 class OnMouseTrap : public Component {
 public:
     void levelWinSituation() {
-        if (hud) hud->ShowLevelWin();
+        if (mHud) mHud->ShowLevelWin();
     }
 
 private:
     void OnCreate() override {
-        hud = FoundHud();
+        mHud = FoundHud();
         hand = FindWithTag("RightHand");
     }
     void OnTriggerEnter(Collider& other) override {
@@ -295,7 +295,7 @@ private:
         Invoke(&OnMouseTrap::levelWinSituation, 5);
     }
 
-    Ref<HUD> hud;
+    Ref<HUD> mHud;
     Ref<GameObject> hand;
 };
 COMPONENT(OnMouseTrap, Component, ACTIONS(levelWinSituation));
@@ -355,7 +355,7 @@ COMPONENT(parvoredhand, Component, FIELDS(newMaterial));
 // Pieces that hold a place in the templates but find nothing to do.
 class PinReaction : public Component {
     void OnCreate() override {
-        hud = FoundHud();
+        mHud = FoundHud();
         robber = FindWithTag(Constant::TAG::ENEMY);
         voice = robber ? robber->GetInChildren<LipSync>() : nullptr;
     }
@@ -363,7 +363,7 @@ class PinReaction : public Component {
         if (other.object->name == "GorwenPelvis") return;
     }
 
-    Ref<HUD> hud;
+    Ref<HUD> mHud;
     Ref<GameObject> robber;
     Ref<LipSync> voice;
 };
@@ -388,12 +388,9 @@ private:
 };
 COMPONENT(Vandalize, Component, ACTIONS(LevelComplete));
 
-class VandalizeReaction : public Component {};
-COMPONENT(VandalizeReaction, Component);
-class VandalizeAnimationChange : public Component {};
-COMPONENT(VandalizeAnimationChange, Component);
-class VandalizeRun : public Component {};
-COMPONENT(VandalizeRun, Component);
+MARKER(VandalizeReaction);
+MARKER(VandalizeAnimationChange);
+MARKER(VandalizeRun);
 
 class CatPlaced : public Component {
 public:

@@ -1,6 +1,8 @@
 #include "career/core/doors.hpp"
+#include "career/core/interactables.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/constants/constant.hpp"
@@ -17,7 +19,77 @@ void Show(const Ref<GameObject>& target, bool shown) {
     if (target) target->SetActive(shown);
 }
 
+void SetWalkingSpeed(float speed) {
+    if (const auto player = FindWithTag(Constant::TAG::PLAYER))
+        if (const auto walker = player->GetInChildren<JoyStickNew::Controller3DExample>())
+            walker->movementSpeed = speed;
+}
+
+void SetLookControl(bool on) {
+    if (const auto camera = Camera::Main())
+        if (const auto look = camera->object->Get<JoyStickNew::CameraFollowExample>()) look->SetEnabled(on);
+}
+
 }  // namespace
+
+// The first level's guided pick-up: coming near holds the player still and turns the view to the item, and the
+// button that takes it hands the controls back and starts the lesson on looking round.
+class TutorialCollect : public Interactable {
+public:
+    bool isTriggered = false;
+    Ref<GameObject> camObj, rotateJoystickTutorial;
+
+    void OnInteraction() override {
+        Constant::LogDesignEvent("Tutorial:Step3");
+        BindButton(false);
+        Show(rotateJoystickTutorial, true);
+        if (const auto hints = FindWithTag("Hint"))
+            if (const auto manager = hints->Get<HintManager>()) manager->UpdateHint();
+        SetWalkingSpeed(3);
+        SetLookControl(true);
+    }
+    void OfferButton() {
+        if (viewInside) BindButton(true);
+    }
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.HasTag("PlayerCam") || isTriggered) return;
+        camObj = other.object;
+        isTriggered = true;
+        viewInside = true;
+        SetWalkingSpeed(0);
+        if (mObject) {
+            const Vec3 eye = camObj->transform->Position();
+            Glide::RotateTo(camObj,
+                            {.rotation = ToEuler(LookRotation(mObject->transform->Position() - eye)), .time = 1});
+        }
+        SetLookControl(false);
+        Invoke(&TutorialCollect::OfferButton, 1);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (!other.HasTag("PlayerCam")) return;
+        viewInside = false;
+        BindButton(false);
+    }
+
+    bool viewInside = false;
+};
+COMPONENT(TutorialCollect, Interactable, FIELDS(isTriggered, camObj, rotateJoystickTutorial), ACTIONS(OfferButton));
+
+// The flying inventory's offers by episode and level, as the designers listed them.
+struct FlyingInventoryItem {
+    int EpisodeNumber = 0, Index = 0;
+    std::string LevelName;
+    List<Ref<Button>> InventoryButtons;
+};
+RECORD(FlyingInventoryItem, EpisodeNumber, Index, LevelName, InventoryButtons);
+
+class FlyingInventory : public Component {
+public:
+    List<FlyingInventoryItem> FlyingInventoryItems;
+};
+COMPONENT(FlyingInventory, Component, FIELDS(FlyingInventoryItems));
 
 // The first robber walking in stops the game and points the hand at the HUD.
 class AbilityTutorial : public Component {
@@ -105,8 +177,7 @@ private:
 };
 COMPONENT(LevelBoundedArea, Component, FIELDS(level1Doors, level2Doors, level3Doors, level4Doors));
 
-class HintTutorialSettings : public Component {};
-COMPONENT(HintTutorialSettings, Component);
+MARKER(HintTutorialSettings);
 
 // The end popup of the portrait mini-game: play again, play on, or back to the career.
 class LevelEndPopupsMiniGame : public Component {
@@ -123,10 +194,8 @@ public:
 COMPONENT(LevelEndPopupsMiniGame, Component, FIELDS(parentPanel), ACTIONS(RePlay, resume, GoToMenu));
 
 // Markers of the templates.
-class StealWallet : public Component {};
-COMPONENT(StealWallet, Component);
-class EnableTeacherChase : public Component {};
-COMPONENT(EnableTeacherChase, Component);
+MARKER(StealWallet);
+MARKER(EnableTeacherChase);
 
 // The game stands still while this panel is up.
 class TutorialPanel : public Component {

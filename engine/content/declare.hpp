@@ -12,6 +12,10 @@
 #define FIELDS(...) (info.fields = {ENGINE_EACH(ENGINE_FIELD, __VA_ARGS__)})
 #define ACTIONS(...) (info.actions = {ENGINE_EACH(ENGINE_ACTION, __VA_ARGS__)})
 #define ORDER(value) (info.order = (value))
+// A component without behaviour, which content places as a mark or a holder: `MARKER(StealWallet);`.
+#define MARKER(Type)                            \
+    class Type : public ::engine::Component {}; \
+    COMPONENT(Type, ::engine::Component)
 
 // Makes a plain struct known to content and JSON. Write it after the struct (after the outer class, for a nested one).
 //     RECORD(LevelStat, lookTime, neckInterval);

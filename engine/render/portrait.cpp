@@ -41,6 +41,8 @@ RenderTexture::~RenderTexture() = default;
 
 unsigned RenderTexture::Handle() { return target_ ? target_->Texture() : 0; }
 
+void RenderTexture::Release() { target_.reset(); }
+
 void RenderTexture::Receive(const gl::Target& picture) {
     if (!target_) target_ = std::make_unique<gl::Target>();
     const glm::ivec2 pixels = glm::max(glm::ivec2(size), 1);

@@ -20,6 +20,8 @@ public:
 
     // Takes over a finished picture.
     void Receive(const gl::Target& picture);
+    // Frees the picture; it is blank until the camera draws into it again.
+    void Release();
 
 private:
     std::unique_ptr<gl::Target> target_;

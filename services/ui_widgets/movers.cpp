@@ -1,4 +1,4 @@
-#include "engine/game.hpp"
+#include "services/ui_widgets/movers.hpp"
 
 // Slides a UI object to an anchored position, a while after it is enabled.
 class ImageAnimation : public Component {
@@ -19,34 +19,23 @@ private:
 };
 COMPONENT(ImageAnimation, Component, FIELDS(finalPosition, time, Delay, easeType));
 
-// Flies one coin or star to a point, then hides it and puts it back.
-class CoinsAnimation : public Component {
-public:
-    Vec2 finalPosition;
-    float time = 0;
-    float Delay = 0;
-    bool isStar = false;  // finalPosition is in the world, not anchored
+void CoinsAnimation::OnStart() { startPos = transform->Position(); }
+void CoinsAnimation::OnEnable() { Run(Fly()); }
 
-private:
-    void OnStart() override { startPos = transform->Position(); }
-    void OnEnable() override { Run(Fly()); }
+Routine CoinsAnimation::Fly() {
+    co_yield Seconds(Delay);
+    Glide::MoveTo(object, {.position = Vec3(finalPosition, 0),
+                           .time = time,
+                           .easetype = Ease::Linear,
+                           .islocal = !isStar,
+                           .oncomplete = {this, &CoinsAnimation::Land}});
+}
 
-    Routine Fly() {
-        co_yield Seconds(Delay);
-        Glide::MoveTo(object, {.position = Vec3(finalPosition, 0),
-                               .time = time,
-                               .easetype = Ease::Linear,
-                               .islocal = !isStar,
-                               .oncomplete = {this, &CoinsAnimation::Land}});
-    }
+void CoinsAnimation::Land() {
+    SetActive(false);
+    transform->SetPosition(startPos);
+}
 
-    void Land() {
-        SetActive(false);
-        transform->SetPosition(startPos);
-    }
-
-    Vec3 startPos;
-};
 COMPONENT(CoinsAnimation, Component, FIELDS(finalPosition, time, Delay, isStar));
 
 // Turns about Z.

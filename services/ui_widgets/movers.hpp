@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/game.hpp"
+
+// Flies one coin or star to a point, then hides it and puts it back.
+class CoinsAnimation : public Component {
+public:
+    Vec2 finalPosition;
+    float time = 0;
+    float Delay = 0;
+    bool isStar = false;  // finalPosition is in the world, not anchored
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    Routine Fly();
+    void Land();
+
+    Vec3 startPos;
+};
