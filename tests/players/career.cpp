@@ -56,6 +56,16 @@ void FetchChapter(Driver& game, const std::string& card) {
     game.Tap("Body/Ok");
 }
 
+bool ReadTheStory(Driver& game) {
+    if (!game.CanTap("StoryNext") && !game.CanTap("StoryDone")) return false;
+    for (int page = 0; page < 20 && !game.CanTap("StoryDone"); ++page) {
+        game.Tap("StoryNext");
+        game.Step(0.5f);
+    }
+    game.TapWhenReady("StoryDone");
+    return true;
+}
+
 void OpenLevel(Driver& game, int episode, int level) {
     OpenMenu(game);
     DismissMenuOffers(game);
@@ -76,6 +86,7 @@ void OpenLevel(Driver& game, int episode, int level) {
         throw DriverError(fmt::format("episode {} has no level {}", episode, level));
     game.TapWhenReady(fmt::format("Level{}", level));
     if (!game.StepUntilScene("GamePlay", 60)) throw DriverError("the level did not load");
+    ReadTheStory(game);
     game.TapWhenReady("Continue");
     if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
 }

@@ -9,6 +9,9 @@ namespace career {
 // Plays the start-up with the career's first-run tutorials marked done, picks the career, and opens that level from
 // the career menu through its objective screen and Continue.
 void OpenLevel(Driver& game, int episode, int level);
+// When an episode's story is up over the objective screen, pages through it with Next and closes it; false when
+// there is none.
+bool ReadTheStory(Driver& game);
 // Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
 // content), by the same road as a real level. It stands in for episode 1's level 3 while the road is travelled.
 void OpenTestRoom(Driver& game, const std::string& room);

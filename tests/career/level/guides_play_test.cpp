@@ -68,3 +68,45 @@ TEST(CareerFootsteps, TheLessonAtTheFrontDoorLaysAFreeTrailToTheItemUnderTheArro
 }
 
 }  // namespace
+
+namespace {
+
+// Episode 2's story comes over its first level's objective screen and outlives the level's load behind it: Next, a
+// swipe back, a page button and Continue; the level is then played, and won, it is not told again.
+TEST(CareerStory, AnEpisodesStoryIsPagedOnItsFirstLevelAndNotToldOnceItIsWon) {
+    Driver game;
+    career::MarkFirstRunDone();
+    game.StartUp(Driver::Game::Career);
+    career::DismissMenuOffers(game);
+    game.TapWhenReady("PlayButton");
+    game.TapWhenReady("Episode2");
+    game.TapWhenReady("Level1");
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 60));
+    const std::string first = "Holidays at the hideout! Parvo and Dunsk plan a lazy week at home.";
+    const std::string second = "This time Dunsk wants to help out. He never stays out of trouble for long.";
+    ASSERT_TRUE(game.StepUntil([&] { return game.Sees(first); }, 5));
+    EXPECT_FALSE(game.CanTap("Continue"));  // the story covers the objective screen
+    game.Tap("StoryNext");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Sees(second); }, 5));
+    game.Drag({400, 330}, {1000, 330}, 0.3f);  // a swipe to the right goes back
+    ASSERT_TRUE(game.StepUntil([&] { return game.Sees(first); }, 5));
+    game.Tap("Dots/3");
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("StoryDone"); }, 5));
+    EXPECT_FALSE(game.CanTap("StoryNext"));
+    game.Tap("StoryDone");
+    game.Step(0.2f);
+    EXPECT_FALSE(FindObject("Story"));
+    game.TapWhenReady("Continue");
+    ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+
+    game.Open("Menu");
+    career::DismissMenuOffers(game);
+    game.TapWhenReady("PlayButton");
+    game.TapWhenReady("Episode2");
+    game.TapWhenReady("Level1");
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 60));
+    game.Step(1);
+    EXPECT_FALSE(career::ReadTheStory(game));
+}
+
+}  // namespace

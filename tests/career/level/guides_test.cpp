@@ -5,6 +5,7 @@
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/level/stock_menu.hpp"
+#include "career/level/story_pager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -478,6 +479,41 @@ TEST_F(HintButtonBlink, BlinksSixTimesWhileAHintWaitsAndRestsAfterAReveal) {
     hints->ShowHintPanel();
     Reveal();
     EXPECT_EQ(Blinks(15).find('*'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Left to itself the story turns a page every two seconds and stops after the last; Next then wraps to the first
+// and Previous never goes before it.
+TEST(StoryPager, TurnsItsOwnPagesToTheEndThenNextWrapsAndPreviousStops) {
+    LoadTestScene(R"(
+- {use: Objective/Episode3Story, Paging: {Auto_Play: true, AutoPlayDelay: 2, MoveTime: 10}}
+)");
+    StepFrames(2);
+    const auto pager = Find<Paging>();
+    ASSERT_EQ(pager->Pages, 3);
+    StepSeconds(2.5f);
+    EXPECT_EQ(pager->CurrentPage, 1);
+    EXPECT_EQ(pager->currentDialogue, 1);
+    StepSeconds(2);
+    EXPECT_EQ(pager->CurrentPage, 2);
+    EXPECT_FALSE(pager->Auto_Play);
+    EXPECT_TRUE(FindObject("StoryDone")->ActiveSelf());
+    StepSeconds(2);
+    EXPECT_EQ(pager->CurrentPage, 3);  // the turning is over
+    pager->JumpToNextPage();
+    EXPECT_EQ(pager->CurrentPage, 0);
+    pager->JumpToPreviousPage();
+    EXPECT_EQ(pager->CurrentPage, 0);
+    StepFrames(2);
+    EXPECT_EQ(pager->currentDialogue, 0);
+    EXPECT_TRUE(FindObject("StoryNext")->ActiveSelf());
+    // Kept across scene loads until it is closed.
+    pager->OnCancelBtn();
+    StepFrames();
+    EXPECT_FALSE(FindObject("Story"));
 }
 
 }  // namespace
