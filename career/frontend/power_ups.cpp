@@ -1,6 +1,7 @@
 #include "career/frontend/power_ups.hpp"
 
 #include "career/core/items.hpp"
+#include "career/core/level_items.hpp"
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/boosters.hpp"
@@ -12,6 +13,9 @@
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/sight.hpp"
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/physics/queries.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/platform/screen.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/constants/constant.hpp"
@@ -40,6 +44,12 @@ void ShowHudAndTray(bool shown) {
     if (!hub) return;
     Show(hub->HUD, shown);
     if (hub->mhud) hub->mhud->ToggleInventoryTrayCanvas(shown);
+}
+
+// The direction toward `offset`, raised by `degrees` toward the sky.
+Vec3 Raised(Vec3 offset, float degrees) {
+    const Vec3 direction = Normalized(offset);
+    return AngleAxis(degrees, Normalized(Cross(direction, Vec3(0, 1, 0)))) * direction;
 }
 
 PowerUpsHandler* Handler() {
@@ -75,6 +85,12 @@ void SurpriseOfferManager::TogglePlayer(bool on) {
 void SurpriseOfferManager::ToggleRobbers(bool on) {
     for (const auto& agent : {parvoNavmesh, dunskNavmesh})
         if (agent) agent->SetEnabled(on);
+}
+
+void SurpriseOfferManager::ToggleSight(bool on) {
+    for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
+        if (sight)
+            for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(on);
 }
 
 // ---- Boxes ----
@@ -409,9 +425,7 @@ void SurpriseOfferManager::EnableFeatureButton() {
     } else {
         Constant::LogDesignEvent("Gameplay:Powerups:PowerUpTutorial:Show");
         engine::Time::SetScale(0);
-        for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
-            if (sight)
-                for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(false);
+        ToggleSight(false);
         ToggleRobbers(false);
         Show(TutorialhandIcon, true);
         Constant::IsTutorialpanelEnable = true;
@@ -458,6 +472,14 @@ Routine SurpriseOfferManager::SettleButton(int i, bool wasShown, bool hideAgain)
     if (colliderPosition && colliderPosition->FeatureTimerImage) colliderPosition->FeatureTimerImage->fill = 1;
 }
 
+void SurpriseOfferManager::EndLesson() {
+    Constant::LogDesignEvent("Gameplay:Powerups:PowerUpTutorial:Closed");
+    PowerUpTutorialShown.Set(1);
+    engine::Time::SetScale(1);
+    Show(TutorialhandIcon, false);
+    Constant::IsTutorialpanelEnable = false;
+}
+
 bool SurpriseOfferManager::RobberTooClose() const {
     const auto hub = Hub();
     if (!hub || !hub->player) return false;
@@ -474,13 +496,7 @@ void SurpriseOfferManager::FeatureReward(int f) {
     const auto hub = Hub();
     TogglePlayer(true);
     if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
-    if (PowerUpTutorialShown.Get() != 1) {
-        Constant::LogDesignEvent("Gameplay:Powerups:PowerUpTutorial:Closed");
-        PowerUpTutorialShown.Set(1);
-        engine::Time::SetScale(1);
-        Show(TutorialhandIcon, false);
-        Constant::IsTutorialpanelEnable = false;
-    }
+    if (PowerUpTutorialShown.Get() != 1) EndLesson();
     if (hub && hub->playerController && hub->playerController->controller3DExample)
         hub->playerController->controller3DExample->isSprinting = false;
     if (hub) {
@@ -506,9 +522,7 @@ void SurpriseOfferManager::FeatureReward(int f) {
     }
     ShowHudAndTray(false);
     for (const auto& piece : {parvoGeo, dunskGeo, parvoShadow, dunskShadow}) Show(piece, false);
-    for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
-        if (sight)
-            for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(false);
+    ToggleSight(false);
     ToggleRobbers(false);
     const auto name = EnumName(static_cast<FeatureEnum>(f));
     Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:PowerupUsed:{}", name));
@@ -524,9 +538,7 @@ void SurpriseOfferManager::FeatureEnd(int i) {
     if (ParvoFeatureModels.HasIndex(i)) Show(ParvoFeatureModels[i], false);
     if (DunskFeatureModels.HasIndex(i)) Show(DunskFeatureModels[i], false);
     for (const auto& piece : {parvoGeo, dunskGeo, parvoShadow, dunskShadow}) Show(piece, true);
-    for (const auto& sight : {parvoLineOfSight, dunskLineOfSight})
-        if (sight)
-            for (const auto& collider : sight->GetAll<engine::Collider>()) collider->SetEnabled(true);
+    ToggleSight(true);
     ToggleRobbers(true);
     FeatureButtonInteractableOn();
     if (boostManager::_instance) boostManager::_instance->moveRobbers();
@@ -581,8 +593,6 @@ void SurpriseOfferManager::ThrowPlunger() {
         Constant::IsTutorialpanelEnable = false;
         TogglePlayer(true);
     }
-    Show(TutorialhandIcon, false);
-    ShowPlungerAnimation = true;
     Invoke(&SurpriseOfferManager::Throwplunger, 0.25f);
     Invoke(&SurpriseOfferManager::EnableFeature, 0.7f);
 }
@@ -594,6 +604,8 @@ void SurpriseOfferManager::Throwplunger() {
         for (const auto& robber : hub->neighbourController)
             if (robber) robber->StopContinuousChase();
     ToggleRobbers(false);
+    if (const auto hub = Hub(); hub && hub->player)
+        if (const auto thrower = hub->player->Get<ArrowThrower>()) thrower->ThrowArrow();
 }
 
 void SurpriseOfferManager::EnableFeature() {
@@ -606,7 +618,40 @@ void SurpriseOfferManager::EnableFeature() {
     }
 }
 
-void SurpriseOfferManager::RevealItem() {}
+void SurpriseOfferManager::RevealItem() {
+    const auto guide = FootstepsGuideManager::instance;
+    if (!guide) return;
+    guide->CheckObjectIsAlreadyInUpdated();
+    // With nothing left for the level to need, there is nothing to reveal and the button stays.
+    if (!guide->currentItems.HasIndex(guide->footstepCounter) || !guide->currentItems[guide->footstepCounter]) return;
+    Ref<GameObject> item = guide->currentItems[guide->footstepCounter]->object;
+    if (const auto owner = item->GetInParent<Vantrel_5::LevelBasedItemCollection>())
+        item = owner->object;
+    else if (const auto placer = item->GetInParent<Vantrel_5::LevelBasedItemPlacer>())
+        item = placer->object;
+
+    const auto glass = static_cast<int>(FeatureEnum::SeeThroughGlass);
+    Constant::LogDesignEvent(fmt::format("Gameplay:Powerups:PowerupUsed:{}", EnumName(FeatureEnum::SeeThroughGlass)));
+    // The first feature ever used ends the lesson, which gives back the player, the robbers' sight and their legs.
+    if (PowerUpTutorialShown.Get() != 1) {
+        EndLesson();
+        TogglePlayer(true);
+        ToggleSight(true);
+        ToggleRobbers(true);
+    }
+    featureRunning = true;
+    FeatureButtonInteractableOff();
+    if (FeatureStackButtons.Count() > 0) FeatureStackButtons.RemoveAt(FeatureStackButtons.Count() - 1);
+
+    auto marker = item->Get<MarkerHandler>();
+    const bool wasOn = marker && marker->IsEnabled();
+    if (!marker) marker = item->Add<MarkerHandler>();
+    marker->SetEnabled(true);
+    // An enabled marker, or one on an item not in the house yet, is not started by enabling.
+    if (wasOn || !item->IsActive()) marker->StartMarker();
+    countdown_.Stop();
+    countdown_ = Run(Countdown(glass));
+}
 
 void SurpriseOfferManager::FeatureButtonInteractableOff() {
     for (const auto& button : FeatureImage)
@@ -638,6 +683,185 @@ Routine ParvoFeatureSettings::Play() {
     if (const auto manager = SurpriseOfferManager::instance) manager->FeatureEnd(static_cast<int>(feature));
 }
 
+// ---- The see-through mark ----
+
+void MarkerHandler::OnEnable() { StartMarker(); }
+void MarkerHandler::OnDisable() { StopMarker(); }
+
+float MarkerHandler::SizeAt(float distance) const {
+    const float far = std::clamp((distance - minDistance) / (maxDistance - minDistance), 0.0f, 1.0f);
+    return minSize + (maxSize - minSize) * (1 - far);
+}
+
+void MarkerHandler::StartMarker() {
+    const auto hud = Hud();
+    target = transform;
+    markerUI = hud && hud->markerImage ? hud->markerImage->object->Get<Rect>() : nullptr;
+    mainCamera = Camera::Main();
+    marking_.Stop();
+    if (hud) marking_ = hud->Run(Mark(this));
+}
+
+void MarkerHandler::StopMarker() {
+    const auto manager = SurpriseOfferManager::instance;
+    if (!marking_.IsRunning() || !Hud()) return;
+    marking_.Stop();
+    marking_ = {};
+    if (markerUI) markerUI->object->SetActive(false);
+    if (manager) {
+        manager->currentTimer = 0.1f;  // the button's countdown ends with the mark
+        manager->featureRunning = false;
+        manager->FeatureButtonInteractableOn();
+    }
+}
+
+Routine MarkerHandler::Mark(Ref<MarkerHandler> self) {
+    const Ref<Rect> marker = self->markerUI;
+    const float reveal = self->timeForReveal;
+    // However the mark ends, even with its item gone, the power-up buttons come back.
+    const auto end = [&] {
+        if (marker) marker->object->SetActive(false);
+        if (const auto manager = SurpriseOfferManager::instance) {
+            manager->FeatureButtonInteractableOn();
+            manager->featureRunning = false;
+        }
+    };
+    co_yield Seconds(0.5f);
+    if (marker) marker->object->SetActive(true);
+    for (float elapsed = 0; elapsed < reveal; elapsed += engine::Time::Delta()) {
+        if (!self || !self->target || !marker || !self->mainCamera) {
+            end();
+            co_return;
+        }
+        const Vec3 at = self->target->Position();
+        const Vec3 seen = self->mainCamera->WorldToScreen(at);
+        const bool inFront = seen.z > 0;
+        marker->object->SetActive(inFront);
+        if (inFront) {
+            const Vec2 pixels{std::clamp(seen.x, 0.0f, static_cast<float>(Screen::Width())),
+                              std::clamp(seen.y, 0.0f, static_cast<float>(Screen::Height()))};
+            marker->transform->SetPosition(Canvas::FromScreen(pixels));
+            marker->SetSize(Vec2(self->SizeAt(Distance(self->mainCamera->transform->Position(), at))));
+        }
+        co_yield NextFrame();
+    }
+    end();
+    if (self) {
+        self->marking_ = {};
+        self->SetEnabled(false);
+    }
+}
+
+// ---- The plunger ----
+
+void ArrowThrower::OnStart() {
+    if (const auto hub = Hub(); hub && hub->playerCam) playerCamera = hub->playerCam->Get<Camera>();
+}
+
+std::optional<Vec3> ArrowThrower::LaunchVelocity(Vec3 from, Vec3 to, float gravity) {
+    constexpr float kAngle = 30;
+    const float tangent = std::tan(kAngle * kDegToRad), cosine = std::cos(kAngle * kDegToRad);
+    const Vec2 flat{to.x - from.x, to.z - from.z};
+    const float d = Length(flat), h = to.y - from.y;
+    const float rise = d * tangent - h;
+    // On or above the launch line no throw at this angle comes down there.
+    if (rise <= 0) return std::nullopt;
+    // The speed whose arc at 30 degrees passes through the aim point.
+    const float speed = std::sqrt(gravity * d * d / (2 * cosine * cosine * rise));
+    const Vec2 across = d > 0.00001f ? flat / d : Vec2(0);
+    return Vec3(speed * cosine * across.x, speed * std::sin(kAngle * kDegToRad), speed * cosine * across.y);
+}
+
+Ref<engine::Collider> ArrowThrower::NearestTarget() const {
+    const Vec3 player = transform->Position();
+    Ref<engine::Collider> nearest;
+    for (const auto& collider : Physics::OverlapSphere(player, autoAimRadius, enemyLayer))
+        if (!nearest ||
+            Distance(collider->transform->Position(), player) < Distance(nearest->transform->Position(), player))
+            nearest = collider;
+    // One already at arm's length gets nothing thrown at him.
+    if (nearest && Distance(nearest->transform->Position(), player) < 3) return nullptr;
+    return nearest;
+}
+
+void ArrowThrower::ThrowArrow() {
+    const auto manager = SurpriseOfferManager::instance;
+    if (manager) Show(manager->TutorialhandIcon, false);
+    if (!arrowPrefab || !handTransform) return;
+    currentArrow = Instantiate(arrowPrefab, handTransform->Position(), handTransform->Rotation(), handTransform);
+    currentArrow->transform->SetParent(nullptr);
+    const auto body = currentArrow->Get<Rigidbody>();
+    if (!body) {
+        Constant::LogWarning("Arrow does not have a Rigidbody!");
+        return;
+    }
+    if (engine::Time::Scale() == 0) engine::Time::SetScale(1);
+    if (const auto target = NearestTarget()) {
+        const Vec3 from = currentArrow->transform->Position(), aim = target->WorldBounds().Center();
+        body->kinematic = false;
+        const auto launch = LaunchVelocity(from, aim, gravity);
+        body->AddForce(launch ? *launch : Normalized(aim - from) * straightSpeed, ForceMode::VelocityChange);
+        currentArrow->transform->SetRotation(LookRotation(Normalized(aim - from)));
+    }
+    if (manager) manager->ShowPlungerAnimation = true;
+    Destroy(currentArrow, 5);
+}
+
+// ---- The desk shooter ----
+
+void AdvancedArrowShooter::OnUpdate() {
+    if (Input::KeyPressed(Key::L)) Shoot();
+}
+
+Ref<GameObject> AdvancedArrowShooter::TargetInView() const {
+    const auto camera = Camera::Main();
+    if (!camera) return nullptr;
+    for (const auto& robber : FindAllWithTag("Enemy")) {
+        const Vec3 seen = camera->WorldToViewport(robber->transform->Position());
+        if (seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) return robber;
+    }
+    return nullptr;
+}
+
+void AdvancedArrowShooter::Shoot() {
+    const auto target = TargetInView();
+    if (!target) return;
+    const Vec3 from = (arrowSpawnPoint ? arrowSpawnPoint : transform)->Position();
+    const Vec3 to = target->transform->Position();
+    const float t = maxThrowDistance == 0 ? 0 : Clamp01(Distance(from, to) / maxThrowDistance);
+    const float angle = minThrowAngle + t * (maxThrowAngle - minThrowAngle);
+    const float force = minThrowForce + t * (maxThrowForce - minThrowForce);
+    // The arc, followed in tenths of a second for ten seconds: the robber first, else what stands in the way.
+    constexpr float kStep = 0.1f;
+    Vec3 point = from, velocity = Raised(to - from, angle) * force;
+    for (float time = 0; time < 10; time += kStep) {
+        velocity += Vec3(0, -1, 0) * gravityMultiplier * kStep;
+        const Vec3 next = point + velocity * kStep;
+        if (Physics::Linecast(point, next, enemyLayer)) return Throw(from, to, angle, force, false);
+        if (const auto hit = Physics::Linecast(point, next, obstacleLayer))
+            return Throw(from, hit->point, angle, force, true);
+        point = next;
+    }
+}
+
+void AdvancedArrowShooter::Throw(Vec3 from, Vec3 aim, float angle, float force, bool stick) {
+    if (!arrowPrefab) return;
+    const auto arrow = Instantiate(arrowPrefab, from);
+    if (const auto body = arrow->Get<Rigidbody>()) body->velocity = Raised(aim - from, angle) * force;
+    if (stick) arrow->Add<ArrowSticker>();
+    Destroy(arrow, 5);
+}
+
+void AdvancedArrowShooter::ArrowSticker::OnCollisionEnter(const Collision& collision) {
+    if (stuck_) return;
+    stuck_ = true;
+    if (const auto body = Get<Rigidbody>()) {
+        body->Stop();
+        body->kinematic = true;
+    }
+    transform->SetRotation(LookRotation(-collision.normal));
+}
+
 COMPONENT(PowerUpBoxInteractable, Vantrel_5::EnvironmentInteractable);
 COMPONENT(SurpriseOfferCollider, Component,
           FIELDS(feature, BoxParent, boxParticals, canvasshow, OfferImage, WatchAdNoThanksBtn, FeatureImageBG,
@@ -650,3 +874,10 @@ COMPONENT(SurpriseOfferManager, Component,
                  OfferBtnSound, OfferSound, boxOpenSound, boxCloseSound, TextureData, collisionPowerups, timerDuration),
           ACTIONS(FeatureReward, ThrowPlunger, RevealItem, CloseOffer));
 COMPONENT(ParvoFeatureSettings, Component, FIELDS(feature, featureCamera, viewFrom, cameraTime, endTime));
+COMPONENT(MarkerHandler, Component, FIELDS(minSize, maxSize, minDistance, maxDistance, timeForReveal));
+COMPONENT(ArrowThrower, Component,
+          FIELDS(arrowPrefab, handTransform, autoAimRadius, enemyLayer, gravity, straightSpeed), ACTIONS(ThrowArrow));
+COMPONENT(AdvancedArrowShooter, Component,
+          FIELDS(arrowPrefab, arrowSpawnPoint, minThrowAngle, maxThrowAngle, gravityMultiplier, maxThrowDistance,
+                 minThrowForce, maxThrowForce, enemyLayer, obstacleLayer),
+          ACTIONS(Shoot));

@@ -5,6 +5,7 @@
 namespace engine {
 class NavAgent;
 class Collider;
+class Rigidbody;
 }  // namespace engine
 
 // The power-up features; their names are also analytics names.
@@ -122,6 +123,7 @@ public:
     // The player, the robbers and the controls that a box's offer or the lesson took.
     static void TogglePlayer(bool on);
     void ToggleRobbers(bool on);
+    void ToggleSight(bool on);
 
 private:
     Ref<engine::NavAgent> parvoNavmesh, dunskNavmesh;
@@ -130,6 +132,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     bool RobberTooClose() const;
+    void EndLesson();
     void ShowButton(int i, bool shown);
     Routine Countdown(int i);
     Routine SettleButton(int i, bool wasShown, bool hideAgain);
@@ -147,4 +150,53 @@ public:
 private:
     void OnEnable() override;
     Routine Play();
+};
+
+// On the player: throws the plunger from the hand at the nearest robber in reach.
+class ArrowThrower : public Component {
+public:
+    Ref<GameObject> arrowPrefab;  // the plunger, with a rigid body
+    Ref<Transform> handTransform;
+    float autoAimRadius = 10;
+    LayerMask enemyLayer;
+    float gravity = 9.8f;
+    float straightSpeed = 12;  // a throw at a target above the launch line goes straight at it, this fast
+    Ref<Camera> playerCamera;
+    Ref<GameObject> currentArrow;
+
+    void ThrowArrow();
+    // The start velocity of a 30 degree throw that comes down on `to`; none when `to` lies on or above that line.
+    static std::optional<Vec3> LaunchVelocity(Vec3 from, Vec3 to, float gravity);
+
+private:
+    void OnStart() override;
+    Ref<engine::Collider> NearestTarget() const;
+};
+
+// A test shooter for the desk: the key L throws an arrow at the first robber in view, higher and harder the farther he
+// is, or sticks it into what stands in the way.
+class AdvancedArrowShooter : public Component {
+public:
+    // Added to an arrow that is to stick: the first touch holds it, pointing into the surface.
+    class ArrowSticker : public Component {
+    private:
+        bool stuck_ = false;
+        void OnCollisionEnter(const Collision& collision) override;
+    };
+
+    Ref<GameObject> arrowPrefab;
+    Ref<Transform> arrowSpawnPoint;
+    float minThrowAngle = 30, maxThrowAngle = 60;
+    float gravityMultiplier = 9.81f;
+    float maxThrowDistance = 50;
+    float minThrowForce = 10, maxThrowForce = 30;
+    LayerMask enemyLayer, obstacleLayer;
+
+    // Throws as the key does: at the robber, at what stands in his way, or not at all.
+    void Shoot();
+
+private:
+    void OnUpdate() override;
+    Ref<GameObject> TargetInView() const;
+    void Throw(Vec3 from, Vec3 aim, float angle, float force, bool stick);
 };

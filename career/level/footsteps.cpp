@@ -344,6 +344,8 @@ void FootstepsGuideManager::UpdateCounter() {
             currentItems[footstepCounter] = owner->transform;
         else if (const auto placer = entry->object->GetInParent<Vantrel_5::LevelBasedItemPlacer>())
             currentItems[footstepCounter] = placer->transform;
+        // The guide moves past the item that the see-through power-up marks.
+        if (const auto marker = currentItems[footstepCounter]->object->Get<MarkerHandler>()) marker->StopMarker();
     }
     ++footstepCounter;
     if (footstepCounter >= currentItems.Count()) ShowButton(false);

@@ -694,8 +694,6 @@ void UpdateCurrentItemIndex_Buddy::FlyingObject() { Logger::Log("Flying object "
 
 COMPONENT(UpdateCurrentItemIndex_Buddy, Component, FIELDS(levelItemIndex), ACTIONS(FlyingObject));
 
-COMPONENT(MarkerHandler, Component);
-
 namespace {
 
 void ShowCover(const Ref<Button>& button, bool show) {

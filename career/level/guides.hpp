@@ -340,8 +340,30 @@ private:
     void OnEnable() override;
 };
 
-// A screen marker over an object.
-class MarkerHandler : public Component {};
+// The see-through power-up's mark over the item the level needs now: the HUD's marker picture follows the item across
+// the screen for a while, larger as the item is nearer, and goes once the time is up or the item is dealt with.
+// Enabling it starts the mark; disabling it stops the mark and gives the power-up buttons back.
+class MarkerHandler : public Component {
+public:
+    Ref<Transform> target;
+    Ref<Rect> markerUI;
+    Ref<Camera> mainCamera;
+    float minSize = 50, maxSize = 150;
+    float minDistance = 5, maxDistance = 700;
+    float timeForReveal = 30;
+
+    void StartMarker();
+    void StopMarker();
+    // The marker's side, in canvas units, for an item this far from the camera.
+    float SizeAt(float distance) const;
+
+private:
+    RoutineHandle marking_;  // runs on the HUD, so that it goes on while the item is inactive
+
+    void OnEnable() override;
+    void OnDisable() override;
+    static Routine Mark(Ref<MarkerHandler> self);
+};
 
 // The objective screen's one-time lesson: everything but the coins offer goes dark, a hand points at it, and its
 // first tap pays without an advert and ends the lesson for good.

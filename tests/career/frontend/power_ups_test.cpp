@@ -7,9 +7,12 @@
 #include "career/frontend/boosters.hpp"
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/platform/outside/local.hpp"
+#include "engine/platform/screen.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
@@ -36,9 +39,9 @@ protected:
         outside::surroundings.adverts = outside::AdvertBehaviour::Reward;
     }
 
-    SurpriseOfferManager& Open(bool tutorialSeen = true) {
+    SurpriseOfferManager& Open(bool tutorialSeen = true, int level = 3) {
         career::MarkFirstRunDone();
-        career::OpenLevel(game, 1, 3);
+        career::OpenLevel(game, 1, level);
         // The automatic offer, which the shipped switches arm in episode 1, is kept out of the way.
         Constant::AutoPowerUpUITime = 1000;
         Stored<int>{"PowerUpTutorial"}.Set(tutorialSeen ? 1 : 0);
@@ -56,6 +59,20 @@ protected:
         ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("LawnGlue/Box/Offer/Panel/Body/Buttons/WatchAd"); }));
     }
 
+    // Walks up to a box of the yard, uses it with the crosshair and watches its advert: the feature's button is up.
+    void EarnFromTheYard(const std::string& box, const std::string& button) {
+        const std::string at = "/Hub/PowerUps/Boxes/" + box + "/Box";
+        ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 20));
+        // A step and a half short of the box, on the side the player comes from.
+        const Vec3 gift = FindObject(at)->transform->Position();
+        const Vec3 player = GameManager::Instance->player->transform->Position();
+        const Vec3 stand = gift + Normalized(Vec3(player.x - gift.x, 0, player.z - gift.z)) * 1.5f;
+        ASSERT_TRUE(
+            career::PlayMoves(game, {career::GoTo(stand), career::AimAt(at + "/Gift"), career::Interact()}, 60));
+        game.TapWhenReady(box + "/Box/Offer/Panel/Body/Buttons/WatchAd", 10);
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("PowerUpCanvas/Spot/" + button); }, 10));
+    }
+
     bool PlayerHeld() const {
         const auto& player = GameManager::Instance->playerController;
         return !player->controller3DExample->IsEnabled() || !Shown(HUD::Instance->JoyStick);
@@ -67,7 +84,9 @@ TEST_F(PowerUps, TheShippedSwitchShowsTheBoxesFromTheThirdLevelButNotTheGlass) {
     Open();
     const auto& boxes = GameManager::Instance->powerUpsHandler->powerUpObjects;
     ASSERT_GE(boxes.Count(), 2);
-    for (const auto& box : boxes) EXPECT_TRUE(box->object->transform->Parent()->object->IsActive()) << box->Describe();
+    for (const auto& box : boxes)
+        EXPECT_EQ(box->object->transform->Parent()->object->IsActive(), box->feature != FeatureEnum::SeeThroughGlass)
+            << box->Describe();
     SurpriseOfferCollider glass;
     glass.feature = FeatureEnum::SeeThroughGlass;
     EXPECT_TRUE(PowerUpsHandler::ShouldHidePowerUp(glass)) << "the glass shows only from level 4 of episode 1";
@@ -200,6 +219,171 @@ TEST_F(PowerUps, TheAutomaticOfferPicksAShownBoxAfterItsDelay) {
     game.Step(Constant::AutoPowerUpUITime * 2);
     EXPECT_FALSE(handler->CheckAnyUiEnable());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Each feature, earned from its box in the yard and used from its button in a level.
+struct FeatureUse {
+    FeatureEnum feature;
+    const char* box;
+    const char* button;
+};
+
+class EveryFeature : public PowerUps, public ::testing::WithParamInterface<FeatureUse> {};
+
+TEST_P(EveryFeature, IsEarnedFromItsBoxAndUsedByItsButtonOnceUntilItsCountdownEnds) {
+    const auto [feature, box, button] = GetParam();
+    const bool glass = feature == FeatureEnum::SeeThroughGlass;
+    auto& manager = Open(true, glass ? 4 : 3);
+    EarnFromTheYard(box, button);
+    const int f = static_cast<int>(feature);
+    EXPECT_EQ(manager.FeatureStackButtons.Count(), 1);
+    EXPECT_FALSE(PlayerHeld()) << "the player walks on with the button up";
+    game.Tap(std::string("PowerUpCanvas/Spot/") + button);
+    game.Step(1);
+    EXPECT_TRUE(manager.featureRunning);
+    EXPECT_EQ(manager.FeatureStackButtons.Count(), 0) << "used up";
+    EXPECT_FALSE(game.CanTap(std::string("PowerUpCanvas/Spot/") + button)) << "no second use while it runs";
+    if (glass) {
+        const auto guide = FootstepsGuideManager::instance;
+        ASSERT_TRUE(guide->currentItems.HasIndex(guide->footstepCounter));
+        const Ref<GameObject> item = guide->currentItems[guide->footstepCounter]->object;
+        // The mark shows over the item once the player looks its way.
+        ASSERT_TRUE(career::PlayMoves(game, {career::AimAt(item->Path())}, 10));
+        EXPECT_TRUE(Shown(FindObject("/HUD/Markers/Marker"))) << "the mark is over " << item->Path();
+    } else {
+        EXPECT_TRUE(Shown(manager.ParvoFeatureModels[f]));
+        EXPECT_FALSE(Shown(manager.parvoGeo));
+    }
+    game.Step(30);
+    EXPECT_FALSE(manager.featureRunning);
+    EXPECT_FALSE(Shown(manager.FeatureImage[f])) << "its countdown is over";
+    EXPECT_TRUE(Shown(manager.parvoGeo));
+    EXPECT_FALSE(RobbersHeld());
+    if (glass) EXPECT_FALSE(Shown(FindObject("/HUD/Markers/Marker")));
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUps, EveryFeature,
+                         ::testing::Values(FeatureUse{FeatureEnum::Glue, "LawnGlue", "Glue"},
+                                           FeatureUse{FeatureEnum::Antigravity, "LawnAntigravity", "Antigravity"},
+                                           FeatureUse{FeatureEnum::Chicken, "LawnChicken", "Chicken"},
+                                           FeatureUse{FeatureEnum::Plunger, "LawnPlunger", "Plunger"},
+                                           FeatureUse{FeatureEnum::SeeThroughGlass, "LawnGlass", "Glass"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(PlungerThrow, ComesDownOnTheAimAtThirtyDegreesAndHasNoSpeedOnOrAboveThatLine) {
+    const float slope = std::tan(30 * kDegToRad);
+    const struct {
+        Vec3 to;
+        bool reachable;
+    } cases[] = {
+        {{6, 0, 0}, true},          {{0, 0.5f, 8}, true}, {{-3, -1, 4}, true}, {{2, 1, 2}, true},
+        {{6, 6 * slope, 0}, false}, {{4, 3, 0}, false},   {{0, 2, 0}, false},  {{0, 0, 0}, false},
+    };
+    const Vec3 from{1, 1.4f, -2};
+    for (const auto& [offset, reachable] : cases) {
+        const Vec3 to = from + offset;
+        const auto velocity = ArrowThrower::LaunchVelocity(from, to, 9.8f);
+        ASSERT_EQ(velocity.has_value(), reachable) << offset.x << " " << offset.y << " " << offset.z;
+        if (!velocity) continue;
+        const Vec3 v = *velocity;
+        EXPECT_NEAR(std::atan2(v.y, Length(Vec2(v.x, v.z))) * kRadToDeg, 30, 0.01f);
+        // Where the arc stands when it has come across the whole distance.
+        const float t = Length(Vec2(offset.x, offset.z)) / Length(Vec2(v.x, v.z));
+        const Vec3 landed = from + v * t + Vec3(0, -0.5f * 9.8f * t * t, 0);
+        EXPECT_LT(Distance(landed, to), 0.001f) << offset.x << " " << offset.y << " " << offset.z;
+    }
+}
+
+TEST_F(PowerUps, ThePlungerFliesFromTheHandAtARobberInReachAndHisPlungerModelFollows) {
+    auto& manager = Open();
+    EarnFromTheYard("LawnPlunger", "Plunger");
+    // Parvo steps out into the yard, six metres from the player, and is held there.
+    const auto player = GameManager::Instance->player;
+    const Ref<GameObject> parvo = manager.Parvo;
+    parvo->transform->SetPosition(player->transform->Position() + player->transform->Forward() * 6.0f);
+    game.Tap("PowerUpCanvas/Spot/Plunger");
+    ASSERT_TRUE(game.StepUntil([] { return static_cast<bool>(FindObject("Plunger(Clone)")); }, 1));
+    const Ref<GameObject> plunger = FindObject("Plunger(Clone)");
+    EXPECT_FALSE(plunger->transform->Parent()) << "let go of";
+    const Vec3 aim = parvo->transform->Position() + Vec3(0, 0.7f, 0);
+    float nearest = Distance(plunger->transform->Position(), aim);
+    for (int frame = 0; frame < 90 && plunger; ++frame) {
+        game.Step(1 / 60.0f);
+        if (plunger) nearest = std::min(nearest, Distance(plunger->transform->Position(), aim));
+    }
+    EXPECT_LT(nearest, 0.6f) << "it reaches him";
+    EXPECT_TRUE(manager.featureRunning);
+    EXPECT_TRUE(Shown(manager.ParvoFeatureModels[static_cast<int>(FeatureEnum::Plunger)]));
+    game.Step(6);
+    EXPECT_FALSE(FindObject("Plunger(Clone)")) << "gone after 5 s";
+}
+
+TEST_F(PowerUps, APlungerRefusedNextToAnAlertedRobberGivesBackTheRobbersAndTheButtons) {
+    auto& manager = Open();
+    EarnFromTheYard("LawnPlunger", "Plunger");
+    game.Tap("PowerUpCanvas/Spot/Plunger");
+    game.Step(0.4f);
+    EXPECT_TRUE(RobbersHeld()) << "the throw holds them";
+    // Before the models come, Parvo has noticed the player and stands right by him.
+    const auto& parvo = GameManager::Instance->neighbourController[0];
+    for (int frame = 0; frame < 30; ++frame) {
+        parvo->transform->SetPosition(GameManager::Instance->player->transform->Position() + Vec3(1.5f, 0, 0));
+        parvo->isAlert = true;
+        game.Step(1 / 60.0f);
+    }
+    EXPECT_FALSE(manager.featureRunning);
+    EXPECT_FALSE(RobbersHeld());
+    EXPECT_TRUE(manager.FeatureImage[static_cast<int>(FeatureEnum::Plunger)]->Get<Button>()->interactable);
+    EXPECT_EQ(manager.FeatureStackButtons.Count(), 1) << "not used: the button stays";
+}
+
+class SeeThrough : public PowerUps {
+protected:
+    Ref<GameObject> Target() const {
+        const auto guide = FootstepsGuideManager::instance;
+        return guide->currentItems[guide->footstepCounter]->object;
+    }
+};
+
+TEST_F(SeeThrough, TheFirstRevealEverEndsTheLessonAndGivesBackWhatItTook) {
+    auto& manager = Open(false, 4);
+    EarnFromTheYard("LawnGlass", "Glass");
+    EXPECT_TRUE(Constant::IsTutorialpanelEnable);
+    EXPECT_TRUE(PlayerHeld());
+    game.Tap("PowerUpCanvas/Spot/Glass");
+    EXPECT_FALSE(Constant::IsTutorialpanelEnable);
+    EXPECT_EQ(Stored<int>{"PowerUpTutorial"}.Get(), 1);
+    EXPECT_FALSE(Shown(manager.TutorialhandIcon));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(PlayerHeld());
+    EXPECT_FALSE(RobbersHeld());
+    for (const auto& sight : {manager.parvoLineOfSight, manager.dunskLineOfSight})
+        for (const auto& collider : sight->GetAll<engine::Collider>()) EXPECT_TRUE(collider->IsEnabled());
+}
+
+TEST_F(SeeThrough, TheMarkSitsOverTheItemSizedByItsDistanceAndAVanishedItemGivesTheButtonsBack) {
+    auto& manager = Open(true, 4);
+    EarnFromTheYard("LawnGlass", "Glass");
+    game.Tap("PowerUpCanvas/Spot/Glass");
+    const Ref<GameObject> item = Target();
+    const Ref<GameObject> marker = FindObject("/HUD/Markers/Marker");
+    game.Step(0.7f);
+    ASSERT_TRUE(career::PlayMoves(game, {career::AimAt(item->Path())}, 10));
+    ASSERT_TRUE(Shown(marker));
+    const auto camera = Camera::Main();
+    const Vec3 seen = camera->WorldToScreen(item->transform->Position());
+    if (seen.z > 0 && seen.x > 0 && seen.x < Screen::Width() && seen.y > 0 && seen.y < Screen::Height())
+        EXPECT_LT(Distance(Canvas::ToScreen(marker->transform->Position()), Vec2(seen)), 2) << "over the item";
+    const auto handler = item->Get<MarkerHandler>();
+    ASSERT_TRUE(handler);
+    for (const auto& [distance, size] : {std::pair{2.0f, 150.0f}, {5.0f, 150.0f}, {352.5f, 100.0f}, {800.0f, 50.0f}})
+        EXPECT_FLOAT_EQ(handler->SizeAt(distance), size) << distance;
+
+    Destroy(item);
+    game.Step(0.2f);
+    EXPECT_FALSE(Shown(marker));
+    EXPECT_FALSE(manager.featureRunning);
+    for (const auto& button : manager.FeatureImage) EXPECT_TRUE(button->Get<Button>()->interactable);
 }
 
 }  // namespace
