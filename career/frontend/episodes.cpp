@@ -94,6 +94,13 @@ void MainMenu::Episode1Tap() {
     ShowLevelScreen();
 }
 
+void MainMenu::LoadTeaserScene() {
+    Click();
+    Constant::LogDesignEvent("MainMenu:TeaserMode:LoadTeaserScene:Free");
+    Show(waitingBG ? waitingBG : ObjectiveScreen, true);
+    Scenes::LoadAsync(Constant::SCENE::GAMEPLAY_TEASERMODE);
+}
+
 void MainMenu::ShowLevelScreen() {
     Show(LevelScreenEP1, true);
     if (levelScreenManager) levelScreenManager->object->SetActive(true);
@@ -349,7 +356,7 @@ COMPONENT(MainMenu, Component,
                  MysteryBoxBtnWithAd, mysteryAnimationObject),
           ACTIONS(Episode1Tap, ShowLevelScreen, OnBackBtnPress, EpisodeIndexRegister, BtnPressed,
                   GameplayAfterStoryBoard, ToggleMainMenu, ShowMysteryBoxWithAd, ShowMysteryBox, EnableMysteryBox,
-                  openPiggyBank, closePiggyBank));
+                  openPiggyBank, closePiggyBank, LoadTeaserScene));
 COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject), ACTIONS(BackButton));
 COMPONENT(EpisodeManager, Component,
           FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,

@@ -44,6 +44,8 @@ public:
     Ref<Text> CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu, StarValueInLevelSelection;
 
     void Episode1Tap();
+    // The Teaser mode, free to enter.
+    void LoadTeaserScene();
     void ShowLevelScreen();
     void OnBackBtnPress();
     void EpisodeIndexRegister(int index);

@@ -1,6 +1,7 @@
 #include "career/frontend/fortune_wheel.hpp"
 
 #include "career/frontend/menu_helpers.hpp"
+#include "career/teaser/mode_shell.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/tweens/object_tweens.hpp"
@@ -232,6 +233,8 @@ void FortuneWheel::HideFortuneWheel() {
          {rewardRecievedPopup, congratulationText, rewardItemBaseEffect, visualBgEffect, rewardRecievedClaimBtn})
         menu::Show(shown, false);
     if (rewardQuantity) rewardQuantity->text = "";
+    if (!menu::InMenu())
+        if (const auto teaser = TeaserModeUIController::Current()) teaser->FillQuantities();
 }
 
 COMPONENT(FortuneWheel, Component,

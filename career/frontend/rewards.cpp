@@ -2,6 +2,8 @@
 
 #include "career/frontend/episodes.hpp"
 #include "career/frontend/menu_helpers.hpp"
+#include "career/teaser/mode_shell.hpp"
+#include "career/teaser/prop_stock.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/tweens/object_tweens.hpp"
@@ -13,6 +15,19 @@ constexpr int kWeek = 7;
 
 void RefreshMenuBalances() {
     if (menu::InMenu() && MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
+    if (!menu::InTeaserMode()) return;
+    const auto controller = TeaserModeUIController::Current();
+    if (const auto label = controller && controller->StorePanel ? controller->StorePanel->Get<TeaserStoreManager>() : nullptr)
+        label->UpdateCoinsValue();
+}
+
+// The Teaser tray keeps the counts in memory while its scene runs.
+void RefreshTeaserStock(const List<ObjectInfo>& stock) {
+    const auto controller = menu::InTeaserMode() ? TeaserModeUIController::Current() : nullptr;
+    if (!controller) return;
+    auto& counts = TeaserInventoryManager::itemQuantities;
+    for (int slot = 0; slot < controller->Quantity.Count() && slot < stock.Count() && slot < counts.Count(); ++slot)
+        counts[slot] = stock[slot].quantity;
 }
 
 }  // namespace
@@ -50,6 +65,7 @@ void GlobalInventory::MergeRewardInInventory(const RewardItem& rewardItem, std::
             for (ObjectInfo& prop : stock)
                 if (prop.Name == EnumName(rewardItem.name)) prop.quantity += rewardItem.rewardQuantity;
             PreferenceManager::SetTeaserPropsProgress(ToJson(stock));
+            RefreshTeaserStock(stock);
         }
     }
 }

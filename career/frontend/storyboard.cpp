@@ -1,4 +1,5 @@
 #include "career/frontend/episodes.hpp"
+#include "services/prefs/preference_manager.hpp"
 
 // The story of the first play: its cards in turn over `videoLength` seconds, then level 1 of episode 1.
 class VideoStreaming : public Component {
@@ -10,7 +11,15 @@ public:
         if (done) return;
         done = true;
         object->SetActive(false);
-        if (MainMenu::Instance) MainMenu::Instance->GameplayAfterStoryBoard();
+        if (MainMenu::Instance) {
+            MainMenu::Instance->GameplayAfterStoryBoard();
+            return;
+        }
+        // Shown outside the career menu, as the Teaser mode does: straight on to the first level.
+        PreferenceManager::SetIsGamePlayedFirstTime();
+        Constant::currentEpisode = 1;
+        Constant::CurrLevel = 1;
+        Scenes::Load("LoadingScene");
     }
 
 private:

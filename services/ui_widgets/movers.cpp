@@ -48,16 +48,6 @@ private:
 };
 COMPONENT(LoadingRotate, Component, FIELDS(speed));
 
-// Turns about its own axes.
-class Rotate : public Component {
-public:
-    Vec3 rotateAngle;  // degrees a second
-    float speed = 1;
-
-private:
-    virtual float Delta() const { return Time::Delta(); }
-    void OnUpdate() override { transform->Rotate(rotateAngle * Delta() * speed); }
-};
 COMPONENT(Rotate, Component, FIELDS(rotateAngle, speed));
 
 // The same, also while the game is paused.

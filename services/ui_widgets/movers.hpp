@@ -18,3 +18,14 @@ private:
 
     Vec3 startPos;
 };
+
+// Turns about its own axes.
+class Rotate : public Component {
+public:
+    Vec3 rotateAngle;  // degrees a second
+    float speed = 1;
+
+private:
+    virtual float Delta() const { return Time::Delta(); }
+    void OnUpdate() override { transform->Rotate(rotateAngle * Delta() * speed); }
+};
