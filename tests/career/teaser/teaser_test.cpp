@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "career/frontend/rewards.hpp"
+#include "career/teaser/animation_events.hpp"
+#include "career/teaser/mode_shell.hpp"
+#include "career/teaser/prop_stock.hpp"
+#include "career/teaser/props.hpp"
+#include "career/teaser/teacher.hpp"
+#include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/players/career.hpp"
+#include "tests/players/teaser.hpp"
+#include "tests/support/earlier_run.hpp"
+
+namespace {
+
+int State() { return Find<TeaserAnimationEvents>()->teacherAnimator->GetInteger("State"); }
+
+// Steps until her animator is asked for that reaction; a reaction is asked for only until its clip ends.
+bool Reacts(Driver& game, TeaserModeAnimations reaction, float limit = 4) {
+    return game.StepUntil([&] { return State() == static_cast<int>(reaction); }, limit);
+}
+
+List<int> StoredCounts() {
+    List<int> counts;
+    for (const ObjectInfo& prop : GlobalInventory::GetDataFromJson()) counts.push_back(prop.quantity);
+    return counts;
+}
+
+List<std::string> TutorialEvents(Driver& game) {
+    List<std::string> steps;
+    for (const std::string& name : game.TakeEventNames())
+        if (name.starts_with("TeaserMode:Tutorial:")) steps.push_back(name);
+    return steps;
+}
+
+// A second visit: the first one, with its tutorial, was played before.
+void OpenSecondVisit(Driver& game) {
+    PreferenceManager::SetTeaserModeFirstEntry(false);
+    teaser::OpenFromMenu(game);
+}
+
+TEST(TeaserMode, FirstVisitByTouchTutorialThenTimeOverIntoTheCareer) {
+    Driver game;
+    teaser::OpenFromMenu(game);
+    const auto controller = Find<TeaserModeUIController>();
+    ASSERT_TRUE(controller->Tutorial->IsActive());
+    EXPECT_FALSE(PreferenceManager::GetTeaserModeFirstEntry()) << "stored as the visit starts";
+
+    teaser::PlayTutorial(game);
+    EXPECT_EQ(TutorialEvents(game),
+              (List<std::string>{"TeaserMode:Tutorial:HitOnBelly:Start", "TeaserMode:Tutorial:HitOnBelly:Complete",
+                                 "TeaserMode:Tutorial:HitOnFace:Start", "TeaserMode:Tutorial:HitOnFace:Complete",
+                                 "TeaserMode:Tutorial:SlapOnFace:Start", "TeaserMode:Tutorial:SlapOnFace:Complete",
+                                 "TeaserMode:Tutorial:SelectChalk:Start", "TeaserMode:Tutorial:SelectChalk:Complete",
+                                 "TeaserMode:Tutorial:HitChalkOnFace:Start",
+                                 "TeaserMode:Tutorial:HitChalkOnFace:Complete"}));
+    EXPECT_EQ(TeaserModeHealth::health, 40) << "the tutorial's punches and slap cost nothing";
+    EXPECT_FALSE(controller->Tutorial->IsActive());
+
+    // A player new to the career has sixty seconds after the last step.
+    game.Step(58);
+    EXPECT_FALSE(controller->timeOverPopup->IsActive());
+    ASSERT_TRUE(game.StepUntil([&] { return controller->timeOverPopup->IsActive(); }, 4));
+    EXPECT_TRUE(TeaserModeUIController::isItemApplying);
+    EXPECT_EQ(State(), static_cast<int>(TeaserModeAnimations::YourTimeIsOver));
+    teaser::Tap(game, "Face");
+    EXPECT_EQ(TeaserModeHealth::health, 40) << "the time is over: she takes no more";
+
+    game.TapWhenReady("ButtonRow/PlayCareer");
+    ASSERT_TRUE(game.StepUntilScene("LoadingScene"));
+    EXPECT_EQ(Constant::CurrLevel, PreferenceManager::getLevelLockingIndexEP(Constant::currentEpisode));
+}
+
+TEST(TeaserMode, SlapsTapsAndHitsByBodyPart) {
+    Driver game;
+    OpenSecondVisit(game);
+    EXPECT_FALSE(Find<TeaserModeUIController>()->Tutorial->IsActive());
+    game.Step(2.5f);
+
+    // A swipe away from her face never slaps; one towards it does, once.
+    teaser::SwipeAway(game, true);
+    EXPECT_EQ(TeaserModeHealth::health, 40);
+    teaser::Slap(game, true);
+    EXPECT_TRUE(Reacts(game, TeaserModeAnimations::SlapFromLeft, 0.2f));
+    EXPECT_EQ(TeaserModeHealth::health, 37);
+    teaser::Slap(game, false);
+    EXPECT_TRUE(Reacts(game, TeaserModeAnimations::SlapFromRight, 0.2f));
+    EXPECT_EQ(TeaserModeHealth::health, 34);
+
+    teaser::Tap(game, "Body");
+    EXPECT_TRUE(Reacts(game, TeaserModeAnimations::PunchOnBelly, 0.2f));
+    EXPECT_EQ(TeaserModeHealth::health, 31);
+    teaser::Tap(game, "Face");
+    EXPECT_TRUE(Reacts(game, TeaserModeAnimations::PunchOnFace, 0.2f));
+    EXPECT_EQ(TeaserModeHealth::health, 26);
+    // She gets it back, one a second.
+    game.Step(5);
+    EXPECT_GE(TeaserModeHealth::health, 30);
+    EXPECT_LE(TeaserModeHealth::health, 31);
+
+    // Leg hits: the fifth in one two-second window is a high hit, which holds her for 3 s.
+    bool high = false;
+    for (int hit = 0; hit < 10 && !high; ++hit) {
+        teaser::Tap(game, "LeftLeg");
+        high = State() == static_cast<int>(TeaserModeAnimations::LeftFootHighHit);
+        if (!high) EXPECT_EQ(State(), static_cast<int>(TeaserModeAnimations::LeftFootLowHit));
+    }
+    ASSERT_TRUE(high);
+    EXPECT_EQ(TeaserModeHealth::leftFootHitCount, 0);
+    EXPECT_TRUE(TeaserModeUIController::isItemApplying);
+    ASSERT_TRUE(teaser::WaitUntilFree(game, 3.5f));
+
+    // Enough face hits bring her down; she is back to full at once and takes nothing for 5 s.
+    for (int hit = 0; hit < 10 && State() != static_cast<int>(TeaserModeAnimations::Fall); ++hit)
+        teaser::Tap(game, "Face");
+    ASSERT_EQ(State(), static_cast<int>(TeaserModeAnimations::Fall));
+    EXPECT_EQ(TeaserModeHealth::health, 40);
+    teaser::Tap(game, "Face");
+    EXPECT_EQ(TeaserModeHealth::health, 40);
+    EXPECT_TRUE(teaser::WaitUntilFree(game, 5.5f));
+    EXPECT_GE(game.Elapsed(), 0);
+}
+
+struct PropUse {
+    const char* prop;
+    const char* zone;  // where the tap throws it, or nothing for a prop that acts by itself
+    TeaserModeAnimations reaction;
+    int slot;  // its stock slot, or -1 for a free one
+};
+
+// Every prop of the tray, each used on her by touch, in the tray's order.
+const PropUse kEveryProp[] = {
+    {"Chalk", "Face", TeaserModeAnimations::ChalkOnFace, -1},
+    {"Paper", "Body", TeaserModeAnimations::PaperOnBody, -1},
+    {"Egg", "Face", TeaserModeAnimations::EggOnFace, 0},
+    {"Cake", "Body", TeaserModeAnimations::CakeOnBody, 1},
+    {"BurgerBomb", nullptr, TeaserModeAnimations::BombReaction, 2},
+    {"ElectricShock", nullptr, TeaserModeAnimations::DefibrillatorReaction, 3},
+    {"Cockroaches", nullptr, TeaserModeAnimations::CockroachReaction, 4},
+    {"IceBucket", nullptr, TeaserModeAnimations::IceBucketReaction, 5},
+    {"Dance", nullptr, TeaserModeAnimations::Dance1, 6},
+    {"Rat", nullptr, TeaserModeAnimations::RatReaction, 7},
+    {"FacePaint", nullptr, TeaserModeAnimations::FacePaintReaction, 8},
+    {"GiftBoxWithPunch", nullptr, TeaserModeAnimations::GiftBoxRection, 9},
+    {"HoneyBeeHive", nullptr, TeaserModeAnimations::HoneyBeeReaction, 10},
+    {"SlingShot", "Face", TeaserModeAnimations::SlingShotReactionOnFace, 11},
+    {"RevolvingChair", nullptr, TeaserModeAnimations::RevolvingChairReaction, 12},
+};
+
+bool ReactsToDance(Driver& game) {
+    return game.StepUntil(
+        [] {
+            const int state = State();
+            return state >= static_cast<int>(TeaserModeAnimations::Dance1) &&
+                   state <= static_cast<int>(TeaserModeAnimations::Dance3);
+        },
+        4);
+}
+
+TEST(TeaserMode, EveryPropByTouchWithItsReactionAndTheStockSavedAtOnceAndAfterARestart) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [&](Driver& game) {
+        OpenSecondVisit(game);
+        const auto controller = Find<TeaserModeUIController>();
+        ASSERT_EQ(StoredCounts().Count(), 13);
+        game.Step(2.5f);
+        for (const PropUse& use : kEveryProp) {
+            SCOPED_TRACE(use.prop);
+            const List<int> before = StoredCounts();
+            teaser::Pick(game, use.prop);
+            ASSERT_TRUE(controller->IsAnyObjectEnabled);
+            if (use.zone) {
+                // A leg refuses a thrown prop: nothing is used and the next tap goes through.
+                teaser::Tap(game, "LeftLeg");
+                EXPECT_FALSE(TeaserModeUIController::isItemApplying);
+                EXPECT_EQ(StoredCounts(), before);
+                teaser::Tap(game, use.zone);
+            }
+            if (use.reaction == TeaserModeAnimations::Dance1)
+                EXPECT_TRUE(ReactsToDance(game));
+            else
+                EXPECT_TRUE(Reacts(game, use.reaction, 5));
+            List<int> expected = before;
+            if (use.slot >= 0) expected[use.slot] -= 1;
+            EXPECT_EQ(StoredCounts(), expected) << "saved at once";
+            if (use.reaction == TeaserModeAnimations::RevolvingChairReaction) {
+                // She nods off; a quick swipe spins her.
+                game.Step(2);
+                game.Drag({640, 400}, {1000, 400}, 0.1f);
+            }
+            ASSERT_TRUE(game.StepUntil([&] { return !controller->IsAnyObjectEnabled; }, 20));
+            ASSERT_TRUE(teaser::WaitUntilFree(game));
+            game.Step(0.5f);
+        }
+        EXPECT_EQ(TeaserModeHealth::health, 40) << "props cost no health";
+        game.TapWhenReady("TeaserScreen/Back");
+        game.TapWhenReady("ButtonRow/Leave");
+        ASSERT_TRUE(game.StepUntilScene("Menu"));
+    });
+
+    Driver game({.dataFolder = data.Path()});
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    List<int> expected;
+    for (const ObjectInfo& prop : GlobalInventory::globalInventoryInstance->Objects) expected.push_back(prop.quantity - 1);
+    EXPECT_EQ(StoredCounts(), expected);
+    teaser::Enter(game);
+    EXPECT_EQ(TeaserInventoryManager::itemQuantities, expected);
+}
+
+}  // namespace
