@@ -17,7 +17,8 @@ void RefreshMenuBalances() {
     if (menu::InMenu() && MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
     if (!menu::InTeaserMode()) return;
     const auto controller = TeaserModeUIController::Current();
-    if (const auto label = controller && controller->StorePanel ? controller->StorePanel->Get<TeaserStoreManager>() : nullptr)
+    if (const auto label =
+            controller && controller->StorePanel ? controller->StorePanel->Get<TeaserStoreManager>() : nullptr)
         label->UpdateCoinsValue();
 }
 

@@ -256,8 +256,9 @@ void TeaserAnimationEvents::PlayStandUpSound() {
 void TeaserAnimationEvents::ZoomTo(float fieldOfView) {
     const auto camera = Camera::Main();
     if (!camera) return;
-    Tween::Value(camera, camera->fieldOfView, fieldOfView, 0.5f, [this](float value) { tweenOnUpdateCallBack(value); })
-        .Ease(Ease::OutCubic);
+    Tween::Value(camera, camera->fieldOfView, fieldOfView, 0.5f, [this](float value) {
+        tweenOnUpdateCallBack(value);
+    }).Ease(Ease::OutCubic);
 }
 
 void TeaserAnimationEvents::CameraEffectOnKnock() {
@@ -283,15 +284,15 @@ COMPONENT(TeaserAnimationEvents, Component,
                   EnableDefibrillator, DisableDefibrillator, EnableElectricEffectOnBody, DisableElectricEffectOnBody,
                   EnableRatOnShoulder, DisableRatOnShoulder, EnableBerryOnFace, DisableBerryOnFace, EnableBerryOnBody,
                   DisableBerryOnBody, EnableSteamFromMouth, DisableSteamFromMouth, EnableHoneyBees, DisableHoneyBees,
-                  EnableChairStars, DisableChairStars, EnableChairForRevolving, DisableRevolvingChair,
-                  DisableAllChairs, EnableMirrorInHand, DisableMirrorInHand, EnableGrvityOfMirror, DisableMirror,
-                  EnableGiftBoxInHand, OpenCoverOfGiftBox, PunchOfGiftBox, EnablePunchEffect, EnableGrvityOfGiftBox,
-                  DestroyGiftBoxInHand, EnableHoneyBeeHiveInHand, ThrowHoneyBeeHiveFromHand,
-                  InstantiateObjectInRightHand, InstantiateObjectInLeftHand, AddForceOnRightHandProps,
-                  AddForceOnLeftHandProps, DestroyHandObjectsAndHive, CurrentSound, EatingSound,
-                  PlayFallingSoundEffect, PlayBoxOpenSound, PlayPunchSound, PlayLaughSound, PlayStompSound,
-                  DisableCurrentSound, PlayDisgustingSound, PlayStandUpSound, PlayCryingSound, PlayReactionSounds,
-                  CameraEffectOnKnock, RevertCameraEffectOnKnock));
+                  EnableChairStars, DisableChairStars, EnableChairForRevolving, DisableRevolvingChair, DisableAllChairs,
+                  EnableMirrorInHand, DisableMirrorInHand, EnableGrvityOfMirror, DisableMirror, EnableGiftBoxInHand,
+                  OpenCoverOfGiftBox, PunchOfGiftBox, EnablePunchEffect, EnableGrvityOfGiftBox, DestroyGiftBoxInHand,
+                  EnableHoneyBeeHiveInHand, ThrowHoneyBeeHiveFromHand, InstantiateObjectInRightHand,
+                  InstantiateObjectInLeftHand, AddForceOnRightHandProps, AddForceOnLeftHandProps,
+                  DestroyHandObjectsAndHive, CurrentSound, EatingSound, PlayFallingSoundEffect, PlayBoxOpenSound,
+                  PlayPunchSound, PlayLaughSound, PlayStompSound, DisableCurrentSound, PlayDisgustingSound,
+                  PlayStandUpSound, PlayCryingSound, PlayReactionSounds, CameraEffectOnKnock,
+                  RevertCameraEffectOnKnock));
 
 void PaintTexturesOnFace::Paint(int coat) {
     const auto face = FindWithTag("NormalFace");
@@ -325,6 +326,7 @@ void CharacterIK::Reach(Bone hand, const Ref<Transform>& target) {
     if (target) animator_->Reach(hand, target, weight, FollowRotation ? weight : 0);
 }
 
-COMPONENT(CharacterIK, Component, FIELDS(FollowRotation, Hand_Target_R, Hand_Target_L, weight, isActiveIK, targetWieght));
+COMPONENT(CharacterIK, Component,
+          FIELDS(FollowRotation, Hand_Target_R, Hand_Target_L, weight, isActiveIK, targetWieght));
 COMPONENT(TeacherIK, Component);
 COMPONENT(ScaleManagementOfObject, Component);

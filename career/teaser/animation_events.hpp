@@ -78,11 +78,15 @@ public:
     void DisableRevolvingChair();
     void DisableAllChairs();
 
-    void EnableMirrorInHand() { MirrorInHand = InHand(MirrorObject, BeeHiveParent ? BeeHiveParent->transform : nullptr); }
+    void EnableMirrorInHand() {
+        MirrorInHand = InHand(MirrorObject, BeeHiveParent ? BeeHiveParent->transform : nullptr);
+    }
     void DisableMirrorInHand() {}
     void EnableGrvityOfMirror();
     void DisableMirror() { Destroy(MirrorInHand); }
-    void EnableGiftBoxInHand() { GiftBoxInHand = InHand(GiftBoxObject, GiftBoxParent ? GiftBoxParent->transform : nullptr); }
+    void EnableGiftBoxInHand() {
+        GiftBoxInHand = InHand(GiftBoxObject, GiftBoxParent ? GiftBoxParent->transform : nullptr);
+    }
     void OpenCoverOfGiftBox();
     void PunchOfGiftBox();
     void EnablePunchEffect() { Show(PunchEffect, true); }

@@ -116,7 +116,8 @@ Routine TeaserModeUIController::CheckNoInput() {
         } else if (timeForCheckNoInput > 18 && !isItemApplying) {
             timeForCheckNoInput = -1;
             if (yawnDialogues.HasIndex(3)) Speak(yawnDialogues[3]);
-            if (teaserAnimationController) teaserAnimationController->PlaySpecificAnimation(TeaserModeAnimations::Knock);
+            if (teaserAnimationController)
+                teaserAnimationController->PlaySpecificAnimation(TeaserModeAnimations::Knock);
         }
         timeForCheckNoInput += 1;
     }
@@ -127,7 +128,8 @@ Routine TeaserModeUIController::CheckTimeOut() {
     isItemApplying = true;
     menu::Show(StorePanel, false);
     Speak(timeIsOver);
-    if (teaserAnimationController) teaserAnimationController->PlaySpecificAnimation(TeaserModeAnimations::YourTimeIsOver);
+    if (teaserAnimationController)
+        teaserAnimationController->PlaySpecificAnimation(TeaserModeAnimations::YourTimeIsOver);
     menu::Show(timeOverPopup, true);
 }
 

@@ -80,7 +80,8 @@ void TeaserAnimationController::BareHit(const std::string& bodyPart) {
     const bool left = bodyPart == Constant::TAG::LEFTLEG;
     const int damage = face ? TeaserModeHealth::faceHitDamage
                             : (body ? TeaserModeHealth::bodyHitDamage : TeaserModeHealth::footHitDamage);
-    const auto& reactions = face ? faceAnimations : (body ? bodyAnimations : (left ? leftLegAnimations : rightLegAnimations));
+    const auto& reactions =
+        face ? faceAnimations : (body ? bodyAnimations : (left ? leftLegAnimations : rightLegAnimations));
     const auto& lines = face ? faceHitDialogues : (body ? bodyHitDialogues : FootSmallHitDialogues);
 
     TeaserModeHealth::health -= damage;

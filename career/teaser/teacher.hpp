@@ -46,8 +46,8 @@ public:
     Ref<Animator> teacherAnimator;
     List<TeaserModeAnimations> faceAnimations, bodyAnimations, leftLegAnimations, rightLegAnimations;
     List<TeaserModeAnimations> propOnFaceAnimations, propOnBodyAnimations;  // by a prop's reaction slot
-    List<Ref<AudioClip>> faceHitDialogues, slapDialogues, bodyHitDialogues, FootSmallHitDialogues,
-        FootHighHitDialogues, fallDialogues, standUpDialogues;
+    List<Ref<AudioClip>> faceHitDialogues, slapDialogues, bodyHitDialogues, FootSmallHitDialogues, FootHighHitDialogues,
+        fallDialogues, standUpDialogues;
 
     // `propIndex` is -1 for a bare hit, else the prop's reaction slot.
     void PlayRelatedAnimations(std::string bodyPart, int propIndex);

@@ -19,8 +19,7 @@ bool IsBodyZone(const Collider& collider) {
 
 bool DragAndTouch::IsPointerOverUI() {
     const auto& touches = Input::Touches();
-    return !touches.empty() && touches.front().phase == TouchPhase::Began &&
-           IsOverUi(touches.front().position);
+    return !touches.empty() && touches.front().phase == TouchPhase::Began && IsOverUi(touches.front().position);
 }
 
 std::optional<RayHit> DragAndTouch::TouchedAt(Vec2 pointer) {

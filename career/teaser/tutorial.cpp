@@ -52,7 +52,8 @@ public:
         const auto controller = Controller();
         if (!controller || controller->ObjectsToTease.empty()) return;
         const Ref<GameObject>& chalk = controller->ObjectsToTease[0];
-        const Vec3 at = controller->PositionOfObjectToEnable ? controller->PositionOfObjectToEnable->Position() : Vec3{};
+        const Vec3 at =
+            controller->PositionOfObjectToEnable ? controller->PositionOfObjectToEnable->Position() : Vec3{};
         chalkObj = Instantiate(chalk, at, chalk->transform->Rotation());
         if (controller->soundManager && !controller->objectSelectSounds.empty())
             controller->soundManager->PlaySingle(controller->objectSelectSounds[0], 1);

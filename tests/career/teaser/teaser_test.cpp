@@ -48,13 +48,13 @@ TEST(TeaserMode, FirstVisitByTouchTutorialThenTimeOverIntoTheCareer) {
     EXPECT_FALSE(PreferenceManager::GetTeaserModeFirstEntry()) << "stored as the visit starts";
 
     teaser::PlayTutorial(game);
-    EXPECT_EQ(TutorialEvents(game),
-              (List<std::string>{"TeaserMode:Tutorial:HitOnBelly:Start", "TeaserMode:Tutorial:HitOnBelly:Complete",
-                                 "TeaserMode:Tutorial:HitOnFace:Start", "TeaserMode:Tutorial:HitOnFace:Complete",
-                                 "TeaserMode:Tutorial:SlapOnFace:Start", "TeaserMode:Tutorial:SlapOnFace:Complete",
-                                 "TeaserMode:Tutorial:SelectChalk:Start", "TeaserMode:Tutorial:SelectChalk:Complete",
-                                 "TeaserMode:Tutorial:HitChalkOnFace:Start",
-                                 "TeaserMode:Tutorial:HitChalkOnFace:Complete"}));
+    EXPECT_EQ(
+        TutorialEvents(game),
+        (List<std::string>{"TeaserMode:Tutorial:HitOnBelly:Start", "TeaserMode:Tutorial:HitOnBelly:Complete",
+                           "TeaserMode:Tutorial:HitOnFace:Start", "TeaserMode:Tutorial:HitOnFace:Complete",
+                           "TeaserMode:Tutorial:SlapOnFace:Start", "TeaserMode:Tutorial:SlapOnFace:Complete",
+                           "TeaserMode:Tutorial:SelectChalk:Start", "TeaserMode:Tutorial:SelectChalk:Complete",
+                           "TeaserMode:Tutorial:HitChalkOnFace:Start", "TeaserMode:Tutorial:HitChalkOnFace:Complete"}));
     EXPECT_EQ(TeaserModeHealth::health, 40) << "the tutorial's punches and slap cost nothing";
     EXPECT_FALSE(controller->Tutorial->IsActive());
 
@@ -203,7 +203,8 @@ TEST(TeaserMode, EveryPropByTouchWithItsReactionAndTheStockSavedAtOnceAndAfterAR
     career::OpenMenu(game);
     career::DismissMenuOffers(game);
     List<int> expected;
-    for (const ObjectInfo& prop : GlobalInventory::globalInventoryInstance->Objects) expected.push_back(prop.quantity - 1);
+    for (const ObjectInfo& prop : GlobalInventory::globalInventoryInstance->Objects)
+        expected.push_back(prop.quantity - 1);
     EXPECT_EQ(StoredCounts(), expected);
     teaser::Enter(game);
     EXPECT_EQ(TeaserInventoryManager::itemQuantities, expected);
