@@ -2,6 +2,7 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/items.hpp"
+#include "career/core/level_items.hpp"
 #include "career/core/locks.hpp"
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
@@ -121,6 +122,27 @@ TEST(FittingsRoom, TheRadioPlaysUntilSwitchedOffAndTheOldSheetHangsAsAGhost) {
     ASSERT_TRUE(PlayMoves(game, {WalkTo({18.3f, 0.3f, 26.6f}), AimAt("GhostHook"), Use(), career::Wait(0.5f)}, 20));
     EXPECT_TRUE(ghost->IsActive());
     EXPECT_FALSE(game.ObjectAt("ActionPanel")->IsActive()) << "the placement is done for good";
+    EXPECT_TRUE(InLevel());
+}
+
+// The suitcase takes a battery and is full; its follow-up, switched on by the placement, empties its place and makes
+// it usable again, so that it takes the second battery too.
+TEST(FittingsRoom, TheSuitcasesFollowUpMakesItTakeASecondBattery) {
+    Driver game;
+    OpenTestRoom(game, "FittingsRoom");
+    const auto suitcase = game.ObjectAt("BatteryCase")->Get<Vantrel_5::LevelBasedItemPlacer>();
+    const auto full = [&] { return (*suitcase->placementPoints)[0].isOccupied; };
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WalkTo({16.7f, 0.3f, 24.3f}), AimAt("FirstBattery"), Interact(),
+                           career::Wait(0.5f), AimAt("SecondBattery"), Interact(), career::Wait(0.5f),
+                           WalkTo({15.4f, 0.3f, 25.6f}), SelectSlot(0), AimAt("BatteryCase"), Interact()},
+                          60));
+    EXPECT_TRUE(full());
+    EXPECT_FALSE(suitcase->isInteractable);
+    ASSERT_TRUE(game.StepUntil([&] { return !full(); }, 2)) << "the follow-up runs";
+    EXPECT_TRUE(suitcase->isInteractable);
+    ASSERT_TRUE(PlayMoves(game, {career::Wait(1), SelectSlot(1), AimAt("BatteryCase"), Interact()}, 10));
+    EXPECT_TRUE(full());
     EXPECT_TRUE(InLevel());
 }
 
