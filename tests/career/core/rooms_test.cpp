@@ -8,6 +8,7 @@
 #include "career/core/robber_doors.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/robbers/assistant.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -48,6 +49,10 @@ TEST(RobberDoorsRoom, TheRobbersWorkTheirOwnDoorsAsTheyGoAboutTheHouse) {
     ASSERT_TRUE(game.StepUntil([&] { return store->isOpen; }, 60)) << "the bell sends Dunsk to the tool store";
     game.Step(1.1f);
     EXPECT_NEAR(Angle(game.ObjectAt("/Yard/Shed/ToolStore/Pivot"), 1), 90, 1);
+    const auto dunsk = GameManager::Instance->wayPointMovement[1];
+    ASSERT_TRUE(dunsk->isDistracted);
+    EXPECT_TRUE(game.StepUntil([&] { return !dunsk->isDistracted && dunsk->nextTask; }, 20))
+        << "he goes back to his work";
     EXPECT_TRUE(InLevel());
 }
 
