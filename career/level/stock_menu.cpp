@@ -1,6 +1,7 @@
 #include "career/level/stock_menu.hpp"
 
 #include "career/core/inventory.hpp"
+#include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -65,7 +66,10 @@ bool InventoryMenuCell::PurchaseItem() {
     const int price = inventoryItem ? inventoryItem->price : 0;
     if (!inventoryItem || PreferenceManager::currentBalance() < price) {
         Constant::LogDesignEvent("Inventory:NotEnoughCoins:" + name);
-        ShowToast("Not Enough Coins");
+        if (StoreMenu::Instance)
+            StoreMenu::Instance->SpawnCoinsMenu();
+        else
+            ShowToast("Not Enough Coins");
         Logger::LogError("Not Enough Coins");
         return false;
     }
@@ -142,18 +146,25 @@ void GameplayStockInventoryCellsGenerator::OnCreate() {
     const auto place = [&](ItemName item) {
         if (std::ranges::find(placed, item) != placed.end()) return true;
         if (!inventoryCells.HasIndex(cell)) return false;
-        if (inventoryCells[cell] && inventoryCells[cell]->cellItem != item) inventoryCells[cell]->cellItem = item;
+        AssignInventoryCell(inventoryCells[cell], item);
         placed.push_back(item);
         ++cell;
         return true;
     };
     if (!place(ItemName::ENERGY_DRINK) || entry == entries.end()) return;
-    for (const auto* list : {&entry->importantLevelItems, &entry->levelRecommendedItems})
+    impItems = entry->importantLevelItems;
+    recItems = entry->levelRecommendedItems;
+    for (const auto* list : {&impItems, &recItems})
         for (const ItemName item : *list)
             if (!place(item)) return;
     for (const ItemName item : itemCellsToProduce)
         if (cell >= itemCellsToProduce.Count() || !place(item)) return;
     itemsGenerated = true;
+}
+
+void GameplayStockInventoryCellsGenerator::AssignInventoryCell(const Ref<GameplayStockInventoryCell>& cell,
+                                                               ItemName item) {
+    if (cell && cell->cellItem != item) cell->cellItem = item;
 }
 
 void StockInventoyMenu::UpdateChildCells() {
@@ -166,7 +177,8 @@ COMPONENT(InventoryMenuCell, Component,
           ACTIONS(BtnEvent, UpdateCell));
 COMPONENT(GameplayStockInventoryCell, InventoryMenuCell,
           FIELDS(coinObject, tutorialImage, useLabel, useImage, buyImage), ACTIONS(EquipItem));
-COMPONENT(GameplayStockInventoryCellsGenerator, Component, FIELDS(inventoryCells, itemCellsToProduce));
+COMPONENT(InventoryCellsGenerator, Component, FIELDS(itemCellsToProduce));
+COMPONENT(GameplayStockInventoryCellsGenerator, InventoryCellsGenerator, FIELDS(inventoryCells));
 COMPONENT(StockInventoyMenu, Component, ACTIONS(UpdateChildCells));
 
 }  // namespace Vantrel_5

@@ -50,13 +50,21 @@ private:
     void ShowTutorialPointer();
 };
 
+// What decides which items a stock menu's cells offer.
+class InventoryCellsGenerator : public Component {
+public:
+    List<ItemName> itemCellsToProduce;
+};
+
 // Gives the level's stock panel its items: the energy drink first, then the level's important and recommended items,
 // then the panel's own list, each once.
-class GameplayStockInventoryCellsGenerator : public Component {
+class GameplayStockInventoryCellsGenerator : public InventoryCellsGenerator {
 public:
     List<Ref<GameplayStockInventoryCell>> inventoryCells;
-    List<ItemName> itemCellsToProduce;
+    List<ItemName> impItems, recItems;  // the level's important and recommended items
     bool itemsGenerated = false;
+
+    void AssignInventoryCell(const Ref<GameplayStockInventoryCell>& cell, ItemName item);
 
 private:
     void OnCreate() override;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "career/core/inventory.hpp"
+#include "career/core/items.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
+#include "career/level/level_spawner.hpp"
+#include "career/level/stock_menu.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -107,6 +111,124 @@ TEST(CareerStory, AnEpisodesStoryIsPagedOnItsFirstLevelAndNotToldOnceItIsWon) {
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 60));
     game.Step(1);
     EXPECT_FALSE(career::ReadTheStory(game));
+}
+
+}  // namespace
+
+namespace {
+
+std::string LevelBuilt() {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    return hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject
+               ? hub->levelSpawner->currentLevelObject->Name()
+               : "";
+}
+
+// Plays the level's solution until the player is in the kitchen, then walks up to Parvo until he has caught the
+// player and the escape screen is up.
+void WalkIntoParvo(Driver& game, std::unique_ptr<career::Script>& solution) {
+    Hands hands(game);
+    const auto inTheKitchen = [] {
+        const Vec3 at = GameManager::Instance->player->transform->Position();
+        return at.x > 11.5f && at.z > 20;
+    };
+    if (!solution) solution = career::SolutionForCurrentLevel();
+    ASSERT_TRUE(game.StepUntil([&] { return inTheKitchen() || solution->Play(hands); }, 120));
+    const auto parvo = [] { return GameManager::Instance->neighbor[0]->transform->Position(); };
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            career::WalkTo(parvo(), 0.5f)(hands);
+            return game.CanTap("EscapeButton");
+        },
+        90));
+    hands.LetGo();
+}
+
+// By touch in the waxed kitchen: pause and resume, pause and restart on the objective screen of the same level, a
+// catch and a free escape with play going on, and a second catch that runs out into the level-fail screen.
+TEST(CareerLevelFlow, PauseResumeRestartThenCaughtEscapedAndCaughtAgain) {
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    game.Tap("PauseButton");
+    game.Step(0.5f);
+    EXPECT_EQ(Time::Scale(), 0);
+    game.TapWhenReady("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Tap("PauseButton");
+    game.TapWhenReady("Restart");
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
+    game.TapWhenReady("Continue", 40);
+    ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
+    EXPECT_EQ(LevelBuilt(), "WaxedKitchenLevel(Clone)");
+
+    std::unique_ptr<career::Script> solution;
+    WalkIntoParvo(game, solution);
+    game.Step(2);
+    game.Tap("EscapeButton");
+    game.Step(8);
+    EXPECT_TRUE(career::InLevel());
+    EXPECT_FALSE(career::AtLevelFail());
+    EXPECT_FALSE(Constant::IsLevelFail);
+
+    WalkIntoParvo(game, solution);
+    EXPECT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
+}
+
+}  // namespace
+
+namespace {
+
+bool InTheTray(ItemName item) {
+    const auto& tray = GameManager::Instance->inventoryManager->inventoryItems;
+    return std::ranges::any_of(tray, [&](const auto& held) { return held && held->itemName == item; });
+}
+
+// By the shop button beside the tray: an item of the last cell bought with coins and taken into the tray; caught
+// with it, the player finds it back in the stock after the fail.
+TEST(CareerStock, ABoughtItemGoesIntoTheTrayAndBackIntoTheStockOnAFail) {
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    game.TapWhenReady("StoreButton");
+    const ItemName item = Find<Vantrel_5::GameplayStockInventoryCellsGenerator>()->inventoryCells[3]->cellItem;
+    ASSERT_EQ(PreferenceManager::GetItemCount(item), 0) << EnumName(item);
+    const int coins = PreferenceManager::currentBalance();
+    game.TapWhenReady("Cell3/Action");
+    EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
+    EXPECT_LT(PreferenceManager::currentBalance(), coins);
+    game.TapWhenReady("Cell3/Action");
+    ASSERT_TRUE(game.StepUntil([&] { return InTheTray(item); }, 2));
+    EXPECT_EQ(PreferenceManager::GetItemCount(item), 0);
+    game.TapWhenReady("StockPanel/Panel/Close");
+
+    std::unique_ptr<career::Script> solution;
+    WalkIntoParvo(game, solution);
+    ASSERT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
+    EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// In the soap soup level the flying offer brings the level's item for an advert: one tap, one item in the tray, and
+// no second offer of it; the level is then won with it from the hand.
+TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
+    Driver game;
+    career::OpenLevel(game, 1, 5);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    const ItemName item = FindObject("PrankItem")->Get<Vantrel_5::ItemCollection>()->itemName;
+    game.TapWhenReady("FlyingInventory/Offer", 25);
+    ASSERT_TRUE(game.StepUntil([&] { return InTheTray(item); }, 5));
+    const auto& tray = GameManager::Instance->inventoryManager->inventoryItems;
+    EXPECT_EQ(std::ranges::count_if(tray, [&](const auto& held) { return held && held->itemName == item; }), 1);
+    EXPECT_FALSE(game.StepUntil([&] { return game.CanTap("FlyingInventory/Offer"); }, 20));
+    ASSERT_TRUE(career::PlayMoves(
+        game,
+        {career::GoBeside("PrankSpot"), career::AimAt("PrankSpot"), career::Interact(), career::GoTo({8.6f, 0, 9})},
+        120));
+    EXPECT_EQ(Autoplay(game, Style::Idle, 120).outcome, Outcome::Win);
 }
 
 }  // namespace
