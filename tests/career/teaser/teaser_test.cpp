@@ -210,4 +210,104 @@ TEST(TeaserMode, EveryPropByTouchWithItsReactionAndTheStockSavedAtOnceAndAfterAR
     EXPECT_EQ(TeaserInventoryManager::itemQuantities, expected);
 }
 
+// The scene alone, as a second visit, its first frames run.
+void OpenScene(Driver& game) {
+    PreferenceManager::SetTeaserModeFirstEntry(false);
+    game.Open("GamePlayTeaserMode");
+    game.Step(0.5f);
+}
+
+TEST(TeaserFaults, PuttingAwayWithNothingSelectedOnlyLiftsTheBlock) {
+    Driver game;
+    OpenScene(game);
+    const auto controller = Find<TeaserModeUIController>();
+    TeaserModeUIController::isItemApplying = true;
+    EXPECT_NO_THROW(controller->RemovePlacedObject());
+    EXPECT_FALSE(TeaserModeUIController::isItemApplying);
+    EXPECT_FALSE(controller->IsAnyObjectEnabled);
+    EXPECT_EQ(controller->enabledObjectIndex, -1);
+    EXPECT_EQ(Faults::Count(), 0);
+}
+
+// What the stock may hold when the scene starts: nothing yet, a damaged value, or too few records.
+class TeaserShortStock : public testing::TestWithParam<const char*> {};
+
+TEST_P(TeaserShortStock, FallsBackToTheFirstStartsStockForWhatIsMissing) {
+    Driver game;
+    PreferenceManager::SetTeaserPropsProgress(GetParam());
+    OpenScene(game);
+    ASSERT_EQ(TeaserInventoryManager::itemQuantities.Count(), 13);
+    const int seeded = GlobalInventory::globalInventoryInstance->Objects[12].quantity;
+    // The tray's last prop, whose slot a short list lacks.
+    teaser::Pick(game, "RevolvingChair");
+    EXPECT_EQ(TeaserInventoryManager::itemQuantities[12], seeded - 1);
+    const List<ObjectInfo> stored = GlobalInventory::GetDataFromJson();
+    ASSERT_EQ(stored.Count(), 13);
+    EXPECT_EQ(stored[12].Name, "RevolvingChair");
+    EXPECT_EQ(stored[12].quantity, seeded - 1);
+}
+INSTANTIATE_TEST_SUITE_P(Stored, TeaserShortStock,
+                         testing::Values("", "[{\"Name\":\"Egg\",\"index\":0,\"quantity\":3,\"price\":20}]", "[{\"Na"));
+
+TEST(TeaserFaults, AWaitingPropBobsAboutWhereItWasPlaced) {
+    Driver game;
+    OpenScene(game);
+    teaser::Pick(game, "Chalk");
+    const auto chalk = Find<TeaserModeUIController>()->enabledObject;
+    ASSERT_TRUE(chalk);
+    const float placed = Find<TeaserModeUIController>()->PositionOfObjectToEnable->Position().y;
+    const float height = chalk->Get<FloatingEffect>()->height;
+    float lowest = placed, highest = placed;
+    for (int frame = 0; frame < 20 * Driver::kFramesPerSecond; ++frame) {
+        game.StepFrames();
+        lowest = std::min(lowest, chalk->transform->Position().y);
+        highest = std::max(highest, chalk->transform->Position().y);
+    }
+    EXPECT_GE(lowest, placed - height - 0.001f);
+    EXPECT_LE(highest, placed + height + 0.001f);
+    EXPECT_GT(highest - lowest, height) << "it does bob";
+}
+
+TEST(TeaserFaults, TheFacePaintGivesHerFaceBackAtItsEnd) {
+    Driver game;
+    OpenScene(game);
+    const auto face = FindWithTag("NormalFace")->Get<Renderer>();
+    const auto events = Find<TeaserAnimationEvents>();
+    teaser::Pick(game, "FacePaint");
+    ASSERT_TRUE(Reacts(game, TeaserModeAnimations::FacePaintReaction, 5));
+    game.Step(2);
+    EXPECT_NE(face->material, events->FaceNormalMaterial) << "painted";
+    ASSERT_TRUE(game.StepUntil([] { return !Find<TeaserModeUIController>()->IsAnyObjectEnabled; }, 15));
+    EXPECT_EQ(face->material, events->FaceNormalMaterial);
+    EXPECT_TRUE(face->IsEnabled());
+}
+
+TEST(TeaserFaults, AShowEventAfterItsHideEventShowsNothing) {
+    Driver game;
+    OpenScene(game);
+    const auto events = Find<TeaserAnimationEvents>();
+    // A body egg, a body cake and a berry of each kind, each hidden again by its own event.
+    events->GetEggOnBodyPosition(events->eggsOnBody[0]->transform->Position());
+    events->GetCakeOnBodyPosition(events->cakesOnBody[0]->transform->Position());
+    events->GetBerryOnFacePosition(events->berrysOnFace[0]->transform->Position(), 1);
+    events->DisableEggOnBody();
+    events->DisableCakeOnBody();
+    events->DisableBerryOnFace();
+    events->GetBerryOnBodyPosition(events->berrysOnBody[0]->transform->Position(), 2);
+    events->DisableBerryOnBody();
+    EXPECT_NO_THROW({
+        events->EnableEggOnBody();
+        events->EnableCakeOnBody();
+        events->EnableBerryOnFace();
+        events->EnableBerryOnBody();
+    });
+    game.StepFrames();
+    EXPECT_EQ(Faults::Count(), 0);
+    for (const auto* anchors : {&events->eggsOnBody, &events->cakesOnBody})
+        for (const auto& splash : *anchors) EXPECT_FALSE(splash->IsActive());
+    for (const auto* anchors : {&events->berrysOnFace, &events->berrysOnBody})
+        for (const auto& anchor : *anchors)
+            for (const auto& kind : anchor->transform->Children()) EXPECT_FALSE(kind->object->IsActive());
+}
+
 }  // namespace
