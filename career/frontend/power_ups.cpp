@@ -835,7 +835,7 @@ void AdvancedArrowShooter::Shoot() {
     constexpr float kStep = 0.1f;
     Vec3 point = from, velocity = Raised(to - from, angle) * force;
     for (float time = 0; time < 10; time += kStep) {
-        velocity += Vec3(0, -1, 0) * gravityMultiplier * kStep;
+        velocity += Vec3(0, -Physics::kGravity, 0) * gravityMultiplier * kStep;
         const Vec3 next = point + velocity * kStep;
         if (Physics::Linecast(point, next, enemyLayer)) return Throw(from, to, angle, force, false);
         if (const auto hit = Physics::Linecast(point, next, obstacleLayer))

@@ -11,6 +11,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "engine/platform/screen.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -384,6 +385,49 @@ TEST_F(SeeThrough, TheMarkSitsOverTheItemSizedByItsDistanceAndAVanishedItemGives
     EXPECT_FALSE(Shown(marker));
     EXPECT_FALSE(manager.featureRunning);
     for (const auto& button : manager.FeatureImage) EXPECT_TRUE(button->Get<Button>()->interactable);
+}
+
+// The desk shooter in a room of its own: the key L throws at Parvo in the player's view, or sticks the arrow into what
+// its test arc meets before him.
+TEST(ArrowRange, TheKeyThrowsAtARobberInViewAndSticksTheArrowWhereItsArcMeetsSomethingFirst) {
+    Driver game;
+    career::OpenTestRoom(game, "ArrowRange");
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    const Ref<GameObject> parvo = GameManager::Instance->neighbor[0];
+    const Vec3 from = FindObject("Shooter")->transform->Position();
+    // Parvo is held where the test puts him, and the player looks at him.
+    parvo->Get<engine::NavAgent>()->SetEnabled(false);
+    const auto throwAt = [&](Vec3 at) -> Ref<GameObject> {
+        parvo->transform->SetPosition(at);
+        if (!career::PlayMoves(game, {career::AimAt(parvo->Path())}, 5)) return nullptr;
+        game.Press(Key::L);
+        game.Step(0.05f);
+        return FindObject("Plunger(Clone)");
+    };
+
+    // Right by the player in the yard, where the steep test arc comes down on him.
+    const Vec3 yard = from + Vec3(0.75f, -1.5f, 0.75f);
+    const Ref<GameObject> arrow = throwAt(yard);
+    ASSERT_TRUE(arrow);
+    EXPECT_FALSE(arrow->Get<AdvancedArrowShooter::ArrowSticker>());
+    // Along the line to him raised by the angle, as hard as the distance says (gravity has had a few frames).
+    const Vec3 velocity = arrow->Get<Rigidbody>()->velocity;
+    const float near = Distance(from, yard) / 50;
+    EXPECT_NEAR(std::acos(Dot(Normalized(velocity), Normalized(yard - from))) * kRadToDeg, 30 + 30 * near, 3);
+    EXPECT_NEAR(Length(velocity), 10 + 20 * near, 1);
+    EXPECT_GT(Dot(Normalized(Vec3(velocity.x, 0, velocity.z)), Normalized(Vec3(yard.x - from.x, 0, yard.z - from.z))),
+              0.99f);
+    game.Step(5.5f);
+    EXPECT_FALSE(FindObject("Plunger(Clone)")) << "gone after 5 s";
+
+    // In the living room, behind the front wall and the lawn before it: the arrow sticks where it lands, and stays.
+    const Ref<GameObject> stuck = throwAt({5.1f, 0.3f, 20});
+    ASSERT_TRUE(stuck);
+    ASSERT_TRUE(stuck->Get<AdvancedArrowShooter::ArrowSticker>());
+    ASSERT_TRUE(game.StepUntil([&] { return stuck->Get<Rigidbody>()->kinematic; }, 4));
+    const Vec3 held = stuck->transform->Position();
+    game.Step(0.5f);
+    EXPECT_LT(Distance(stuck->transform->Position(), held), 0.001f);
 }
 
 }  // namespace
