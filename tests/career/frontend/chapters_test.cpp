@@ -220,12 +220,36 @@ TEST(Chapters, ASlowDownloadShowsItsProgressAndCanBeCancelledForGood) {
     game.TapWhenReady("Overlay/Dialog/Panel/Close");
     game.TapWhenReady("ButtonRow/Yes");
     EXPECT_FALSE(DLCHandler::Instance->DownloadPopu);
+    // The next load, of a chapter that the store does not have, is not completed by the cancelled one.
+    DLCHandler::Instance->chaptersData.Add({.assetName = "Haunted", .chapterName = "HAUNTED CHAPTER", .index = 7});
+    Constant::DLCDownloadingChapterNo = 7;
+    DLCHandler::Instance->LoadAssets(7);
+    game.TakeEventNames();
     const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < later) game.StepFrames(10);
+    EXPECT_TRUE(game.CanTap("ButtonRow/Retry"));
     EXPECT_FALSE(ChapterLoaded());
-    EXPECT_FALSE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
+    EXPECT_FALSE(Constant::DLCEpisodeLoadedAssets.Contains(7));
+    for (const int chapter : {kChapter, 7}) EXPECT_FALSE(PreferenceManager::GetChapterDownloadedStatus(chapter));
+    EXPECT_FALSE(Has(game.TakeEventNames(), "DLC:Complete:Chapter7"));
     EXPECT_FALSE(installation.HasAnyBundle());
     EXPECT_TRUE(StoredLink().empty());
+}
+
+// Polled every half second, a slow download passes each of the quarter, half and three-quarter marks once.
+TEST(Chapters, ASlowDownloadSendsEachOfItsProgressMarksOnce) {
+    Store store;
+    store.Publish(SpookyBundle(), 7, HttpServer::Pace::Slow);
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    AtMenu(game);
+    game.TakeEventNames();
+    StartChapterLoad();
+    ASSERT_TRUE(StepUntilReally(game, ChapterLoaded));
+    const auto events = game.TakeEventNames();
+    for (const char* mark : {"25Percent", "50Percent", "75Percent"})
+        EXPECT_EQ(std::ranges::count(events, fmt::format("DLC:Chapter6:Downloadprogress:{}", mark)), 1) << mark;
 }
 
 struct BadStore {
