@@ -2,6 +2,7 @@
 
 #include "career/frontend/dlc_handler.hpp"
 #include "career/frontend/dlc_popups.hpp"
+#include "career/frontend/menu_helpers.hpp"
 #include "career/frontend/store.hpp"
 #include "engine/platform/outside/system.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -21,6 +22,8 @@ void Show(const Ref<GameObject>& target, bool shown) {
 }
 
 bool AdvertReady() { return AdsManager::Instance && AdsManager::Instance->IsRewardedAdReady(); }
+
+using menu::Shown;
 
 }  // namespace
 
@@ -48,6 +51,52 @@ std::string EpisodeMetaManager::GetLevelObjective(int episode, int level) {
     return levels.HasIndex(level - 1) ? levels[level - 1].objective : "";
 }
 
+Ref<EpisodeMeta> EpisodeMetaManager::GetSpecificEpisodeMeta(int epNum) {
+    if (!instance || instance->allEpisodes.empty()) return nullptr;
+    return instance->allEpisodes[std::clamp(epNum, 1, instance->allEpisodes.Count()) - 1];
+}
+
+const LevelsList* EpisodeMetaManager::GetSpecificLevelMeta(int epNum, int levelNum) {
+    const Ref<EpisodeMeta> meta = GetSpecificEpisodeMeta(epNum);
+    if (!meta || meta->epLevels.empty()) return nullptr;
+    return &meta->epLevels[std::clamp(levelNum, 1, meta->epLevels.Count()) - 1];
+}
+
+bool EpisodeMetaManager::IsSpecialLevel(int epNum, int levelNum) {
+    const LevelsList* level = GetSpecificLevelMeta(epNum, levelNum);
+    return level && level->isSpecialLevel;
+}
+
+bool EpisodeMetaManager::IsLevelDLC(int epNum, int levelNum) {
+    const LevelsList* level = GetSpecificLevelMeta(epNum, levelNum);
+    return level && level->isFromDLC;
+}
+
+void EpisodeMetaManager::UpdateEpisodesLockStatus(const std::string& rAdsChapters) {
+    if (!instance) return;
+    std::set<int> listed;
+    for (const std::string_view part : std::views::split(rAdsChapters, ',') | std::views::transform([](auto range) {
+                                           return std::string_view(range.begin(), range.end());
+                                       }))
+        if (const std::optional<int> number = ParseInt(Trim(part))) listed.insert(*number);
+    for (const Ref<EpisodeMeta>& meta : instance->allEpisodes) {
+        if (!meta || meta->epNum == 1) continue;
+        const int e = meta->epNum;
+        if (listed.contains(e)) {
+            if (PreferenceManager::getEPUnlocked(e)) continue;
+            meta->canUnlockByRads = true;
+            for (LevelsList& level : meta->epLevels) level.isSpecialLevel = true;
+            continue;
+        }
+        if (Stored<int>{fmt::format("InAppLevels{}", e)}.Get() == 1) {
+            PreferenceManager::setEPUnlockedStatus(e, 0);
+            PreferenceManager::setLevelLockingIndexEP(e, 1);
+            for (LevelsList& level : meta->epLevels) level.isSpecialLevel = false;
+        }
+        meta->canUnlockByRads = false;
+    }
+}
+
 void MainMenu::OnCreate() { Instance = this; }
 
 void MainMenu::OnStart() {
@@ -55,17 +104,34 @@ void MainMenu::OnStart() {
         Show(StoryBoard, true);
     else
         CheckForMysteryBox();
+    if (versionText) versionText->text = "V" + Application::Version();
+    Invoke(&MainMenu::loadRad, 1.5f);
+    if (!PreferenceManager::getIsOldValuesCopy()) {
+        // The lock of the single-episode layout moves to episode 1, never below what the player has opened since.
+        const int legacy = Stored<int>{"LevelLocked1", 1}.Get();
+        PreferenceManager::setLevelLockingIndexEP(1, std::max(legacy, Stored<int>{"LevelLockedEP1", 1}.Get()));
+        PreferenceManager::setIsOldValuesCopy();
+    }
     Constant::LogDesignEvent("MainMenu");
     updateCoinsValue();
     CentralVariables::GAME_TYPE = CentralVariables::gType::single;
 }
 
 void MainMenu::OnUpdate() {
+    // A press that a popup's own close button took, the store's among them, is not the menu's.
     if (!Input::KeyPressed(Key::Escape) || IsKeyOnUi(Key::Escape)) return;
+    const bool storeOpen = StoreMenu::Instance && StoreMenu::Instance->IsOpen();
+    if (storeOpen) return;
     if (levelScreenManager && levelScreenManager->object->IsActive())
         levelScreenManager->BackButton();
-    else if (gameClosePanel)
-        gameClosePanel->SetActive(!gameClosePanel->IsActive());
+    else if (Shown(itemsStoreCanvas))
+        Show(itemsStoreCanvas, false);
+    else if (Shown(settingPopUp))
+        Show(settingPopUp, false);
+    else if (Shown(gameClosePanel))
+        Show(gameClosePanel, false);
+    else
+        Show(gameClosePanel, true);
 }
 
 void MainMenu::updateCoinsValue() {
@@ -158,6 +224,14 @@ void LevelsScreenManager::BackButton() {
     }
     object->SetActive(false);
     if (MainMenu::Instance) MainMenu::Instance->OnBackBtnPress();
+}
+
+void LevelsScreenManager::UnlockEpisode(int episodeNumber) {
+    for (const auto& episode : episodes)
+        if (episode && episode->epNum == episodeNumber) {
+            episode->UnlockEpisode();
+            return;
+        }
 }
 
 void EpisodeManager::OnEnable() {
@@ -268,6 +342,7 @@ void LevelScreen::OnEnable() {
     Show(unlockByStarsBtn, false);
     Show(unlockByRads, false);
     if (index < newest) {
+        if (selection) selection->SetActive(false);
         if (buttonImage && hiddenObj) buttonImage->sprite = hiddenObj;
         Show(lockOverlay, false);
     } else if (index == newest) {
@@ -284,8 +359,7 @@ void LevelScreen::OnEnable() {
         }
         Show(lockOverlay, !offered);
     }
-    if (unlockByRadsCountText)
-        unlockByRadsCountText->text = std::to_string(PreferenceManager::GetRadForUnlockLevel(index, epIndex));
+    WriteRadCount();
 }
 
 void LevelScreen::OnDisable() {
@@ -293,22 +367,31 @@ void LevelScreen::OnDisable() {
     selection = nullptr;
 }
 
+void LevelScreen::WriteRadCount() {
+    if (unlockByRadsCountText)
+        unlockByRadsCountText->text = std::to_string(PreferenceManager::GetRadForUnlockLevel(index, epIndex));
+}
+
+std::string LevelScreen::LevelEvent(std::string_view what) const {
+    return fmt::format("{}:Ep{}lvl{}", what, Constant::currentEpisode, index);
+}
+
 void LevelScreen::Press() {
     if (MainMenu::Instance) MainMenu::Instance->BtnPressed(index);
 }
 
 void LevelScreen::UnlockByStars() {
-    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
-    Constant::LogDesignEvent("Menu:UnlockLevelByStars:Tap:" + level);
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByStars:Tap"));
     if (PreferenceManager::CurrentStarsBalance.Get() < unlockByStarsCount) {
-        Constant::LogDesignEvent("Menu:UnlockLevelByStars:NotEnoughStars:" + level);
-        if (Toast::current) Toast::current->Show("Not enough stars.");
+        Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByStars:NotEnoughStars"));
+        if (StoreMenu::Instance) StoreMenu::Instance->ShowStoreMenu(MenuTab::NOT_ENOUGH_STARS_MENU);
         return;
     }
     PreferenceManager::CurrentStarsBalance.Add(-unlockByStarsCount);
     Constant::LogResourceEvent(ResourceFlow::Sink, Constant::Currency_Star, static_cast<float>(unlockByStarsCount),
                                Constant::LevelUnlock, Constant::LevelUnlock);
-    Constant::LogDesignEvent("Menu:UnlockLevelByStars:Success:" + level);
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByStars:Success"));
+    StoreUnlock();
     Show(unlockByStarsBtn, false);
     if (MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
     Invoke(&LevelScreen::UnlockingEffect, 1);
@@ -316,35 +399,72 @@ void LevelScreen::UnlockByStars() {
 
 void LevelScreen::WatchRadToUnlockLevel() {
     if (PreferenceManager::GetRadForUnlockLevel(index, epIndex) <= 0 || !AdsManager::Instance) return;
-    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
-    Constant::LogDesignEvent("Menu:UnlockLevelByRads:Tap:" + level);
-    Constant::LogDesignEvent("Menu:UnlockLevelByRads:DisplayRad:" + level);
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByRads:Tap"));
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByRads:DisplayRad"));
     AdsManager::Instance->ShowRewardedVideo({this, &LevelScreen::RewardAfterRad}, nullptr, nullptr, true);
 }
 
 void LevelScreen::RewardAfterRad() {
-    const std::string level = fmt::format("Ep{}lvl{}", Constant::currentEpisode, index);
-    Constant::LogDesignEvent("Menu:UnlockLevelByRads:DisplayedRad:" + level);
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByRads:DisplayedRad"));
     const int left = PreferenceManager::GetRadForUnlockLevel(index, epIndex) - 1;
     PreferenceManager::SetRadForUnlockLevel(index, epIndex, left);
-    if (unlockByRadsCountText) unlockByRadsCountText->text = std::to_string(left);
+    WriteRadCount();
     if (left != 0) {
         Show(unlockByRads, false);
         Show(unlockByStarsBtn, true);
         return;
     }
-    Constant::LogDesignEvent("Menu:UnlockLevelByRads:Success:" + level);
+    Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByRads:Success"));
+    StoreUnlock();
     Invoke(&LevelScreen::UnlockingEffect, 0.2f);
 }
 
+void LevelScreen::StoreUnlock() {
+    const int newest = PreferenceManager::getLevelLockingIndexEP(epIndex);
+    if (index > newest) PreferenceManager::setLevelLockingIndexEP(epIndex, newest + 1);
+}
+
 void LevelScreen::UnlockingEffect() {
-    PreferenceManager::setLevelLockingIndexEP(epIndex, PreferenceManager::getLevelLockingIndexEP(epIndex) + 1);
     Show(unlockByStarsBtn, false);
     Show(unlockByRads, false);
     // Every button of the list looks at the lock again.
     const Ref<GameObject> list = object->transform->Parent()->object;
     list->SetActive(false);
     list->SetActive(true);
+    WriteRadCount();
+}
+
+void HybridLevelScreen::OnEnable() {
+    ProcessLevelScreen();
+    if (wired || !unlockByRadsButton) return;
+    unlockByRadsButton->clicked.Add(this, &LevelScreen::WatchRadToUnlockLevel);
+    wired = true;
+}
+
+void ButtonLocStateManagement::OnEnable() {
+    const int newest = PreferenceManager::getLevelLockingIndexEP(Constant::currentEpisode);
+    if (index > newest) return;
+    Show(unlockedState, index < newest);
+    if (!label) return;
+    label->color = Color::kBlack;
+    label->outlineColor = Color::kWhite;  // black letters read on any card
+    std::string plain = label->text;
+    if (plain.starts_with("<b>") && plain.ends_with("</b>")) plain = plain.substr(3, plain.size() - 7);
+    label->text = index == newest ? "<b>" + plain + "</b>" : plain;
+}
+
+bool DisbaleNext::Leads(int episode, int level) {
+    if (level == EpisodeMetaManager::GetLevels(episode).Count()) return false;
+    // The fixed counts cover episodes 1 to 6 alone.
+    if (episode >= 1 && episode <= static_cast<int>(Constant::TotalLevelsArray.size()) &&
+        level == Constant::TotalLevelsArray[episode - 1])
+        return false;
+    const Ref<EpisodeMeta> meta = EpisodeMetaManager::GetEpisode(episode);
+    return !(meta && meta->isDLC);
+}
+
+void DisbaleNext::OnStart() {
+    if (!Leads(Constant::currentEpisode, Constant::CurrLevel)) object->SetActive(false);
 }
 
 ASSET(EpisodeMeta, Asset, FIELDS(isDLC, canUnlockByRads, epNum, epName, epTrailerUrl, epLevels));
@@ -353,11 +473,26 @@ COMPONENT(MainMenu, Component,
           FIELDS(mainMenu, intro, StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel,
                  levelScreenManager, CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu,
                  StarValueInLevelSelection, mainCanvas, MysteryBoxPanel, MysteryBoxCamera, MysteryBoxBtn,
-                 MysteryBoxBtnWithAd, mysteryAnimationObject),
+                 MysteryBoxBtnWithAd, mysteryAnimationObject, playAnimationSprites, LevelScreenEP0, LevelScreenEP2,
+                 LevelScreenEP3, settingPopUp, itemsStoreCanvas, PrivacyPolicyConfirmationPopUp, RadConfirmationPopUp,
+                 VideoNotAvailablePopUp, BuyCoinsPanel, paidTeaserModePopup, DwnObj, progressBar,
+                 MultiplayerLockedSprite, MultiplayerUnlockEffects, mainMenuSound, teaserModeBtn, freePlay_Up,
+                 freePlay_P, Coins, CoinsForMultiplayer, versionText, chap0RadText, chap3RadText, errorText,
+                 vsyncButton),
           ACTIONS(Episode1Tap, ShowLevelScreen, OnBackBtnPress, EpisodeIndexRegister, BtnPressed,
                   GameplayAfterStoryBoard, ToggleMainMenu, ShowMysteryBoxWithAd, ShowMysteryBox, EnableMysteryBox,
-                  openPiggyBank, closePiggyBank, LoadTeaserScene));
-COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject), ACTIONS(BackButton));
+                  openPiggyBank, closePiggyBank, PlayBtnPressedWithAnimation, OnPlayButtonPressed, LoadLoadingScreen,
+                  UnlockEpisode2, LoadTeaserScene, BuyCoinsForTeaserMode, PlayMiniGame, GetFreeCoins,
+                  OnShowRewardedVideo, watchRewardedVideo, EnableRadShowConfirmationPopUp, ShowRadToUnlockEpisode0,
+                  ShowRadToUnlockEpisode3, RewardForUnlockEp3, CheckMultiplayerUnlocked, NotEnoughCoinsCancelPressed,
+                  ShowDownloadingPanel, OnSettingButtonPressed, ToggleVSync, ButtonSound, StoreBtn, ToggleMainMenuMusic,
+                  FbLikeBtnPressed, YoutubeSubscribeBtnPressed, RateUsButtonPressed, PrivacyPolicyButtonPressed,
+                  PrivacyPolicyConfirmation, PrivacyPolicyDecline, WithdrawConsentButtonPressed, EditorLevelValues,
+                  FBDeepLink, CallForReview, ChangePlayerSelectionSprites, CloseGame, LevelBackBtnPressed,
+                  LeaderBoardButtonPressed, PlayerSelectionPressed, UnlockEpisode0, UnlockEpisode3, LockEpisode0,
+                  LockEpisode2, LockEpisode3));
+COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelSelectionObject, episodes),
+          ACTIONS(BackButton, UnlockEpisode));
 COMPONENT(EpisodeManager, Component,
           FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,
                  selectEpisodeBtnOnMe, levelSelectionScrollRect),
@@ -367,3 +502,6 @@ COMPONENT(LevelScreen, Component,
           FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
                  unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount),
           ACTIONS(Press, UnlockByStars, WatchRadToUnlockLevel));
+COMPONENT(HybridLevelScreen, LevelScreen, FIELDS(unlockByRadsButton, specialLevelScreen), ACTIONS(ProcessLevelScreen));
+COMPONENT(ButtonLocStateManagement, Component, FIELDS(index, unlockedState, label));
+COMPONENT(DisbaleNext, Component);

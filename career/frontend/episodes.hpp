@@ -25,12 +25,22 @@ public:
     static Ref<EpisodeMeta> GetEpisode(int episode);
     static std::string GetLevelObjective(int episode, int level);
     static bool IsLastLevelOfEpisode(int episode, int level) { return level == GetLevels(episode).Count(); }
+    // The episode's entry, clamped to the catalogue: below 1 gives the first, beyond the end the last.
+    static Ref<EpisodeMeta> GetSpecificEpisodeMeta(int epNum);
+    // The level of the clamped episode, clamped to its levels; null when there is no such entry.
+    static const LevelsList* GetSpecificLevelMeta(int epNum, int levelNum);
+    static bool IsSpecialLevel(int epNum, int levelNum);
+    static bool IsLevelDLC(int epNum, int levelNum);
+    // Applies a comma-separated list of the episodes that adverts may open; the others lose that offer, and an
+    // episode that was open only by it closes again.
+    static void UpdateEpisodesLockStatus(const std::string& rAdsChapters);
 
 private:
     void OnCreate() override;
 };
 
 class LevelsScreenManager;
+class EpisodeManager;
 
 // The career menu: the title, the road from Play through episode and level selection to the objective screen, and
 // the way to the party game.
@@ -42,6 +52,79 @@ public:
     Ref<GameObject> StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel;
     Ref<LevelsScreenManager> levelScreenManager;
     Ref<Text> CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu, StarValueInLevelSelection;
+    // The menu's side doors: settings, free coins, the older episode unlocks, the gift-box button, links.
+    Ref<GameObject> playAnimationSprites, LevelScreenEP0, LevelScreenEP2, LevelScreenEP3;
+    Ref<GameObject> settingPopUp, itemsStoreCanvas, PrivacyPolicyConfirmationPopUp, RadConfirmationPopUp,
+        VideoNotAvailablePopUp, BuyCoinsPanel, paidTeaserModePopup, DwnObj, MultiplayerLockedSprite,
+        MultiplayerUnlockEffects, mainMenuSound, teaserModeBtn;
+    Ref<Image> progressBar;
+    Sprite freePlay_Up, freePlay_P;
+    List<Ref<GameObject>> Coins, CoinsForMultiplayer;
+    Ref<Text> versionText, chap0RadText, chap3RadText, errorText;
+    Ref<Button> vsyncButton;
+
+    const std::string& errorMessage() const { return errorMessage_; }
+    void errorMessage(std::string text);
+
+    void PlayBtnPressedWithAnimation();
+    void OnPlayButtonPressed();
+    void LoadLoadingScreen();
+    void UnlockEpisode2();
+    void BuyCoinsForTeaserMode();
+    void PlayMiniGame();
+    void GetFreeCoins();
+    void OnShowRewardedVideo() { watchRewardedVideo(); }
+    void watchRewardedVideo();
+    void EnableRadShowConfirmationPopUp();
+    void UpdateCoins();
+    void ShowRadToUnlockEpisode0();
+    void ShowRadToUnlockEpisode3();
+    void RewardAfterUnlockEpisode0();
+    void RewardAfterUnlockEpisode3();
+    void RewardForUnlockEp3() { RewardAfterUnlockEpisode3(); }
+    void OnEp0RadShown();
+    void OnEp0RadNotShown();
+    void OnEp3RadShown();
+    void OnEp3RadNotShown();
+    void CheckMultiplayerUnlocked();
+    void NotEnoughCoinsCancelPressed();
+    void ShowDownloadingPanel();
+    void OnSettingButtonPressed();
+    void ToggleVSync();
+    void ButtonSound();
+    void StoreBtn();
+    void ToggleMainMenuMusic(bool on);
+    void FbLikeBtnPressed();
+    void YoutubeSubscribeBtnPressed();
+    void RateUsButtonPressed();
+    void PrivacyPolicyButtonPressed();
+    void PrivacyPolicyConfirmation();
+    void PrivacyPolicyDecline();
+    void WithdrawConsentButtonPressed();
+    void OnAdDisplay();
+    void OnAdClose();
+    // True when a whole day lies between the time stored under "DateTime" and now.
+    static bool CheckFreeAvailability();
+    static void SaveDateTime();
+    static void GetDateTime();
+    // The Teaser button's free look: the Teaser mode costs nothing here.
+    Routine CheckTeaserModeEntryMethod();
+    // The coins of an entry fee counting down on the coin text, then the waiting background.
+    Routine CoinsDeduction(std::string modeName);
+    // Buttons that the scene may wire and that do nothing.
+    void EditorLevelValues() {}
+    void FBDeepLink() {}
+    void CallForReview() {}
+    void ChangePlayerSelectionSprites() {}
+    void CloseGame() {}
+    void LevelBackBtnPressed() {}
+    void LeaderBoardButtonPressed() {}
+    void PlayerSelectionPressed() {}
+    void UnlockEpisode0() {}
+    void UnlockEpisode3() {}
+    void LockEpisode0() {}
+    void LockEpisode2() {}
+    void LockEpisode3() {}
 
     void Episode1Tap();
     // The Teaser mode, free to enter.
@@ -71,9 +154,25 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void loadRad();
+    void RewardAfterEpisodeAdvert(int episode);
+    Routine StartDummyLoading();
+    void WithdrawConsentPopupShow();
+    void WithdrawConsentPopupClose();
+    void WithdrawConsentYesPressed();
+    void WithdrawConsentNoPressed();
+    void GDPRPopupShow();
+    void GDPRAcceptPressed();
+    void GDPRPopupClose();
+    void GDPRPolicyPressed();
+    void GDPRTermsPressed() {}
 
     int CurrIndex = 0;
     bool isMysteryBoxShowOnRad = false;
+    std::string errorMessage_;
+    RoutineHandle dummyLoading_;
 };
 
 // Episode selection, then one episode's level list.
@@ -87,6 +186,10 @@ public:
     void OpenEpisode(Ref<GameObject> levelList, int episodeIndex);
     // One step back: from a level list to the episodes, from the episodes to the title.
     void BackButton();
+    // Opens the first episode button of that number.
+    void UnlockEpisode(int episodeNumber);
+
+    List<Ref<EpisodeManager>> episodes;
 
 private:
     Ref<GameObject> currentContent;
@@ -142,11 +245,54 @@ public:
     void UnlockByStars();
     void WatchRadToUnlockLevel();
 
-private:
+protected:
     void OnEnable() override;
     void OnDisable() override;
-    void RewardAfterRad();
+    // Opens this level in the store of progress at once: a paid unlock holds even if the menu is left before the
+    // effect shows it.
+    void StoreUnlock();
     void UnlockingEffect();
+    void WriteRadCount();
+    std::string LevelEvent(std::string_view what) const;
+
+private:
+    void RewardAfterRad();
 
     Ref<GameObject> selection;
+};
+
+// A level button whose advert button is wired by code, once.
+class HybridLevelScreen : public LevelScreen {
+public:
+    Ref<Button> unlockByRadsButton;
+    Ref<GameObject> specialLevelScreen;  // not used by the rule
+
+    void ProcessLevelScreen() { LevelScreen::OnEnable(); }
+
+private:
+    void OnEnable() override;
+
+    bool wired = false;
+};
+
+// The label of a level button: played levels carry their tick, the newest one reads bold.
+class ButtonLocStateManagement : public Component {
+public:
+    int index = 1;
+    Ref<GameObject> unlockedState;
+    Ref<Text> label;
+
+private:
+    void OnEnable() override;
+};
+
+// Hides the level-complete screen's Next button after the last level of an episode, and after any level of a
+// downloadable one.
+class DisbaleNext : public Component {
+public:
+    // Whether Next leads somewhere from that level.
+    static bool Leads(int episode, int level);
+
+private:
+    void OnStart() override;
 };

@@ -7,6 +7,7 @@ namespace {
 
 int currentWidth = 1280;
 int currentHeight = 720;
+int vsyncCount = 1;
 
 }  // namespace
 
@@ -15,6 +16,10 @@ int Width() { return currentWidth; }
 int Height() { return currentHeight; }
 
 float Aspect() { return static_cast<float>(currentWidth) / static_cast<float>(currentHeight); }
+
+int VSyncCount() { return vsyncCount; }
+
+void SetVSyncCount(int count) { vsyncCount = std::max(count, 0); }
 
 void Resize(int width, int height) {
     currentWidth = std::max(width, 1);

@@ -29,6 +29,11 @@ void OpenPage(const std::string& address, std::string_view shipped) {
 
 }  // namespace
 
+void OpenStorePage() {
+    const std::string address = Application::Setting("storePageUrl");
+    if (!address.empty()) OpenLink(address + Application::Setting("applicationId"));
+}
+
 void OpenPrivacyPolicy() { OpenPage(PrivacyPolicyUrl(), "Pages/Privacy"); }
 void OpenTermsOfService() { OpenPage(TermsOfServiceUrl(), "Pages/Terms"); }
 

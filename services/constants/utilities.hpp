@@ -35,6 +35,8 @@ std::string gameIosLink();
 void OpenLink(const std::string& address);
 // The page at the address that the settings give, or else the game's own, which says that nothing leaves the machine.
 void OpenPrivacyPolicy();
+// The game's page in the store: the settings' store address followed by the game's identifier.
+void OpenStorePage();
 void OpenTermsOfService();
 
 }  // namespace Utilities

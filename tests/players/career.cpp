@@ -41,6 +41,7 @@ int DismissMenuOffers(Driver& game) {
         game.Step(0.5f);  // the day's gift, which waited for the boxes
     }
     if (game.CanTap("DailyGifts/Popup/Panel/Close")) game.Tap("DailyGifts/Popup/Panel/Close");
+    if (game.CanTap("SubscriberGift/Panel/Close")) game.Tap("SubscriberGift/Panel/Close");
     return PreferenceManager::currentBalance() - coins;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -75,7 +76,10 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
 
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("OpenGL ES 3.0 is not available");
-    if (kind == Kind::Offscreen) return;
+    if (kind == Kind::Offscreen) {
+        swapInterval_ = -1;  // nothing is shown, so nothing waits for the display
+        return;
+    }
 
     SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
@@ -107,7 +111,14 @@ float Window::PixelsPerPoint() const {
     return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    // The swap interval follows the game's choice, a frame after it was made.
+    if (const int wanted = std::min(Screen::VSyncCount(), 1); swapInterval_ >= 0 && wanted != swapInterval_) {
+        SDL_GL_SetSwapInterval(wanted);
+        swapInterval_ = wanted;
+    }
+    SDL_GL_SwapWindow(window_);
+}
 
 void Window::Finish() { glFinish(); }
 

@@ -32,6 +32,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    int swapInterval_ = 1;
 };
 
 }  // namespace engine::platform

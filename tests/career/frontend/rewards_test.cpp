@@ -42,6 +42,8 @@ protected:
         game.TapWhenReady("DailyGifts/Popup/Panel/Close");
         Calendar::Shift(static_cast<double>(hours) * DateTime::kHour);
         game.Open("Menu");
+        game.Step(0.2f);
+        if (game.CanTap("SubscriberGift/Panel/Close")) game.Tap("SubscriberGift/Panel/Close");  // a day's bonus
         game.TapWhenReady("DailyGiftsButton");
     }
     std::string CardText(int day, std::string_view part) {

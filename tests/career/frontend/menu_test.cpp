@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "career/frontend/episodes.hpp"
+#include "career/frontend/store.hpp"
+#include "engine/platform/outside/local.hpp"
+#include "services/prefs/preference_manager.hpp"
+#include "tests/players/career.hpp"
+#include "tests/support/earlier_run.hpp"
+
+namespace {
+
+using outside::AdvertBehaviour;
+using outside::surroundings;
+
+int Coins() { return PreferenceManager::currentBalance(); }
+int Stars() { return PreferenceManager::CurrentStarsBalance.Get(); }
+int Newest(int episode) { return PreferenceManager::getLevelLockingIndexEP(episode); }
+int AdvertsLeft(int level, int episode) { return PreferenceManager::GetRadForUnlockLevel(level, episode); }
+long Count(const List<std::string>& events, std::string_view name) { return std::ranges::count(events, name); }
+// A level button of episode 1, or a part of it.
+std::string Level(int level, std::string_view part = "") {
+    return fmt::format("Episode1Levels/Grid/Level{}{}{}", level, part.empty() ? "" : "/", part);
+}
+
+class CareerMenu : public ::testing::Test {
+protected:
+    Driver game;
+
+    void SetUp() override { surroundings.adverts = AdvertBehaviour::Reward; }
+    void TearDown() override { surroundings.adverts = AdvertBehaviour::Reward; }
+
+    // The menu with episode 1 open up to `newest`, showing episode 1's levels.
+    void OpenLevels(int newest) {
+        career::OpenMenu(game);
+        career::DismissMenuOffers(game);
+        PreferenceManager::setLevelLockingIndexEP(1, newest);
+        game.TapWhenReady("PlayButton");
+        game.TapWhenReady("Episode1");
+    }
+    void ReopenLevels() {
+        game.TapWhenReady("Levels/Back");
+        game.TapWhenReady("Episode1");
+    }
+};
+
+// Stars are taken at the tap and the level opens a second later; leaving the menu in that second keeps the level.
+TEST_F(CareerMenu, ALevelBoughtWithStarsStaysOpenWhenTheMenuIsLeftAtOnce) {
+    surroundings.adverts = AdvertBehaviour::None;  // no advert to be had: the stars are offered
+    OpenLevels(4);
+    PreferenceManager::CurrentStarsBalance.Set(12);
+    ReopenLevels();
+    game.TapWhenReady(Level(5, "ByStars"));
+    game.Tap("Levels/Back");
+    game.Tap("Levels/Back");
+    game.Tap("PartyButton");
+    ASSERT_TRUE(game.StepUntilScene("MainMenu"));
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Newest(1), 5);
+}
+
+TEST_F(CareerMenu, TooFewStarsOpenTheStoresShortPanelAndKeepThemAll) {
+    surroundings.adverts = AdvertBehaviour::None;
+    OpenLevels(4);
+    PreferenceManager::CurrentStarsBalance.Set(11);
+    ReopenLevels();
+    game.TapWhenReady(Level(5, "ByStars"));
+    game.Step(1.5f);
+    EXPECT_EQ(StoreMenu::storeOpenedTab, MenuTab::NOT_ENOUGH_STARS_MENU);
+    EXPECT_EQ(Stars(), 11);
+    EXPECT_EQ(Newest(1), 4);
+}
+
+// However often the list was shown, one tap asks for one advert and takes one off the count; the last one opens the
+// level as it is earned, before the list is redrawn.
+TEST_F(CareerMenu, OneTapOnALevelsAdvertButtonWatchesOneAdvert) {
+    OpenLevels(4);
+    game.Step(2);  // an advert loads
+    for (int again = 0; again < 3; ++again) ReopenLevels();
+    const int before = AdvertsLeft(5, 1);
+    ASSERT_EQ(before, 10);
+    game.TakeEventNames();
+    game.TapWhenReady(Level(5, "ByAdverts"));
+    game.Step(5);
+    EXPECT_EQ(AdvertsLeft(5, 1), before - 1);
+    EXPECT_EQ(Count(game.TakeEventNames(), "Menu:UnlockLevelByRads:DisplayedRad:Ep1lvl5"), 1);
+
+    PreferenceManager::SetRadForUnlockLevel(5, 1, 1);
+    game.Step(2);
+    ReopenLevels();
+    game.TapWhenReady(Level(5, "ByAdverts"));
+    ASSERT_TRUE(game.StepUntil([] { return AdvertsLeft(5, 1) == 0; }, 10));
+    EXPECT_EQ(Newest(1), 5);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.ObjectAt(Level(5, "Lock"))->IsActive());
+    EXPECT_TRUE(game.ObjectAt(Level(4, "Played"))->IsActive());
+    EXPECT_FALSE(game.ObjectAt(Level(5, "Played"))->IsActive());
+}
+
+// The level-complete screen's Next hides after an episode's last level; an episode outside the fixed table is only
+// looked up in the catalogue.
+TEST_F(CareerMenu, NextLeadsOnExceptAfterTheLastLevelOfAnEpisode) {
+    career::OpenMenu(game);
+    struct Case {
+        int episode, level;
+        bool leads;
+    };
+    for (const Case& c : {Case{1, 13, true}, Case{1, 14, false}, Case{2, 5, false}, Case{4, 5, true}, Case{6, 4, false},
+                          Case{0, 3, true}, Case{9, 2, true}, Case{-1, 1, true}})
+        EXPECT_EQ(DisbaleNext::Leads(c.episode, c.level), c.leads) << c.episode << " " << c.level;
+}
+
+TEST_F(CareerMenu, TheBackKeyClosesWhatIsOpenOneThingAtATime) {
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    game.TapWhenReady("SettingsButton");
+    game.Press(Key::Escape);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.ObjectAt("/Menu/Settings")->IsActive());
+    EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive());
+    game.Press(Key::Escape);
+    game.Step(0.5f);
+    EXPECT_TRUE(game.ObjectAt("/Menu/Quit")->IsActive());
+    game.Press(Key::Escape);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive());
+    EXPECT_TRUE(game.CanTap("PlayButton"));
+}
+
+TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAgain) {
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    game.TapWhenReady("SettingsButton");
+    EXPECT_EQ(game.ObjectAt("Settings/Panel/Body/Version")->Get<Text>()->text, "V" + Application::Version());
+    game.TapWhenReady("VSync");
+    EXPECT_EQ(Screen::VSyncCount(), 0);
+    EXPECT_EQ(game.ObjectAt("VSync")->Get<Image>()->color, (Color{1, 0, 0, 1}));
+    game.TapWhenReady("VSync");
+    EXPECT_EQ(Screen::VSyncCount(), 1);
+    EXPECT_EQ(game.ObjectAt("VSync")->Get<Image>()->color, (Color{0, 1, 0, 1}));
+}
+
+// Free coins pay 50 for each advert watched to the end, and nothing for one abandoned or missing.
+TEST_F(CareerMenu, FreeCoinsPayOnlyForAWatchedAdvert) {
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    const int coins = Coins();
+
+    surroundings.adverts = AdvertBehaviour::None;
+    game.TapWhenReady("FreeCoinsButton");
+    EXPECT_TRUE(game.CanTap("NoVideo/Panel/Body/ButtonRow/Ok"));
+    EXPECT_FALSE(game.ObjectAt("/Menu/FreeCoins")->IsActive());
+    game.Tap("NoVideo/Panel/Body/ButtonRow/Ok");
+
+    for (const AdvertBehaviour behaviour : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::Reward}) {
+        surroundings.adverts = behaviour;
+        game.Step(2);  // the next advert loads
+        game.TapWhenReady("FreeCoinsButton");
+        game.TapWhenReady("FreeCoins/Panel/Body/ButtonRow/Watch");
+        game.Step(5);
+    }
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 50));
+    EXPECT_TRUE(PreferenceManager::getFreeCoinsReceived());
+}
+
+TEST_F(CareerMenu, TheChosenCharacterShowsAtOnceAndIsKept) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& earlier) {
+        career::OpenMenu(earlier);
+        career::DismissMenuOffers(earlier);
+        earlier.TapWhenReady("HeroButton");
+        earlier.TapWhenReady("Names/Girl");
+        EXPECT_EQ(PreferenceManager::CurrentCharacterIndex.Get(), 1);
+        EXPECT_TRUE(earlier.ObjectAt("Stage/View/Girl")->IsActive());
+        EXPECT_FALSE(earlier.ObjectAt("Stage/View/Boy")->IsActive());
+        earlier.TakeEventNames();
+        earlier.TapWhenReady("PlayerSelect/Back");
+        EXPECT_EQ(Count(earlier.TakeEventNames(), "MainMenu:PlayerSelectionScreen:PlayerSelected:Girl"), 1);
+        EXPECT_TRUE(earlier.CanTap("PlayButton"));
+    });
+    Driver later({.dataFolder = data.Path()});
+    career::OpenMenu(later);
+    career::DismissMenuOffers(later);
+    later.TapWhenReady("HeroButton");
+    EXPECT_TRUE(later.ObjectAt("Stage/View/Girl")->IsActive());
+    EXPECT_FALSE(later.ObjectAt("Stage/View/Boy")->IsActive());
+}
+
+// The first visit starts the count; the bonus comes a whole day later, once, and again a day after the claim.
+TEST_F(CareerMenu, TheDailyBonusComesOnceADayFromTheFirstVisit) {
+    career::OpenMenu(game);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.ObjectAt("/Menu/SubscriberGift")->IsActive());
+    const auto returnAfter = [&](double hours) {
+        Calendar::Shift(hours * DateTime::kHour);
+        game.Open("Menu");
+        game.Step(0.5f);
+        return game.ObjectAt("/Menu/SubscriberGift")->IsActive();
+    };
+    EXPECT_FALSE(returnAfter(23.5));
+    ASSERT_TRUE(returnAfter(0.5));
+    if (game.CanTap("DailyGifts/Popup/Panel/Close")) game.Tap("DailyGifts/Popup/Panel/Close");  // it stands in front
+    const int coins = Coins(), stars = Stars();
+    game.TapWhenReady("SubscriberGift/Panel/Body/ButtonRow/Claim");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Stars(), stars + 10);
+    EXPECT_TRUE(game.Sees("100 coins and 10 stars have been added!"));
+    EXPECT_FALSE(returnAfter(23));
+    EXPECT_TRUE(returnAfter(1));
+}
+
+// The lock of the older single-episode layout moves to episode 1 once, and never closes levels opened since.
+TEST(CareerMenuStart, TheOlderLevelLockMovesToEpisodeOneWithoutLosingProgress) {
+    struct Case {
+        std::optional<int> older, current;
+        int expected;
+    };
+    for (const Case& c : {Case{3, std::nullopt, 3}, Case{3, 6, 6}, Case{std::nullopt, 5, 5}}) {
+        TemporaryFolder data;
+        PlayEarlierRun({.dataFolder = data.Path()}, [&](Driver& earlier) {
+            earlier.Boot();
+            if (c.older) Stored<int>{"LevelLocked1"}.Set(*c.older);
+            if (c.current) Stored<int>{"LevelLockedEP1"}.Set(*c.current);
+        });
+        PlayEarlierRun({.dataFolder = data.Path()}, [&](Driver& game) {
+            career::OpenMenu(game);
+            EXPECT_EQ(Newest(1), c.expected);
+            EXPECT_EQ(PreferenceManager::getIsOldValuesCopy(), 1);
+        });
+    }
+}
+
+}  // namespace
