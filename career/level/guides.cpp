@@ -271,7 +271,7 @@ using Vantrel_5::TutorialType;
 GameManager* Hub() { return GameManager::Instance.Pointer(); }
 ::HUD* Hud() { return ::HUD::Instance.Pointer(); }
 
-std::string HintPoint(int hintIndex) { return fmt::format("Level{}_Hint{}", Constant::CurrLevel, hintIndex); }
+std::string HintPoint(int hintIndex) { return fmt::format("{}_Hint{}", Constant::CurrLevel, hintIndex); }
 
 }  // namespace
 
@@ -296,7 +296,7 @@ void HintManager::ShowHintPanel() {
     ::HUD* hud = Hud();
     if (hud && hud->ChaseEffect) hud->ChaseEffect->SetActive(false);
     if (!IsOpen()) HoldRobbers(true);
-    Constant::LogDesignEvent("Gameplay:Tap:HintButton:" + HintPoint(hintIndex));
+    Constant::LogDesignEvent("Gameplay:Tap:HintButton:Level" + HintPoint(hintIndex));
     UpdateStarsCount();
     const auto tutorials = TutorialsHandler::instance;
     if (tutorials && IsHintAvailable()) {
@@ -388,7 +388,7 @@ void HintManager::OnAdShown() { Constant::LogDesignEvent("HintPopup:FreeStar:Dis
 
 void HintManager::RevealHint() {
     if (revealing_ || !IsHintAvailable() || FreeSlot() < 0) return;
-    Constant::LogDesignEvent("HintPopup:HintReveal:Tap:" + HintPoint(hintIndex));
+    Constant::LogDesignEvent("HintPopup:HintReveal:Tap:Level" + HintPoint(hintIndex));
     Run(Reveal());
 }
 
@@ -407,7 +407,7 @@ Routine HintManager::Reveal() {
         RefreshButtons();
         co_return;
     }
-    Constant::LogDesignEvent("HintPopup:HintReveal:Success_Free:" + HintPoint(hintIndex));
+    Constant::LogDesignEvent("HintPopup:HintReveal:Success_Free:Level" + HintPoint(hintIndex));
     if (const auto label = hintSlots[slot]->transform->FindChild("Label"))
         if (const auto text = label->Get<Text>()) text->text = hint->hint;
     hintSlots[slot]->SetActive(true);
@@ -462,7 +462,7 @@ void HintManager::BuyInstantItem() {
                                EnumName(item));
     if (oldHint->contextIndex > 0) ContextsQueue::Reveal(oldHint->contextIndex);
     Constant::LogDesignEvent(
-        fmt::format("HintPopup:HintReveal:ItemPurchased:{}:{}", EnumName(item), HintPoint(hintIndex)));
+        fmt::format("HintPopup:HintReveal:ItemPurchased:{}:Level{}", EnumName(item), HintPoint(hintIndex)));
     if (instantBuyBtn) instantBuyBtn->SetActive(false);
     Close(true);
 }

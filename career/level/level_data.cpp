@@ -1,6 +1,10 @@
 #include "career/level/level_data.hpp"
 
+#include "career/core/doors.hpp"
 #include "career/core/items.hpp"
+#include "career/core/locks.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/house_setup.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/hud/instructions.hpp"
 #include "services/constants/constant.hpp"
@@ -86,3 +90,30 @@ COMPONENT(LevelData, Component,
                  remainingTimeValueForMovingToPlayer, doorsToLock, windowsToLock, chockeysToLock, footstepsTargetItems,
                  favourablePoints, contextQueue),
           ACTIONS(StartObjectManipulation, ImmediateObjectManipulation));
+
+namespace {
+
+const List<Ref<DoorManual>>* HouseDoors() {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    return hub && hub->doorLockManager ? &hub->doorLockManager->allDoors : nullptr;
+}
+
+}  // namespace
+
+void LevelsList::LockDoors() const {
+    const auto* doors = HouseDoors();
+    if (!doors) return;
+    for (int index : doorsToCloseForPlayer)
+        if (doors->HasIndex(index) && (*doors)[index]) (*doors)[index]->isInteractable = false;
+}
+
+void LevelsList::DisableLockedDoors() const {
+    const auto* doors = HouseDoors();
+    if (!doors) return;
+    for (int index : doorsToDisableIndexFromBurglarDoor) {
+        const auto& door = doors->HasIndex(index) ? (*doors)[index] : nullptr;
+        if (!door || !door->LockOnDoor) continue;
+        door->LockOnDoor->object->SetActive(false);
+        door->isLocked = false;
+    }
+}

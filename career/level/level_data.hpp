@@ -22,6 +22,11 @@ struct LevelsList {
     bool isFromDLC = false;
     bool isSpecialLevel = false;
     List<Ref<AnimatorController>> animatorsForLevel;
+
+    // The doors of `doorsToCloseForPlayer` stop answering the player.
+    void LockDoors() const;
+    // The doors of `doorsToDisableIndexFromBurglarDoor` lose their locks.
+    void DisableLockedDoors() const;
 };
 RECORD(LevelsList, name, objective, levelNames, isTutorialLevel, hasEasyVariant, doorsToCloseForPlayer,
        doorsToDisableIndexFromBurglarDoor, isFromDLC, isSpecialLevel, animatorsForLevel);
@@ -78,6 +83,12 @@ public:
     // Shows and hides the start objects at once, without their delays.
     void ImmediateObjectManipulation();
     void RegisterContextQueue(Ref<::ContextsQueue> queue) { contextQueue = queue; }
+    void AddToFavourablePoints(bool point) { favourablePoints.Add(point); }
+    void RemoveFromFavourablePoints(bool point) {
+        if (const auto found = std::ranges::find(favourablePoints, point); found != favourablePoints.end())
+            favourablePoints.erase(found);
+    }
+    bool HasNegativeScenario() const { return std::ranges::find(favourablePoints, false) != favourablePoints.end(); }
 
 private:
     void OnCreate() override;

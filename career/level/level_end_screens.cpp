@@ -146,10 +146,11 @@ void LevelComplete::OnNextRAD() {
         if (Toast::current) Toast::current->Show("Ad not available.", 1.5f);
         return;
     }
-    AdsManager::Instance->ShowRewardedVideo(
-        {this, &LevelComplete::RewardAfterNEXTBtnRad}, nullptr,
-        {this, [] { Constant::LogDesignEvent("LevelComplete:RadForNextLevel:rAdDisplay"); }}, true);
+    AdsManager::Instance->ShowRewardedVideo({this, &LevelComplete::RewardAfterNEXTBtnRad}, nullptr,
+                                            {this, &LevelComplete::OnNEXTBtnAdShown}, true);
 }
+
+void LevelComplete::OnNEXTBtnAdShown() { Constant::LogDesignEvent("LevelComplete:RadForNextLevel:rAdDisplay"); }
 
 void LevelComplete::RewardAfterNEXTBtnRad() {
     const int episode = Constant::currentEpisode, next = Constant::CurrLevel + 1;

@@ -31,6 +31,7 @@ public:
     void OnRetryPressed();
     void OnHomePressed();
     void RewardAfterNEXTBtnRad();
+    void OnNEXTBtnAdShown();
     void LoadMenu();
 
     // Whether the episode has a level after this one.

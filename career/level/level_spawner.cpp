@@ -233,24 +233,11 @@ void LevelSpawner::CheckForTutorialLevel() {
 }
 
 void LevelSpawner::DisableCurrentMarkedDoors() {
-    const LevelsList* entry = CurrentEntry();
-    const GameManager* hub = GameManager::Instance.Pointer();
-    if (!entry || !hub || !hub->doorLockManager) return;
-    const auto& doors = hub->doorLockManager->allDoors;
-    for (int index : entry->doorsToDisableIndexFromBurglarDoor) {
-        if (!doors.HasIndex(index) || !doors[index] || !doors[index]->LockOnDoor) continue;
-        doors[index]->LockOnDoor->object->SetActive(false);
-        doors[index]->isLocked = false;
-    }
+    if (const LevelsList* entry = CurrentEntry()) entry->DisableLockedDoors();
 }
 
 void LevelSpawner::LockCurrentMarkedDoors() {
-    const LevelsList* entry = CurrentEntry();
-    const GameManager* hub = GameManager::Instance.Pointer();
-    if (!entry || !hub || !hub->doorLockManager) return;
-    const auto& doors = hub->doorLockManager->allDoors;
-    for (int index : entry->doorsToCloseForPlayer)
-        if (doors.HasIndex(index) && doors[index]) doors[index]->isInteractable = false;
+    if (const LevelsList* entry = CurrentEntry()) entry->LockDoors();
 }
 
 void LevelSpawner::ToggleEnergyDrinks(bool shown) {
