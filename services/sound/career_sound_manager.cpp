@@ -46,7 +46,8 @@ void SoundManager::PlaySound(SoundEfect sound) {
 }
 
 void SoundManager::StopSound(SoundEfect sound) {
-    if (sound == SoundEfect::RUNNING) Get<AudioSource>()->Stop();
+    if (sound != SoundEfect::RUNNING) return;
+    if (const auto source = Get<AudioSource>()) source->Stop();
 }
 
 void SoundManager::PlaySingle(Ref<AudioClip> clip, float volume) {

@@ -4,6 +4,8 @@
 #include "career/core/items.hpp"
 #include "career/core/level_items.hpp"
 #include "career/core/locks.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
 #include "career/level/game_manager.hpp"
@@ -149,6 +151,50 @@ TEST(FittingsRoom, TheSuitcasesFollowUpMakesItTakeASecondBattery) {
     ASSERT_TRUE(PlayMoves(game, {career::Wait(1), SelectSlot(1), AimAt("BatteryCase"), Interact()}, 10));
     EXPECT_TRUE(full());
     EXPECT_TRUE(InLevel());
+}
+
+}  // namespace
+
+namespace {
+
+// Held, the sprint button runs the player straight ahead, faster than the stick walks; let go, the player walks.
+TEST(RobberDoorsRoom, TheSprintButtonRunsThePlayerWhileItIsHeld) {
+    Driver game;
+    OpenTestRoom(game, "RobberDoorsRoom");
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 60));
+    const auto walker = GameManager::Instance->playerController->controller3DExample;
+    const auto player = GameManager::Instance->player->transform;
+    const auto button = game.FindControl("SprintButton");
+    ASSERT_TRUE(button);
+    const Vec2 middle{button->rect.x + button->rect.z / 2, button->rect.y + button->rect.w / 2};
+    // Holds the button, or pushes the stick up, for a number of frames.
+    const auto during = [](int frames, std::function<void(Hands&)> hold) -> career::Move {
+        return [frames, hold, done = 0](Hands& hands) mutable {
+            hold(hands);
+            return ++done > frames;
+        };
+    };
+
+    Vec3 from = player->Position();
+    bool sprinted = false;
+    ASSERT_TRUE(career::PlayMoves(game,
+                                  {during(36,
+                                          [&](Hands& hands) {
+                                              hands.Hold(middle);
+                                              sprinted = sprinted || walker->isSprint;
+                                          })},
+                                  5));
+    EXPECT_TRUE(sprinted);
+    const float run = Length(WithY(player->Position() - from, 0));
+    game.StepFrames(2);
+    EXPECT_FALSE(walker->isSprint);
+    EXPECT_LE(walker->movementSpeed, 3);
+
+    from = player->Position();
+    ASSERT_TRUE(career::PlayMoves(game, {during(36, [](Hands& hands) { hands.PushStick({0, 1}); })}, 5));
+    const float walk = Length(WithY(player->Position() - from, 0));
+    EXPECT_GT(walk, 0.5f);
+    EXPECT_GT(run, walk * 1.5f);
 }
 
 }  // namespace
