@@ -284,6 +284,16 @@ private:
 };
 COMPONENT(ShuffleSprites, Component, FIELDS(waitTime, myImage, sprites));
 
+void FortuneWheelAsGift::OpenWheel() {
+    if (!fortuneWheel) return;
+    if (const auto& shell = teaserModeUIController)
+        if (menu::Shown(shell->StorePanel) || menu::Shown(shell->timeOverPopup) ||
+            menu::Shown(shell->goBackConfirmationpopup))
+            return;
+    fortuneWheel->ShowFortuneWheel();
+}
+COMPONENT(FortuneWheelAsGift, Component, FIELDS(teaserModeUIController, fortuneWheel), ACTIONS(OpenWheel));
+
 // Marks the wheel's needle.
 class Needle : public Component {};
 COMPONENT(Needle, Component);

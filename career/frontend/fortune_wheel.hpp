@@ -3,6 +3,7 @@
 #include "career/frontend/rewards.hpp"
 
 class MoveTween;
+class TeaserModeUIController;
 
 // One spin attempt: each entry is a slot number from 1 to 8, and each entry is as likely as the others.
 struct Probabilty {
@@ -80,4 +81,14 @@ public:
 
 private:
     void OnFixedUpdate() override;
+};
+
+// The Teaser classroom's gift box, which comes up when an advert is to be had: a tap opens the wheel, unless the
+// store, the time-over popup or the leaving question is up.
+class FortuneWheelAsGift : public Component {
+public:
+    Ref<TeaserModeUIController> teaserModeUIController;
+    Ref<FortuneWheel> fortuneWheel;
+
+    void OpenWheel();
 };

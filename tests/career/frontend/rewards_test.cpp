@@ -5,6 +5,7 @@
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
+#include "tests/players/teaser.hpp"
 #include "tests/support/earlier_run.hpp"
 
 namespace {
@@ -235,6 +236,38 @@ TEST(RewardMerge, AGiftClaimedBeforeAQuitStaysClaimedAfterIt) {
     game.TapWhenReady("DailyGiftsButton");
     EXPECT_FALSE(game.CanTap("Claim"));
     EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 1);
+}
+
+// In the Teaser classroom the wheel comes in a gift box, shown a few seconds in when an advert is to be had.
+TEST_F(CareerGifts, TheClassroomsGiftBoxOpensTheWheelUnlessAPopupIsUpAndGoesWithTheFreeSpin) {
+    PreferenceManager::SetTeaserModeFirstEntry(false);
+    // The first time in, no advert is loaded yet: the classroom asks for one, and the box comes on the next visit.
+    teaser::OpenFromMenu(game);
+    game.Step(5);
+    EXPECT_FALSE(game.CanTap("GiftBox"));
+    game.TapWhenReady("Back");
+    game.TapWhenReady("Leave");
+    ASSERT_TRUE(game.StepUntilScene("Menu"));
+    career::DismissMenuOffers(game);
+    teaser::Enter(game);
+    EXPECT_FALSE(game.CanTap("GiftBox"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("GiftBox"); }, 6));
+    auto& wheel = *Find<FortuneWheel>();
+
+    // Under the leaving question the box opens nothing, even reached past the dialog.
+    game.Tap("Back");
+    Find<FortuneWheelAsGift>()->OpenWheel();
+    EXPECT_FALSE(wheel.fortuneWheelPopup->IsActive());
+    game.TapWhenReady("Stay");
+
+    game.TapWhenReady("GiftBox");
+    ASSERT_TRUE(wheel.fortuneWheelPopup->IsActive());
+    EXPECT_TRUE(game.TakeEventNames().Contains("TeaserMode:FortuneWheel:Tap"));
+    const int before = Wealth();
+    game.Tap("FreeSpin");
+    EXPECT_FALSE(wheel.giftBoxInTeaserMode->IsActive()) << "the box goes with its spin";
+    TakePrize(wheel);
+    EXPECT_GT(Wealth(), before);
 }
 
 }  // namespace
