@@ -153,6 +153,24 @@ TEST(FittingsRoom, TheSuitcasesFollowUpMakesItTakeASecondBattery) {
     EXPECT_TRUE(InLevel());
 }
 
+// A player who stays put too long: once the level's count has run out, at a second a tick, Parvo leaves his work and
+// comes for him; he sees him, gives chase and catches him, and the catch is filmed before the level fails.
+TEST(HidingRoom, ARobberComesForAPlayerWhoHidesTooLongAndTheCatchIsFilmed) {
+    Driver game;
+    OpenTestRoom(game, "HidingRoom");
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree()}, 60));
+    const auto parvo = GameManager::Instance->wayPointMovement[0];
+    const int count = parvo->remainingTimeToMoveToPlayer;
+    ASSERT_GT(count, 3);
+    game.Step(3.02f);
+    EXPECT_EQ(parvo->remainingTimeToMoveToPlayer, count - 3) << "one tick a second";
+    ASSERT_TRUE(game.StepUntil([&] { return parvo->isMovingToPlayer; }, float(count)));
+    const Ref<GameObject> film = game.ObjectAt("/CaughtCinematic");
+    ASSERT_TRUE(game.StepUntil([&] { return film->IsActive(); }, 90)) << "found and caught";
+    EXPECT_TRUE(game.ObjectAt("/CaughtCinematic/View")->Get<Camera>()->IsEnabled());
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelFail(); }, 30));
+}
+
 }  // namespace
 
 namespace {
