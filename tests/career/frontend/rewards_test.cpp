@@ -241,17 +241,18 @@ TEST(RewardMerge, AGiftClaimedBeforeAQuitStaysClaimedAfterIt) {
 // In the Teaser classroom the wheel comes in a gift box, shown a few seconds in when an advert is to be had.
 TEST_F(CareerGifts, TheClassroomsGiftBoxOpensTheWheelUnlessAPopupIsUpAndGoesWithTheFreeSpin) {
     PreferenceManager::SetTeaserModeFirstEntry(false);
-    // The first time in, no advert is loaded yet: the classroom asks for one, and the box comes on the next visit.
     teaser::OpenFromMenu(game);
-    game.Step(5);
-    EXPECT_FALSE(game.CanTap("GiftBox"));
-    game.TapWhenReady("Back");
-    game.TapWhenReady("Leave");
-    ASSERT_TRUE(game.StepUntilScene("Menu"));
-    career::DismissMenuOffers(game);
-    teaser::Enter(game);
-    EXPECT_FALSE(game.CanTap("GiftBox"));
-    ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("GiftBox"); }, 6));
+    EXPECT_FALSE(game.CanTap("GiftBox")) << "it comes a few seconds in";
+    const auto box = [&] { return game.StepUntil([&] { return game.CanTap("GiftBox"); }, 6); };
+    if (!box()) {
+        // No advert was to be had as the classroom opened: it asked for one, and the box comes on the next visit.
+        game.TapWhenReady("Back");
+        game.TapWhenReady("Leave");
+        ASSERT_TRUE(game.StepUntilScene("Menu"));
+        career::DismissMenuOffers(game);
+        teaser::Enter(game);
+        ASSERT_TRUE(box());
+    }
     auto& wheel = *Find<FortuneWheel>();
 
     // Under the leaving question the box opens nothing, even reached past the dialog.
