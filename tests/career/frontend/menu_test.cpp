@@ -231,3 +231,21 @@ TEST(CareerMenuStart, TheOlderLevelLockMovesToEpisodeOneWithoutLosingProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the third level the level-complete screen asks for a rating; rating takes the popup away for good.
+TEST(CareerRateUs, RatingFromTheLevelEndIsRememberedAndTheAskGoesAway) {
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlaySolution(game, 200));
+    ASSERT_TRUE(game.StepUntil([] { return career::AtLevelComplete(); }, 15));
+    EXPECT_FALSE(PreferenceManager::getHasRated());
+    game.TapWhenReady("RateUs/Panel/Body/Buttons/Rate", 15);
+    game.Step(0.5f);
+    EXPECT_TRUE(PreferenceManager::getHasRated());
+    EXPECT_FALSE(FindObject("/Screens/RateUs"));
+    EXPECT_TRUE(game.CanTap("LevelWin/Buttons/Next"));
+}
+
+}  // namespace
