@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/frontend/fortune_wheel.hpp"
 #include "career/frontend/rewards.hpp"
 #include "career/teaser/animation_events.hpp"
 #include "career/teaser/mode_shell.hpp"
@@ -210,6 +211,49 @@ TEST(TeaserMode, EveryPropByTouchWithItsReactionAndTheStockSavedAtOnceAndAfterAR
     EXPECT_EQ(TeaserInventoryManager::itemQuantities, expected);
 }
 
+// Left alone she yawns when the idle count reaches 10 and knocks on the view when it passes 18.
+TEST(TeaserMode, LeftAloneSheYawnsThenKnocksOnTheView) {
+    Driver game;
+    OpenSecondVisit(game);
+    teaser::Tap(game, "Body");
+    const double contact = game.Elapsed();
+    ASSERT_TRUE(Reacts(game, TeaserModeAnimations::Yawn, 13));
+    EXPECT_NEAR(game.Elapsed() - contact, 10.5, 0.6);
+    ASSERT_TRUE(Reacts(game, TeaserModeAnimations::Knock, 11));
+    EXPECT_NEAR(game.Elapsed() - contact, 19.5, 0.6);
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(game.StepUntil([&] { return camera->fieldOfView <= 54.01f; }, 3)) << "pushed in";
+    ASSERT_TRUE(game.StepUntil([&] { return camera->fieldOfView >= 59.99f; }, 4)) << "and back";
+}
+
+// The wheel offers its gift on a visit that begins with an advert ready: the first visit's end asked for one.
+TEST(TeaserMode, TheWheelsGiftOpensTheWheelWhileHerIdleCountWaits) {
+    Driver game;
+    teaser::OpenFromMenu(game);
+    teaser::PlayTutorial(game);
+    game.Step(2);
+    game.TapWhenReady("TeaserScreen/Back");
+    game.TapWhenReady("ButtonRow/Leave");
+    ASSERT_TRUE(game.StepUntilScene("Menu"));
+    career::DismissMenuOffers(game);
+    teaser::Enter(game);
+    game.TapWhenReady("TeaserScreen/GiftBox", 6);
+    const auto wheel = Find<FortuneWheel>();
+    ASSERT_TRUE(wheel->fortuneWheelPopup->IsActive());
+    const int idle = TeaserModeUIController::timeForCheckNoInput;
+    game.Step(5);
+    EXPECT_EQ(TeaserModeUIController::timeForCheckNoInput, idle);
+    game.TapWhenReady("FreeSpin");
+    ASSERT_TRUE(game.StepUntil([&] { return !wheel->isWheelSpinning; }, 20));
+    game.TapWhenReady("Prize/Claim");
+    game.Step(1);
+    game.TapWhenReady("FortuneWheel/Popup/Close");
+    EXPECT_FALSE(wheel->fortuneWheelPopup->IsActive());
+    EXPECT_EQ(TeaserInventoryManager::itemQuantities, StoredCounts()) << "a prop prize reaches the tray";
+    game.Step(1.5f);
+    EXPECT_GT(TeaserModeUIController::timeForCheckNoInput, idle);
+}
+
 // The scene alone, as a second visit, its first frames run.
 void OpenScene(Driver& game) {
     PreferenceManager::SetTeaserModeFirstEntry(false);
@@ -248,6 +292,18 @@ TEST_P(TeaserShortStock, FallsBackToTheFirstStartsStockForWhatIsMissing) {
 }
 INSTANTIATE_TEST_SUITE_P(Stored, TeaserShortStock,
                          testing::Values("", "[{\"Name\":\"Egg\",\"index\":0,\"quantity\":3,\"price\":20}]", "[{\"Na"));
+
+TEST(TeaserMode, ARewardWonWhileTheSceneRunsReachesTheTray) {
+    Driver game;
+    OpenScene(game);
+    const int eggs = TeaserInventoryManager::itemQuantities[0];
+    GlobalInventory::globalInventoryInstance->MergeRewardInInventory(
+        {.name = RewardItemNames::Egg, .rewardQuantity = 5}, "FortuneWheel");
+    EXPECT_EQ(TeaserInventoryManager::itemQuantities[0], eggs + 5);
+    teaser::Pick(game, "Egg");
+    teaser::Tap(game, "Face");
+    EXPECT_EQ(GlobalInventory::GetDataFromJson()[0].quantity, eggs + 4) << "the use is saved over the reward";
+}
 
 TEST(TeaserFaults, AWaitingPropBobsAboutWhereItWasPlaced) {
     Driver game;
