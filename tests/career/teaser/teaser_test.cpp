@@ -73,6 +73,16 @@ TEST(TeaserMode, FirstVisitByTouchTutorialThenTimeOverIntoTheCareer) {
     EXPECT_EQ(Constant::CurrLevel, PreferenceManager::getLevelLockingIndexEP(Constant::currentEpisode));
 }
 
+TEST(TeaserMode, APlayerFurtherOnInTheCareerHasNoTimeLimitAfterTheTutorial) {
+    Driver game;
+    PreferenceManager::setLevelLockingIndexEP(2, 3);
+    teaser::OpenFromMenu(game);
+    teaser::PlayTutorial(game);
+    game.Step(65);
+    EXPECT_FALSE(Find<TeaserModeUIController>()->timeOverPopup->IsActive());
+    EXPECT_FALSE(TeaserModeUIController::isItemApplying);
+}
+
 TEST(TeaserMode, SlapsTapsAndHitsByBodyPart) {
     Driver game;
     OpenSecondVisit(game);
