@@ -9,6 +9,7 @@
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/robbers/assistant.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "tests/players/career.hpp"
@@ -213,6 +214,28 @@ TEST(RobberDoorsRoom, TheSprintButtonRunsThePlayerWhileItIsHeld) {
     const float walk = Length(WithY(player->Position() - from, 0));
     EXPECT_GT(walk, 0.5f);
     EXPECT_GT(run, walk * 1.5f);
+}
+
+// The battery in the music box ends the level on its closing scene: the screen fades through black, the live robbers
+// and the HUD go, the lawn's camera films Parvo's double walking up to the box and on to laugh, and the level is won.
+TEST(ClosingSceneRoom, TheLevelEndsOnItsClosingSceneFilmedOnTheLawn) {
+    Driver game;
+    OpenTestRoom(game, "ClosingSceneRoom");
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), AimAt("LawnBattery"), Interact(), career::Wait(0.5f),
+                           WalkTo({9.6f, 0, 4.2f}), SelectSlot(0), AimAt("MusicBox"), Interact()},
+                          60));
+    const auto black = game.ObjectAt("Blackout/Black")->Get<Image>();
+    ASSERT_TRUE(game.StepUntil([&] { return black->color.a > 0.9f; }, 3)) << "the fade";
+    game.Step(0.6f);
+    const Ref<GameObject> double_ = game.ObjectAt("Double");
+    EXPECT_TRUE(double_->IsActive());
+    EXPECT_TRUE(game.ObjectAt("LawnCamera")->IsActive());
+    EXPECT_FALSE(GameManager::Instance->neighbor[0]->IsActive());
+    EXPECT_FALSE(HUD::Instance->object->IsActive());
+    ASSERT_TRUE(game.StepUntil([&] { return black->color.a <= 0; }, 3)) << "and back";
+    EXPECT_TRUE(game.StepUntil([&] { return Distance(double_->transform->Position(), {9.4f, 0, 6.2f}) < 0.3f; }, 10));
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 20));
 }
 
 }  // namespace
