@@ -1,5 +1,6 @@
 #include "career/core/detection.hpp"
 
+#include "career/content/gift_box.hpp"
 #include "career/core/doors.hpp"
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
@@ -72,6 +73,7 @@ void InteractionWithView::CheckWithRaycast() {
         const Ray ray = camera->ScreenToRay({rect.x + rect.z / 2, rect.y + rect.w / 2});
         hit = Physics::Raycast(camera->transform->Position(), ray.direction, viewDistance, layerContainingObjects);
     }
+    OnLook(hit ? hit->object : Ref<GameObject>());
     if (!hit) {
         Highlight(false);
         observingPoint = kZero;
@@ -192,5 +194,30 @@ void InteractionWithView::ToggleDetectionFalseForThrow() {
     isDetected = false;
 }
 
+void InteractionWithViewMultiplayer::Toggle_CheckingWith_View(bool checking) {
+    isCheckingWithView = checking;
+    if (checking) InteractionWithView::Toggle_CheckingWith_View(true);
+}
+
+void InteractionWithViewMultiplayer::OnDetectedForThrow(bool detected) {
+    const auto hud = Hud();
+    const auto hands = _playerController ? _playerController->itemsHolder : Ref<ItemsHolder>();
+    if (!isDetected && detected) {
+        if (hud && hud->interactButton && hands)
+            hud->interactButton->clicked.Add(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
+        isDetected = true;
+    } else if (isDetected && !detected) {
+        ToggleDetectionFalseForThrow();
+    }
+}
+
+void InteractionWithViewMultiplayer::OnLook(const Ref<GameObject>& seen) {
+    const Ref<InteractableMultiplayer> box = seen ? seen->GetInParent<InteractableMultiplayer>() : nullptr;
+    if (giftBoxScript && giftBoxScript != box) giftBoxScript->GiftBoxDetected(false);
+    giftBoxScript = box;
+    if (box) box->GiftBoxDetected(true);
+}
+
 COMPONENT(InteractionWithView, Component,
           FIELDS(layerContainingObjects, isCheckingWithView, viewDistance, CheckingRoutineWait, IsPlacerMatched));
+COMPONENT(InteractionWithViewMultiplayer, InteractionWithView);

@@ -4,6 +4,7 @@
 
 class PlayerController;
 class DoorManual;
+class InteractableMultiplayer;
 namespace Vantrel_5 {
 class InteractableItem;
 class ItemPlacer;
@@ -46,8 +47,23 @@ public:
 
 protected:
     void OnStart() override;
+    // Each look: what the ray met within reach, or nothing.
+    virtual void OnLook(const Ref<GameObject>&) {}
 
 private:
     Routine CheckWithRoutine();
     RoutineHandle checking_;
+};
+
+// The gift-box heist's look: the career's, which also hands the gift box under the crosshair its detection. Turning
+// the look off leaves the crosshair as it is, and a throw binds only the throw.
+class InteractionWithViewMultiplayer : public InteractionWithView {
+public:
+    Ref<InteractableMultiplayer> giftBoxScript;
+
+    void Toggle_CheckingWith_View(bool checking) override;
+    void OnDetectedForThrow(bool detected) override;
+
+protected:
+    void OnLook(const Ref<GameObject>& seen) override;
 };

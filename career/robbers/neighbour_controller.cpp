@@ -90,17 +90,24 @@ Routine NeighbourController::chasePlayer() {
     for (const auto layer : {AnimationLayerNames::OneArmLayer, AnimationLayerNames::TwoArmLayer,
                              AnimationLayerNames::FaceLayer, AnimationLayerNames::LeftArmLayer})
         CheckAndAssignLayerWeights(layer, 0, 0);
+    // The heist's guard runs first to where the alarm was raised, seen or not; there only a touch catches.
+    bool firstAim = !IsCareer();
     while (isAlert) {
         Animate(Enemy_States::Run, 1, Enemy_Face_States::AngryFace);
         if (!isAgentStopped && NavAgent->speed != CHASE_SPEED && Hub().robbersStatus != Status::DISABLED)
             NavAgent->speed = CHASE_SPEED;
         if (!continuousChase) visible = Sight()->canSeePlayer(target);
-        if (NavAgent->IsLive() && (continuousChase || visible)) {
+        if (NavAgent->IsLive() && (continuousChase || visible || std::exchange(firstAim, false))) {
             enemyAnimationEvents->DisableAllHoldingItems();
             NavAgent->SetDestination(target->transform->Position());
         }
-        if (Distance(transform->Position(), target->transform->Position()) <= kCatchDistance) {
+        if (IsCareer() && Distance(transform->Position(), target->transform->Position()) <= kCatchDistance) {
             Catch();
+            co_return;
+        }
+        // The heist's guard loses the player as soon as neither sees the other, and looks for him where he is.
+        if (!IsCareer() && !continuousChase && !visible && CheckIfPlayerEscapeTheRange()) {
+            wayPointMovement->redowayPointsMovement();
             co_return;
         }
         if (continuousChase) {
@@ -200,6 +207,29 @@ bool NeighbourController::CheckIfPlayerEscapeTheRange() {
     NavAgent->SetDestination(transform->Position());
     wayPointMovement->redowayPointsMovement();
     Animate(Enemy_States::Idle, 1, Enemy_Face_States::IdleFace);
+    alert->StartLookingForTarget();
+    target = {};
+    return true;
+}
+
+void NeighbourControllerMultiplayer::OnPlayerEscapeTheRange() {
+    NavAgent->speed = 0;
+    isAlert = false;
+    NavAgent->stoppingDistance = 0.2f;
+    wayPointMovement->SetEnabled(true);
+    Animate(Enemy_States::Idle, 1, Enemy_Face_States::IdleFace);
+    wayPointMovement->redowayPointsMovement();
+    alert->StartLookingForTarget();
+    target = {};
+}
+
+bool NeighbourControllerMultiplayer::CheckIfPlayerEscapeTheRange() {
+    if (!NavAgent->IsLive() || isPlayerVisible()) return false;
+    NavAgent->speed = 1.5f;
+    isAlert = false;
+    NavAgent->stoppingDistance = 0.2f;
+    wayPointMovement->SetEnabled(true);
+    NavAgent->SetDestination(target->transform->Position());
     alert->StartLookingForTarget();
     target = {};
     return true;
@@ -357,5 +387,6 @@ COMPONENT(NeighbourController, Component,
           ACTIONS(StopContinuousChase, StopPlayerSeeking, EnableSecondaryCamera, DisableLineOfSight, EnableLineOfSight,
                   ToggleNavComponent, PlayLevelFailCinematic, DisableOtherEnemy, RespawnNeighbour,
                   OnPlayerEscapeTheRangeCustomized));
+COMPONENT(NeighbourControllerMultiplayer, NeighbourController);
 COMPONENT(ParvoController, NeighbourController);
 COMPONENT(DunskController, NeighbourController);

@@ -99,5 +99,13 @@ private:
     RoutineHandle chase_;
 };
 
+// The gift-box heist's guard: the same hunt, but a player who gets away is looked for where he was last seen, and
+// the guard then takes up his rounds again with no words and no reset of his sight.
+class NeighbourControllerMultiplayer : public NeighbourController {
+public:
+    void OnPlayerEscapeTheRange() override;
+    bool CheckIfPlayerEscapeTheRange() override;
+};
+
 class ParvoController : public NeighbourController {};
 class DunskController : public NeighbourController {};

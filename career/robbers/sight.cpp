@@ -14,6 +14,9 @@ namespace {
 
 bool InBooster() { return boostManager::instance && boostManager::instance->robberInbooster; }
 GameManager& Hub() { return *GameManager::Instance; }
+bool SingleGame() { return CentralVariables::GAME_TYPE == CentralVariables::gType::single; }
+// The career and the gift-box heist have eyes; a scene that is neither has none.
+bool SightfulGame() { return CentralVariables::GAME_TYPE != CentralVariables::gType::none; }
 
 bool InTutorialLevel() {
     const auto& spawner = GameManager::Instance ? GameManager::Instance->levelSpawner : Ref<LevelSpawner>();
@@ -25,8 +28,7 @@ bool InTutorialLevel() {
 
 void LineOfSight::OnTriggerEnter(Collider& other) {
     if (!other.HasTag(Constant::TAG::PLAYER) || InTutorialLevel() || isPlayerInLineOfSight) return;
-    if (CentralVariables::GAME_TYPE == CentralVariables::gType::single)
-        playerController = other.object->GetInParent<PlayerController>();
+    if (SightfulGame()) playerController = other.object->GetInParent<PlayerController>();
     target = other.object;
     isPlayerInLineOfSight = true;
     looking_ = Run(LocateTarget());
@@ -44,14 +46,19 @@ Routine LineOfSight::LocateTarget() {
     while (!deactive && isPlayerInLineOfSight) {
         if (!foundPlayer && canSeePlayer(target)) {
             foundPlayer = true;
-            if (CentralVariables::GAME_TYPE == CentralVariables::gType::single) alertComponent->Alert(target);
+            // The career's robber raises his alarm at once; the heist's guard asks his own ray first.
+            if (SingleGame())
+                alertComponent->Alert(target);
+            else if (auto* guard = dynamic_cast<BotAlertComponent*>(alertComponent.Pointer());
+                     guard && !guard->IsPlayerDetect())
+                foundPlayer = false;
         }
         co_yield Seconds(interval);
     }
 }
 
 bool LineOfSight::canSeePlayer(const Ref<GameObject>& seen) {
-    if (CentralVariables::GAME_TYPE != CentralVariables::gType::single || !playerController || !seen) return false;
+    if (!SightfulGame() || !playerController || !seen) return false;
     const Vec3 eye = pointForRaycast->transform->Position();
     const Vec3 aim = playerController->playerPointForRaycasrFromEnemy->Position();
     hit = Physics::Raycast(eye, aim - eye, 100, layerContainingObjects, Physics::Triggers::Ignore);
@@ -105,9 +112,23 @@ void AlertComponent::StopLookingForTarget() {
     if (GameManager::Instance && Hub().mhud && Hub().mhud->ChaseEffect) Hub().mhud->ChaseEffect->SetActive(false);
 }
 
+bool BotAlertComponent::IsPlayerDetect() {
+    const Ref<GameObject> eye = FindWithTag("MainCamera");
+    if (!rayCastOrigion || !eye) return false;
+    const Vec3 from = rayCastOrigion->transform->Position();
+    const auto hit =
+        Physics::Raycast(from, eye->transform->Position() - from, 15, Physics::kRayLayers, Physics::Triggers::Ignore);
+    if (!hit || !hit->collider->HasTag(Constant::TAG::PLAYER)) return false;
+    if (detectionSound) detectionSound->SetActive(true);
+    Alert(target);
+    return true;
+}
+
 COMPONENT(LineOfSight, Component,
           FIELDS(isPlayerInLineOfSight, foundPlayer, interval, layerContainingObjects, alertComponent, pointForRaycast,
                  target, playerController),
           ACTIONS(ResetMeMethod));
 COMPONENT(AlertComponent, Component, FIELDS(target, NController, chaseSound, lineOfSight, detectionSound),
           ACTIONS(PlayChaseSound, StartLookingForTarget, StopLookingForTarget));
+COMPONENT(BotAlertComponent, AlertComponent, FIELDS(LineOfSight, rayCastOrigion), ACTIONS(IsPlayerDetect));
+COMPONENT(StunnModule, Component, FIELDS(isInvisible, isStunned, gameManager));

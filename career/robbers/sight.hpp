@@ -54,3 +54,22 @@ public:
 private:
     void OnStart() override;
 };
+
+// The gift-box guard's alarm: one ray from `rayCastOrigion` toward the player's eye tells whether the player stands
+// in plain view.
+class BotAlertComponent : public AlertComponent {
+public:
+    Ref<GameObject> LineOfSight;
+    Ref<GameObject> rayCastOrigion;
+
+    // Raises the alert when the ray meets the player first; true then.
+    bool IsPlayerDetect();
+};
+
+// What the gift-box mode keeps of the player's stun gun and stealth; nothing reads it.
+class StunnModule : public Component {
+public:
+    bool isInvisible = false;
+    bool isStunned = false;
+    Ref<GameObject> gameManager;
+};

@@ -111,14 +111,35 @@ void OpenTestRoom(Driver& game, const std::string& room) {
     entry = real;
 }
 
-bool InLevel() { return Scenes::ActiveName() == "GamePlay" && GameManager::Instance; }
+void OpenHeist(Driver& game) {
+    OpenMenu(game);
+    DismissMenuOffers(game);
+    game.TapWhenReady("HeistButton");
+    if (!game.StepUntilScene(Constant::SCENE::MULTIPLAYER, 60)) throw DriverError("the heist did not load");
+}
+
+namespace {
+
+bool InHeist() { return Scenes::ActiveName() == Constant::SCENE::MULTIPLAYER; }
+
+// The heist's end screen of that name is up.
+bool HeistEnded(const char* screen) {
+    const Ref<GameObject> shown = InHeist() ? FindObject(screen) : nullptr;
+    return shown && shown->IsActive();
+}
+
+}  // namespace
+
+bool InLevel() { return (Scenes::ActiveName() == "GamePlay" || InHeist()) && GameManager::Instance; }
 
 bool AtLevelComplete() {
+    if (HeistEnded("/GotAway")) return true;
     return Scenes::ActiveName() == Constant::SCENE::IntermediateToGameplay_ForLevelCompleteandLevelFail &&
            Find<LevelComplete>().Pointer() != nullptr;
 }
 
 bool AtLevelFail() {
+    if (HeistEnded("/Caught")) return true;
     return Scenes::ActiveName() == Constant::SCENE::IntermediateToGameplay_ForLevelCompleteandLevelFail &&
            Find<LevelFail>().Pointer() != nullptr;
 }
@@ -423,8 +444,11 @@ bool PlaySolution(Driver& game, float seconds) {
 
 std::unique_ptr<Script> SolutionForCurrentLevel() {
     const GameManager* hub = GameManager::Instance.Pointer();
-    if (!hub || !hub->levelSpawner || !hub->levelSpawner->currentLevelObject) return nullptr;
-    std::string name = hub->levelSpawner->currentLevelObject->Name();
+    if (!hub) return nullptr;
+    // The heist has no level template: its solution goes by the scene's name.
+    const bool levelBuilt = hub->levelSpawner && hub->levelSpawner->currentLevelObject;
+    if (!levelBuilt && !InHeist()) return nullptr;
+    std::string name = levelBuilt ? hub->levelSpawner->currentLevelObject->Name() : Scenes::ActiveName();
     if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
     const auto found = LevelSolutions().find(name);
     return found == LevelSolutions().end() ? nullptr : std::make_unique<Script>(found->second());
@@ -435,6 +459,7 @@ namespace {
 const Command kCareer{"career EPISODE LEVEL", [](Driver& game, const Arguments& words, Answer&) {
                           OpenLevel(game, words.Whole(0), words.Whole(1));
                       }};
+const Command kHeist{"heist", [](Driver& game, const Arguments&, Answer&) { OpenHeist(game); }};
 const Command kTestRoom{"room NAME",
                         [](Driver& game, const Arguments& words, Answer&) { OpenTestRoom(game, words[0]); }};
 

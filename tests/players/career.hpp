@@ -27,7 +27,11 @@ void OpenMenu(Driver& game);
 // takes them without an advert, and closes the day's gift unclaimed. Returns the coins that the boxes paid.
 int DismissMenuOffers(Driver& game);
 
-// Whether a career level is being played, and how it ended: at its level-complete or level-fail screen.
+// Plays the start-up like `OpenMenu`, presses the career menu's heist button and waits for the gift-box heist.
+void OpenHeist(Driver& game);
+
+// Whether a career level or the heist is being played, and how it ended: at its level-complete or level-fail screen,
+// or the heist's own.
 bool InLevel();
 bool AtLevelComplete();
 bool AtLevelFail();

@@ -112,6 +112,7 @@ void PlayerAnimationEvents::EnableGiftBox() {
     if (const auto renderer = GiftBox->Get<Renderer>()) renderer->SetEnabled(true);
 }
 COMPONENT(PlayerAnimationEvents, Component, FIELDS(GiftBox), ACTIONS(EnableGiftBox));
+COMPONENT(PlayerAnimationEventsMultiplayer, Component, ACTIONS(FootStepsSound, ConsumeWalkingEnergy));
 
 void PlayerSoundsHaandler::OnStart() { source_ = Get<AudioSource>(); }
 
@@ -152,7 +153,10 @@ void CharacterSelector::OnEnable() {
     if (const auto manager = GameManager::Instance) {
         manager->playerController = currentPlayerController;
         manager->player = player;
-        if (movement) manager->playerCam = movement->mainCamera;
+        if (movement)
+            manager->playerCam = movement->mainCamera;
+        else if (currentPlayerController->cameraComponent)
+            manager->playerCam = currentPlayerController->cameraComponent->object;
         manager->camObject = currentPlayerController->cameraPivot;
         manager->shakeEffect = currentPlayerController->currentPlayerShakeEffect;
         manager->SetPlayerCameraComponent(currentPlayerController->cameraComponent);

@@ -67,6 +67,14 @@ public:
     void EnableGiftBox();
 };
 
+// The gift-box heist's body hears the walk's events and makes nothing of them: that walk has no steps to sound and
+// no energy to spend.
+class PlayerAnimationEventsMultiplayer : public Component {
+public:
+    void FootStepsSound() {}
+    void ConsumeWalkingEnergy() {}
+};
+
 // The player's own sounds: steps, the jump and fall voices, the hurt cry, and the loop of the chase sprint.
 class PlayerSoundsHaandler : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/game.hpp"
 
 class PlayerController;
+class AnimController;
 
 namespace JoyStickNew {
 
@@ -118,6 +119,57 @@ private:
 
     Ref<Transform> pivot_;
     Vec2 drag_{0};
+};
+
+// The gift-box heist's walk: the stick moves the player relative to the camera at one speed, three times that while
+// sprinting, under the same constant fall, with no energy, jump or profiles; the body's animation follows the input.
+class Controller3DExampleMultiplayer : public Component {
+public:
+    Ref<AnimController> mAnimController;
+    Ref<Animator> cameraAnimator;    // on while walking or running
+    Ref<Joystick> MovementJoystick;  // the player's stick when not set
+    Ref<Transform> turningBody;      // turns toward the walking direction; this object's `Cocoon` when not set
+    float ROTATE_SPEED = 2;
+    float movementSpeed = 5;
+    bool isActive = true;
+    bool isSprint = false;
+
+    // One frame of input, in the stick's axes.
+    void Movement(float horizontalAxis, float verticalAxis);
+    void EnableSprint() { isSprint = true; }
+    void DisableSprint() { isSprint = false; }
+    void OnTrapCollide() { movementSpeed = 1; }
+    void DefaultControls() { movementSpeed = 2; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    Routine Turn(Vec3 direction);
+
+    Ref<CharacterController> characterController_;
+    Ref<Transform> camera_;
+    RoutineHandle turning_;
+};
+
+// The gift-box heist's look: `rotate` yaws the pivot above the camera about the world's up and pitches it about its
+// own right; past `lowerLimit` downward or `highLimit` upward (angles in 0..360) the pitch is held there. Drags on
+// the HUD's look pad turn it.
+class CameraFollowExampleMultiplayer : public Component {
+public:
+    Ref<TouchPad> RotateJoystick;  // the HUD's look pad when not set
+    float RotationSpeed = 100;
+    float lowerLimit = 2;
+    float highLimit = 25;
+
+    void rotate(float rotationX, float rotationY);
+
+private:
+    static constexpr float kFrameTime = 1.0f / 60;  // the share of a second that one frame's drag stands for
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Ref<Transform> pivot_;
 };
 
 }  // namespace JoyStickNew

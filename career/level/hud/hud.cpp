@@ -487,8 +487,18 @@ void HUD::LevelFailed(float, LevelFailCase failCase) {
 }
 
 void HUD::EndLevel() {
+    // The gift-box heist ends on its own screen, over the house.
+    if (CentralVariables::GAME_TYPE == CentralVariables::gType::multi) {
+        Invoke(&HUD::ShowMatchEnd, 1);
+        return;
+    }
     ShowObject(waitingBg, true);
     Invoke(&HUD::IntermediateToGameplay_ForLevelCompleteandLevelFail, 0.25f);
+}
+
+void HUD::ShowMatchEnd() {
+    DisableControls();
+    ShowObject(isLevelCompleted ? LevelWinScreen : LevelFailScreen, true);
 }
 
 void HUD::IntermediateToGameplay_ForLevelCompleteandLevelFail() {

@@ -273,6 +273,7 @@ private:
     bool EnergyUnlimited() const;
     void SetToggleCamSprites(bool on);
     void EndLevel();
+    void ShowMatchEnd();  // the gift-box heist's level-end screen
     Routine PreloadAdvert();
     void ClearLowEnergy(bool drain) const;
     static void LoadAdvertIfNone();
