@@ -1,6 +1,7 @@
 #include "career/content/gift_box.hpp"
 
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/sight.hpp"
@@ -180,29 +181,6 @@ class Intruder : public Component {
 };
 COMPONENT(Intruder, Component);
 
-// A trap's mark on the guard's radar: it swaps between its two pictures while it is on.
-class BlinkInRadar : public Component {
-public:
-    Ref<Texture> first, second;
-    float speed = 4;  // swaps a second
-
-private:
-    void OnEnable() override {
-        if (const auto picture = Get<SpriteRenderer>()) picture->SetEnabled(true);
-        Run(Blink());
-    }
-    void OnDisable() override {
-        if (const auto picture = Get<SpriteRenderer>()) picture->SetEnabled(false);
-    }
-    Routine Blink() {
-        for (bool on = true; IsEnabled(); on = !on) {
-            if (const auto picture = Get<SpriteRenderer>()) picture->sprite = on ? first : second;
-            co_yield Seconds(1 / std::max(speed, 0.1f));
-        }
-    }
-};
-COMPONENT(BlinkInRadar, Component, FIELDS(first, second, speed));
-
 // An alarm plate: stepped on, it sounds the alarm, lights up on the radar and sends the guard running to it; it can
 // go off again two seconds later.
 class Trap : public Component {
@@ -215,12 +193,12 @@ private:
     void OnStart() override {
         plate_ = Get<Collider>();
         radar_ = GetInChildren<BlinkInRadar>();
-        if (radar_) radar_->SetEnabled(false);
+        ShowRadar(false);
     }
     void OnTriggerEnter(Collider& other) override {
         if (!other.HasTag(Constant::TAG::PLAYER)) return;
         if (plate_) plate_->SetEnabled(false);
-        if (radar_) radar_->SetEnabled(true);
+        ShowRadar(true);
         if (const auto sounds = SoundManager::instance) sounds->PlaySingle(sounds->TrapAlertSource, 5);
         if (const auto hub = GameManager::Instance)
             for (const auto& alarm : hub->alertComponent)
@@ -229,7 +207,13 @@ private:
     }
     void Rearm() {
         if (plate_) plate_->SetEnabled(true);
-        if (radar_) radar_->SetEnabled(false);
+        ShowRadar(false);
+    }
+    // The marker over the plate, and its picture.
+    void ShowRadar(bool shown) {
+        if (!radar_) return;
+        radar_->SetEnabled(shown);
+        if (const auto picture = radar_->Get<SpriteRenderer>()) picture->SetEnabled(shown);
     }
 
     Ref<Collider> plate_;
