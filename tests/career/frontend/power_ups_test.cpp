@@ -166,9 +166,11 @@ TEST_P(PowerUpOfferLeft, AnOfferTurnedDownOrPausedOverGivesEverythingBackAndTheB
 
 INSTANTIATE_TEST_SUITE_P(PowerUps, PowerUpOfferLeft, ::testing::Bool());
 
-TEST_F(PowerUps, AnAdvertNotWatchedGrantsNothingAndTellsNoReward) {
+class PowerUpAdvertMissed : public PowerUps, public ::testing::WithParamInterface<outside::AdvertBehaviour> {};
+
+TEST_P(PowerUpAdvertMissed, AnAdvertNotWatchedGrantsNothingAndTellsNoReward) {
     auto& manager = Open();
-    outside::surroundings.adverts = outside::AdvertBehaviour::Abandon;
+    outside::surroundings.adverts = GetParam();
     OpenGlueBox();
     game.Tap("LawnGlue/Box/Offer/Panel/Body/Buttons/WatchAd");
     game.Step(8);
@@ -181,7 +183,14 @@ TEST_F(PowerUps, AnAdvertNotWatchedGrantsNothingAndTellsNoReward) {
                                     }),
               0);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(PlayerHeld());
+    EXPECT_FALSE(RobbersHeld());
 }
+
+// Closed early, failing to show, or none to be had at all.
+INSTANTIATE_TEST_SUITE_P(PowerUps, PowerUpAdvertMissed,
+                         ::testing::Values(outside::AdvertBehaviour::Abandon, outside::AdvertBehaviour::Fail,
+                                           outside::AdvertBehaviour::None));
 
 TEST_F(PowerUps, TheFirstFeatureEverHoldsTheGameUntilItIsUsed) {
     auto& manager = Open(false);

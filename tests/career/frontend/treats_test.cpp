@@ -93,11 +93,13 @@ TEST_F(MenuTreats, AMultiplierPaysOnlyForAWatchedAdvertAndThenTheNoThanksNeverCo
     TurnThree();
     const int multiplier = boxes.buttonnumber + 2;
     const auto before = Expected(boxes.getClickedObj, 0), multiplied = Expected(boxes.getClickedObj, multiplier);
-    outside::surroundings.adverts = AdvertBehaviour::Abandon;
-    game.TapWhenReady(ShownMultiplier(boxes));
-    game.Step(4);
-    ExpectHolding(before);
-    EXPECT_TRUE(game.ObjectAt("MysteryBox/Screen/Claim")->IsActive()) << "the claim stays open";
+    for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::None}) {
+        outside::surroundings.adverts = advert;
+        game.TapWhenReady(ShownMultiplier(boxes));
+        game.Step(4);
+        ExpectHolding(before);
+        EXPECT_TRUE(game.ObjectAt("MysteryBox/Screen/Claim")->IsActive()) << "the claim stays open";
+    }
 
     outside::surroundings.adverts = AdvertBehaviour::Reward;
     game.TapWhenReady(ShownMultiplier(boxes));
@@ -161,7 +163,7 @@ TEST_F(MenuTreats, TheBankFilledByALevelBreaksOnTheSecondAdvertForItsWholeSaving
     EXPECT_TRUE(game.Sees("Watch 2 Video ADs"));
     EXPECT_TRUE(game.ObjectAt("Pigs/Whole")->IsActive());
 
-    for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail}) {
+    for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::None}) {
         outside::surroundings.adverts = advert;
         game.TapWhenReady("Break");
         game.Step(5);
@@ -211,6 +213,25 @@ TEST(PiggyBank, AnEmptyBankShowsItBrokenAtStartAndWholeWithNoAdvertWhenOpened) {
     game.Step(0.5f);
     EXPECT_TRUE(game.ObjectAt("Pigs/Whole")->IsActive());
     EXPECT_FALSE(game.CanTap("Break"));
+}
+
+TEST(MysteryBox, TheFreeFirstBoxesComeOnceAndTheDaysOpeningsAreKeptAcrossARestart) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) {
+        career::MarkFirstRunDone();
+        PreferenceManager::SetFirstTimeMysteryBoxShowing(true);
+        game.StartUp(Driver::Game::Career);
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("Box1"); }, 10));
+        for (const char* box : {"Box1", "Box2", "Box3"}) game.Tap(box);
+        game.TapWhenReady("NoThanks", 10);
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("PlayButton"); }, 10));
+    });
+    Driver game({.dataFolder = data.Path()});
+    game.StartUp(Driver::Game::Career);
+    game.Step(3);
+    EXPECT_FALSE(game.ObjectAt("/MysteryBox")->IsActive()) << "presented by itself once only";
+    EXPECT_EQ(PreferenceManager::GetMysteryBoxOpenedCount(), 1);
+    EXPECT_TRUE(game.CanTap("BoxesButton")) << "later boxes are an advert's";
 }
 
 }  // namespace
