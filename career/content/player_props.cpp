@@ -119,12 +119,15 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
-    void OnStart() override {
+    void OnStart() override { FindView(); }
+    // The player of a level may come after this piece, so the view is looked for again on entry.
+    void FindView() {
         const auto hub = GameManager::Instance;
-        if (hub && hub->playerCam) playCam = hub->playerCam->transform->Parent();
+        if (!playCam && hub && hub->playerCam) playCam = hub->playerCam->transform->Parent();
     }
     void OnTriggerEnter(Collider& other) override {
         if (!other.HasTag(Constant::TAG::PLAYER) || turning) return;
+        FindView();
         Show(CollidersToEnable, true);
         if (const auto hud = TaggedHud()) {
             if (hud->touchControls)

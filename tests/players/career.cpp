@@ -173,6 +173,10 @@ Move WalkTo(Vec3 point, float within) {
     };
 }
 
+Move WalkInto(Vec3 point) {
+    return [walk = WalkTo(point)](Hands& hands) { return !Find<Joystick>() || walk(hands); };
+}
+
 namespace {
 
 // The middle of what the crosshair must rest on: an object's collider, else its origin.

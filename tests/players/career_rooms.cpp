@@ -29,5 +29,10 @@ const SolutionOf kFurniture{
                 Interact(),      AimAt("/Closets/Closet1"),         Interact()};
     }};
 
+const SolutionOf kLookAt{"LookAtRoom", []() -> List<Move> {
+                             return {WaitUntilFree(), WalkInto({16.8f, 0.3f, 25.2f}), AimAt("FloorBattery"), Interact(),
+                                     WaitUntilFree()};
+                         }};
+
 }  // namespace
 }  // namespace career

@@ -239,3 +239,31 @@ TEST(ClosingSceneRoom, TheLevelEndsOnItsClosingSceneFilmedOnTheLawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step towards the island draws the view to the battery on the floor and holds the player there with the controls
+// put away; taking the battery gives them back.
+TEST(LookAtRoom, TheStagedLookHoldsThePlayerOnTheBatteryUntilItIsTaken) {
+    Driver game;
+    OpenTestRoom(game, "LookAtRoom");
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree(), career::WalkInto({16.8f, 0.3f, 25.2f})}, 60));
+    const Ref<GameObject> player = GameManager::Instance->player;
+    EXPECT_FALSE(game.CanTap("PauseButton"));
+    EXPECT_FALSE(Find<Joystick>());
+    ASSERT_TRUE(game.StepUntil([] { return HUD::Instance && HUD::Instance->isCrossHairFocused; }, 10))
+        << "the view comes to rest on the battery";
+    const Vec3 held = player->transform->Position();
+    game.Step(1);
+    EXPECT_LT(Distance(player->transform->Position(), held), 1e-3f);
+    EXPECT_FALSE(Find<Joystick>());
+
+    ASSERT_TRUE(
+        career::PlayMoves(game, {career::AimAt("FloorBattery"), career::Interact(), career::WaitUntilFree()}, 30));
+    EXPECT_TRUE(game.ObjectAt("BatteryTaken")->IsActive()) << "the battery is taken";
+    EXPECT_TRUE(Find<Joystick>());
+    EXPECT_TRUE(game.CanTap("PauseButton"));
+    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({18.6f, 0.3f, 25.2f})}, 20)) << "the player walks again";
+}
+
+}  // namespace
