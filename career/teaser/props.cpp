@@ -83,9 +83,28 @@ void PropGenericReaction::Land(bool kinematic) {
 
 Ref<TeaserAnimationEvents> PropGenericReaction::TeacherEvents() { return Find<TeaserAnimationEvents>(); }
 
+void PropGenericReaction::DestroyObject() {
+    TeaserModeUIController::isItemApplying = false;
+    Destroy(object);
+}
+
+void PropGenericReaction::ThrowAtFaceOrAnchor(const RayHit& hit, AnchorLookup nearestOnBody) {
+    Vec3 target = hit.point;
+    if (hit.collider->HasTag(Constant::TAG::FACE)) {
+        target = hit.collider->transform->Position();
+        Invoke(&PropGenericReaction::DestroyObject, destroyTimeForFaceHit);
+    } else {
+        if (const auto events = TeacherEvents()) target = (events.Pointer()->*nearestOnBody)(hit.point);
+        Invoke(&PropGenericReaction::DestroyObject, destroyTimeForBodyHit);
+    }
+    PlayThrowSound();
+    Throw(target, forceToHit);
+}
+
 COMPONENT(PropGenericReaction, Component,
           FIELDS(hitSource, throwItemClip, propHitOnFaceDialogue, propHitOnBodyDialogue, IsObjectHit, forceToHit,
-                 destroyTimeForFaceHit, destroyTimeForBodyHit, soundManager));
+                 destroyTimeForFaceHit, destroyTimeForBodyHit, soundManager),
+          ACTIONS(DestroyObject));
 
 void FloatingEffect::OnUpdate() {
     // About the stored start, so the bob neither drifts nor depends on the frame rate.
@@ -100,7 +119,7 @@ void ChalkAction::ApplyObject(const RayHit& hit) {
     SwitchOff<FloatingEffect>(*this);
     PlayThrowSound();
     Throw(hit.point, forceToHit);
-    Invoke(&ChalkAction::DestroyObject, destroyTimeForBodyHit);
+    Invoke(&PropGenericReaction::DestroyObject, destroyTimeForBodyHit);
     SwitchOn<ConstantForce>(*this);
 }
 
@@ -118,19 +137,14 @@ void ChalkAction::OnTriggerEnter(Collider& other) {
     PlayHit();
 }
 
-void ChalkAction::DestroyObject() {
-    TeaserModeUIController::isItemApplying = false;
-    Destroy(object);
-}
-
-COMPONENT(ChalkAction, PropGenericReaction, ACTIONS(DestroyObject));
+COMPONENT(ChalkAction, PropGenericReaction);
 
 void PaperAction::ApplyObject(const RayHit& hit) {
     if (IsObjectHit || RefusedOn(hit.collider->object->tag)) return;
     SwitchOff<Rotate>(*this);
     PlayThrowSound();
     Throw(hit.point, forceToHit);
-    Invoke(&PaperAction::DestroyObject, kPaperSeconds);
+    Invoke(&PropGenericReaction::DestroyObject, kPaperSeconds);
     SwitchOn<ConstantForce>(*this);
     PlayHit();
 }
@@ -144,19 +158,14 @@ void PaperAction::OnTriggerEnter(Collider& other) {
     SwitchOff<ConstantForce>(*this);
 }
 
-void PaperAction::DestroyObject() {
-    TeaserModeUIController::isItemApplying = false;
-    Destroy(object);
-}
-
-COMPONENT(PaperAction, PropGenericReaction, ACTIONS(DestroyObject));
+COMPONENT(PaperAction, PropGenericReaction);
 
 void PaperBallAction::ApplyObject(const RayHit& hit) {
     if (RefusedOn(hit.collider->object->tag)) return;
     Logger::Log("Child Apply Call");
     SwitchOn<ConstantForce>(*this);
     Throw(hit.point, 200);
-    Invoke(&PaperBallAction::DestroyObject, destroyTimeForBodyHit);
+    Invoke(&PropGenericReaction::DestroyObject, destroyTimeForBodyHit);
 }
 
 void PaperBallAction::OnTriggerEnter(Collider& other) {
@@ -168,23 +177,14 @@ void PaperBallAction::OnTriggerEnter(Collider& other) {
     IsObjectHit = true;
 }
 
-COMPONENT(PaperBallAction, PropGenericReaction, ACTIONS(DestroyObject));
+COMPONENT(PaperBallAction, PropGenericReaction);
 
 void EggAction::ApplyObject(const RayHit& hit) {
     const std::string tag = hit.collider->object->tag;
     if (IsObjectHit || RefusedOn(tag)) return;
     SwitchOff<FloatingEffect>(*this);
     TeaserInventoryManager::UseOne(kEggSlot);
-    Vec3 target = hit.point;
-    if (tag == Constant::TAG::FACE) {
-        target = hit.collider->transform->Position();
-        Invoke(&EggAction::DestroyObject, destroyTimeForFaceHit);
-    } else {
-        if (const auto events = TeacherEvents()) target = events->GetEggOnBodyPosition(hit.point);
-        Invoke(&EggAction::DestroyObject, destroyTimeForBodyHit);
-    }
-    PlayThrowSound();
-    Throw(target, forceToHit);
+    ThrowAtFaceOrAnchor(hit, &TeaserAnimationEvents::GetEggOnBodyPosition);
 }
 
 void EggAction::OnTriggerEnter(Collider& other) {
@@ -208,12 +208,7 @@ void EggAction::OnTriggerEnter(Collider& other) {
 void EggAction::PropHitDialogue() { TeaserAnimationController::Speak(propHitOnFaceDialogue); }
 void EggAction::PropHitDialogueForBody() { TeaserAnimationController::Speak(propHitOnBodyDialogue); }
 
-void EggAction::DestroyObject() {
-    TeaserModeUIController::isItemApplying = false;
-    Destroy(object);
-}
-
-COMPONENT(EggAction, PropGenericReaction, ACTIONS(DestroyObject, PropHitDialogue, PropHitDialogueForBody));
+COMPONENT(EggAction, PropGenericReaction, ACTIONS(PropHitDialogue, PropHitDialogueForBody));
 
 void CakeAction::ApplyObject(const RayHit& hit) {
     const std::string tag = hit.collider->object->tag;
@@ -221,16 +216,7 @@ void CakeAction::ApplyObject(const RayHit& hit) {
     if (transform->ChildCount() > 0) Tween::LocalRotation(transform->Child(0), {90, 0, 0}, 0.1f);
     SwitchOff<Rotate>(*this);
     TeaserInventoryManager::UseOne(kCakeSlot);
-    Vec3 target = hit.point;
-    if (tag == Constant::TAG::FACE) {
-        target = hit.collider->transform->Position();
-        Invoke(&CakeAction::DestroyObject, destroyTimeForFaceHit);
-    } else {
-        if (const auto events = TeacherEvents()) target = events->GetCakeOnBodyPosition(hit.point);
-        Invoke(&CakeAction::DestroyObject, destroyTimeForBodyHit);
-    }
-    PlayThrowSound();
-    Throw(target, forceToHit);
+    ThrowAtFaceOrAnchor(hit, &TeaserAnimationEvents::GetCakeOnBodyPosition);
 }
 
 void CakeAction::OnTriggerEnter(Collider& other) {
@@ -247,12 +233,7 @@ void CakeAction::OnTriggerEnter(Collider& other) {
     PlayHit();
 }
 
-void CakeAction::DestroyObject() {
-    TeaserModeUIController::isItemApplying = false;
-    Destroy(object);
-}
-
-COMPONENT(CakeAction, PropGenericReaction, ACTIONS(DestroyObject, DisableMesh));
+COMPONENT(CakeAction, PropGenericReaction, ACTIONS(DisableMesh));
 
 void SlingShotAction::OnStart() {
     if (throwItemFromSlingObj && throwItemFromSlingObj->items.HasIndex(throwItemFromSlingObj->itemIndex))
@@ -300,8 +281,7 @@ void SlingShotAction::DestroyObject() {
 }
 
 COMPONENT(SlingShotAction, PropGenericReaction,
-          FIELDS(throwItemFromSlingObj, slingAnimator, DisableTimeForFace, DisableTimeForBody),
-          ACTIONS(DisableObject, DestroyObject));
+          FIELDS(throwItemFromSlingObj, slingAnimator, DisableTimeForFace, DisableTimeForBody), ACTIONS(DisableObject));
 
 void ThrowItemFromSling::OnEnable() {
     if (items.empty()) return;

@@ -20,6 +20,8 @@ public:
 
     // A tap on one of her body zones while this prop is selected.
     virtual void ApplyObject(const RayHit& hit);
+    // The end of a thrown prop: lifts the input block and destroys the prop.
+    virtual void DestroyObject();
 
 protected:
     void OnCreate() override;
@@ -32,6 +34,10 @@ protected:
     void ShowMesh(bool shown);
     void Land(bool kinematic);
     static Ref<TeaserAnimationEvents> TeacherEvents();
+    using AnchorLookup = Vec3 (TeaserAnimationEvents::*)(Vec3);
+    // Throws at her face collider itself, or at the anchor on her body nearest to the tap, and schedules the end
+    // after the lifetime of that kind of tap.
+    void ThrowAtFaceOrAnchor(const RayHit& hit, AnchorLookup nearestOnBody);
 };
 
 // Bobs a waiting prop about where it was placed.
@@ -50,7 +56,6 @@ private:
 class ChalkAction : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit& hit) override;
-    void DestroyObject();
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -59,7 +64,6 @@ private:
 class PaperAction : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit& hit) override;
-    void DestroyObject();
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -68,7 +72,7 @@ private:
 class PaperBallAction : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit& hit) override;
-    void DestroyObject() { Destroy(object); }
+    void DestroyObject() override { Destroy(object); }
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -78,7 +82,6 @@ private:
 class EggAction : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit& hit) override;
-    void DestroyObject();
     void PropHitDialogue();
     void PropHitDialogueForBody();
 
@@ -89,7 +92,6 @@ private:
 class CakeAction : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit& hit) override;
-    void DestroyObject();
     void DisableMesh() { ShowMesh(false); }
 
 private:
@@ -109,7 +111,7 @@ public:
 
     void ApplyObject(const RayHit& hit) override;
     void DisableObject();
-    void DestroyObject();
+    void DestroyObject() override;
 
 private:
     void OnStart() override;

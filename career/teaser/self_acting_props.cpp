@@ -27,7 +27,7 @@ void MoveCameraTo(float z) {
 class SelfActingProp : public PropGenericReaction {
 public:
     void ApplyObject(const RayHit&) override {}
-    virtual void DestroyObject() {
+    void DestroyObject() override {
         if (const auto controller = TeaserModeUIController::Current()) controller->RemovePlacedObject();
         Destroy(object);
     }
@@ -49,9 +49,9 @@ protected:
     void HideChildren(int count) {
         for (int i = 0; i < count && i < transform->ChildCount(); ++i) transform->Child(i)->object->SetActive(false);
     }
-    void EndAfter(float seconds) { Invoke(&SelfActingProp::DestroyObject, seconds); }
+    void EndAfter(float seconds) { Invoke(&PropGenericReaction::DestroyObject, seconds); }
 };
-COMPONENT(SelfActingProp, PropGenericReaction, ACTIONS(DestroyObject));
+COMPONENT(SelfActingProp, PropGenericReaction);
 
 class BombAction : public SelfActingProp {
     void OnEnable() override {

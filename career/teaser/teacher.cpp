@@ -75,40 +75,71 @@ void TeaserAnimationController::PlayRelatedAnimations(std::string bodyPart, int 
     PlaySpecificAnimation(reactions[propIndex]);
 }
 
+// What a bare hit on one part of her costs and brings: the four parts differ only in these.
+struct TeaserAnimationController::BodyPart {
+    int damage;
+    const List<TeaserModeAnimations>& reactions;
+    const List<Ref<AudioClip>>& lines;
+    Ref<AudioClip> sound;
+    int* legHits;  // the leg's count in the current window; none for the face and the body
+    TeaserModeAnimations highHit;
+};
+
+TeaserAnimationController::BodyPart TeaserAnimationController::PartOf(const std::string& bodyPart) const {
+    const Ref<AudioClip> none;
+    if (bodyPart == Constant::TAG::FACE)
+        return {TeaserModeHealth::faceHitDamage,
+                faceAnimations,
+                faceHitDialogues,
+                dragAndTouch ? dragAndTouch->PunchOnFace : none,
+                nullptr,
+                TeaserModeAnimations::IDLE};
+    if (bodyPart == Constant::TAG::BODY)
+        return {TeaserModeHealth::bodyHitDamage,
+                bodyAnimations,
+                bodyHitDialogues,
+                dragAndTouch ? dragAndTouch->PunchOnBelly : none,
+                nullptr,
+                TeaserModeAnimations::IDLE};
+    const Ref<AudioClip> foot = dragAndTouch ? dragAndTouch->FootHitSound : none;
+    if (bodyPart == Constant::TAG::LEFTLEG)
+        return {TeaserModeHealth::footHitDamage,
+                leftLegAnimations,
+                FootSmallHitDialogues,
+                foot,
+                &TeaserModeHealth::leftFootHitCount,
+                TeaserModeAnimations::LeftFootHighHit};
+    return {TeaserModeHealth::footHitDamage,
+            rightLegAnimations,
+            FootSmallHitDialogues,
+            foot,
+            &TeaserModeHealth::rightFootHitCount,
+            TeaserModeAnimations::RightFootHighHit};
+}
+
 void TeaserAnimationController::BareHit(const std::string& bodyPart) {
-    const bool face = bodyPart == Constant::TAG::FACE, body = bodyPart == Constant::TAG::BODY;
-    const bool left = bodyPart == Constant::TAG::LEFTLEG;
-    const int damage = face ? TeaserModeHealth::faceHitDamage
-                            : (body ? TeaserModeHealth::bodyHitDamage : TeaserModeHealth::footHitDamage);
-    const auto& reactions =
-        face ? faceAnimations : (body ? bodyAnimations : (left ? leftLegAnimations : rightLegAnimations));
-    const auto& lines = face ? faceHitDialogues : (body ? bodyHitDialogues : FootSmallHitDialogues);
-
-    TeaserModeHealth::health -= damage;
+    const BodyPart part = PartOf(bodyPart);
+    TeaserModeHealth::health -= part.damage;
     if (dragAndTouch) dragAndTouch->countOfHits += 1;
-    int legCount = 0;
-    if (!face && !body) legCount = left ? ++TeaserModeHealth::leftFootHitCount : ++TeaserModeHealth::rightFootHitCount;
+    const int legHits = part.legHits ? ++*part.legHits : 0;
 
+    // The fall comes first, also on a fifth leg hit.
     if (TeaserModeHealth::health <= 0) {
-        Speak(lines);
+        Speak(part.lines);
         PlaySpecificAnimation(PlayFallSituation());
         return;
     }
-    if (legCount == 5) {
+    if (legHits == 5) {
         Speak(FootHighHitDialogues);
         TeaserModeUIController::isItemApplying = true;
         TeaserModeUIController::ResetValuesLater(3);
-        (left ? TeaserModeHealth::leftFootHitCount : TeaserModeHealth::rightFootHitCount) = 0;
-        PlaySpecificAnimation(left ? TeaserModeAnimations::LeftFootHighHit : TeaserModeAnimations::RightFootHighHit);
+        *part.legHits = 0;
+        PlaySpecificAnimation(part.highHit);
         return;
     }
-    const TeaserModeAnimations reaction = AnyOf(reactions);
-    Speak(lines);
-    if (dragAndTouch && dragAndTouch->soundObject) {
-        const auto& hitSound =
-            face ? dragAndTouch->PunchOnFace : (body ? dragAndTouch->PunchOnBelly : dragAndTouch->FootHitSound);
-        dragAndTouch->soundObject->PlaySingle(hitSound, 0.7f);
-    }
+    const TeaserModeAnimations reaction = AnyOf(part.reactions);
+    Speak(part.lines);
+    if (dragAndTouch && dragAndTouch->soundObject) dragAndTouch->soundObject->PlaySingle(part.sound, 0.7f);
     ContinuousHitDialogue();
     PlaySpecificAnimation(reaction);
 }

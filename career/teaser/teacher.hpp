@@ -59,6 +59,8 @@ public:
     static void Speak(const List<Ref<AudioClip>>& lines);
 
 private:
+    struct BodyPart;
+    BodyPart PartOf(const std::string& bodyPart) const;
     void BareHit(const std::string& bodyPart);
 };
 
