@@ -156,4 +156,20 @@ TEST_F(Boosters, TheFirstTwoLevelsOfferNoneAndAMonkeyTeaseLengthensTheNextLevels
     boostManager::boosterType = Kind::cry;
 }
 
+// The booster gift of a test room: walked into, it holds the burglars as a booster does, with no cut-scene, and goes.
+TEST(BoosterGift, WalkedIntoItHoldsTheRobbersForTheBoostersTimeAndIsGone) {
+    Driver game;
+    career::OpenTestRoom(game, "BoosterGiftRoom");
+    const Ref<GameObject> gift = FindObject("BoosterGift");
+    ASSERT_TRUE(gift);
+    const auto& boosters = *boostManager::_instance;
+    ASSERT_TRUE(
+        career::PlayMoves(game, {career::WaitUntilFree(), career::WalkTo(gift->transform->Position(), 0.3f)}, 30));
+    ASSERT_TRUE(game.StepUntil([&] { return boosters.robberInbooster; }, 1));
+    game.Step(0.3f);
+    EXPECT_FALSE(gift) << "gone";
+    EXPECT_FALSE(boosters.boosterRunning) << "no cut-scene";
+    EXPECT_TRUE(game.StepUntil([&] { return !boosters.robberInbooster; }, boosters.boosterTime + 2.0f));
+}
+
 }  // namespace
