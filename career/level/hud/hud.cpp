@@ -299,7 +299,10 @@ void HUD::ShowInstruction(std::string text, InstructionMode mode) {
     box.instructionText->text.clear();
     ShowObject(box.instructionBox, true);
     if (instructionManager) instructionManager->ShowCurrentInstruction();
-    box.instructionText->Run(Vantrel_5::UtilityMethods::TypeProceduralText(box.instructionText, text, 2));
+    // Typed from the root: a lesson that starts while the controls are away still says it all when they come back.
+    RoutineHandle& typing = panelTyping_[box.instructionText.Pointer()];
+    typing.Stop();
+    typing = Run(Vantrel_5::UtilityMethods::TypeProceduralText(box.instructionText, text, 2));
 }
 
 void HUD::HideInstructionPanels() {

@@ -283,4 +283,5 @@ private:
 
     bool ended_ = false;
     RoutineHandle describing_;
+    std::map<const Text*, RoutineHandle> panelTyping_;  // by text, on the root: the controls going away spare it
 };

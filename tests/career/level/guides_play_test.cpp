@@ -9,6 +9,7 @@
 #include "career/robbers/neighbour_controller.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/prefs/stored.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 
@@ -229,6 +230,42 @@ TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
         {career::GoBeside("PrankSpot"), career::AimAt("PrankSpot"), career::Interact(), career::GoTo({8.6f, 0, 9})},
         120));
     EXPECT_EQ(Autoplay(game, Style::Idle, 120).outcome, Outcome::Win);
+}
+
+}  // namespace
+
+namespace {
+
+bool Shown(std::string_view path) {
+    const Ref<GameObject> found = FindObject(path);
+    return found && found->IsActive();
+}
+
+// Episode 1's first level teaches the stick with its pointing hand, then the door with the hand on the interact
+// button; after a restart from the pause screen the lesson is over for good and the plain level is built.
+TEST(CareerLessons, TheFirstLevelsLessonsLeadByTheirHandsAndDoNotReturnAfterARestart) {
+    Driver game;
+    career::OpenLevel(game, 1, 1);
+    EXPECT_EQ(LevelBuilt(), "MovieNightTutorial(Clone)");
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 40));
+    ASSERT_TRUE(game.StepUntil([] { return Shown("/HUD/HUDItems/Stick/Pointer"); }, 10));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Sees("Push the stick to walk up to the front door."); }, 6));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/InteractButton"));
+    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({8.6f, 0, 12.6f})}, 40));
+    ASSERT_TRUE(game.StepUntil([] { return Shown("/HUD/HUDItems/InteractButton/Pointer"); }, 5));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/Stick/Pointer"));
+    EXPECT_TRUE(Stored<int>{"MOVEMENT_TUTORIAL"}.Get() == 1);
+
+    game.Tap("PauseButton");
+    game.TapWhenReady("Restart");
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
+    game.TapWhenReady("Continue", 40);
+    ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
+    EXPECT_EQ(LevelBuilt(), "MovieNightLevel(Clone)");
+    game.Step(3);
+    EXPECT_FALSE(Shown("/HUD/HUDItems/Stick/Pointer"));
+    EXPECT_FALSE(Vantrel_5::TutorialsHandler::instance);
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
 }
 
 }  // namespace
