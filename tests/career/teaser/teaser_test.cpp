@@ -73,6 +73,21 @@ TEST(TeaserMode, FirstVisitByTouchTutorialThenTimeOverIntoTheCareer) {
     EXPECT_EQ(Constant::CurrLevel, PreferenceManager::getLevelLockingIndexEP(Constant::currentEpisode));
 }
 
+// A player who has never played a level sees the career's story first, which goes on to the first level.
+TEST(TeaserMode, ANewPlayersTimeOverShowsTheCareersStoryFirst) {
+    Driver game;
+    teaser::OpenFromMenu(game);
+    Stored<bool>{"is_Game_Played_First_Time"}.Set(true);
+    teaser::PlayTutorial(game);
+    game.TapWhenReady("ButtonRow/PlayCareer", 65);
+    EXPECT_TRUE(Find<TeaserModeUIController>()->storyBoard->IsActive());
+    EXPECT_FALSE(PreferenceManager::GetIsGamePlayedFirstTime());
+    // It stands over the waiting screen, and its Skip goes on at once.
+    game.TapWhenReady("StoryBoard/Skip", 5);
+    ASSERT_TRUE(game.StepUntilScene("LoadingScene", 2));
+    EXPECT_EQ(Constant::CurrLevel, 1);
+}
+
 TEST(TeaserMode, APlayerFurtherOnInTheCareerHasNoTimeLimitAfterTheTutorial) {
     Driver game;
     PreferenceManager::setLevelLockingIndexEP(2, 3);
