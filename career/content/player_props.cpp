@@ -148,9 +148,9 @@ private:
     Routine Turn() {
         co_yield Seconds(0.2f);
         while (playCam && ObjectToLookAt) {
-            const Quat look = LookRotation(ObjectToLookAt->transform->Position() - playCam->Position());
-            if (Angle(look, playCam->Rotation()) < 0.001f && CrosshairFocused()) break;
-            playCam->SetRotation(Slerp(playCam->Rotation(), look, Clamp(rotationSpeed * Time::Delta(), 0.0f, 1.0f)));
+            const Quat look = Euler(UprightLook());
+            if (Angle(look, playCam->LocalRotation()) < 0.001f && CrosshairFocused()) break;
+            playCam->SetLocalRotation(Slerp(playCam->LocalRotation(), look, Clamp01(rotationSpeed * Time::Delta())));
             co_yield NextFrame();
         }
         if (!playCam || !ObjectToLookAt) co_return;
@@ -161,7 +161,7 @@ private:
             playerfreezePos = hub->player->transform->Position();
             if (const auto body = hub->player->Get<Rigidbody>()) body->kinematic = true;
         }
-        playCam->LookAt(ObjectToLookAt->transform->Position());
+        playCam->SetLocalEulerAngles(UprightLook());
         if (const auto box = Get<BoxCollider>()) box->SetEnabled(false);
     }
     void OnUpdate() override {
@@ -170,6 +170,14 @@ private:
         if (const auto hud = TaggedHud()) Show(hud->JoyStick, false);
         if (const auto hub = GameManager::Instance; hub && hub->player)
             hub->player->transform->SetPosition(playerfreezePos);
+    }
+    // The view's pitch and yaw towards the prop, upright, so that the look control carries on from there.
+    Vec3 UprightLook() const {
+        const Vec3 world = ObjectToLookAt->transform->Position() - playCam->Position();
+        const auto parent = playCam->Parent();
+        const Vec3 along = parent ? parent->InverseTransformDirection(world) : world;
+        return {-glm::degrees(std::atan2(along.y, Length(Vec2(along.x, along.z)))),
+                glm::degrees(std::atan2(along.x, along.z)), 0};
     }
     static bool CrosshairFocused() {
         const auto hud = TaggedHud();

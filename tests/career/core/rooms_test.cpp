@@ -263,7 +263,9 @@ TEST(LookAtRoom, TheStagedLookHoldsThePlayerOnTheBatteryUntilItIsTaken) {
     EXPECT_TRUE(game.ObjectAt("BatteryTaken")->IsActive()) << "the battery is taken";
     EXPECT_TRUE(Find<Joystick>());
     EXPECT_TRUE(game.CanTap("PauseButton"));
-    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({18.6f, 0.3f, 25.2f})}, 20)) << "the player walks again";
+    ASSERT_TRUE(
+        career::PlayMoves(game, {career::AimAt("/Furniture/Kitchen/Radio"), career::WalkTo({18.6f, 0.3f, 25.2f})}, 20))
+        << "the player looks round and walks again";
 }
 
 }  // namespace
