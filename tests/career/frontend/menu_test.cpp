@@ -249,3 +249,49 @@ TEST(CareerRateUs, RatingFromTheLevelEndIsRememberedAndTheAskGoesAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's mini-game is behind a watched advert; without one the menu says so and stays.
+TEST_F(CareerMenu, TheMiniGameOpensForAWatchedAdvertAndScoresEveryBurglarBonked) {
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    surroundings.adverts = AdvertBehaviour::None;
+    game.TapWhenReady("MiniGameButton");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Sees("Ad not available."); }, 8));
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+
+    surroundings.adverts = AdvertBehaviour::Reward;
+    game.Step(2);
+    game.TapWhenReady("MiniGameButton");
+    ASSERT_TRUE(game.StepUntilScene("BurglarWhack", 10));
+    const auto timeLeft = [&] { return game.ObjectAt("Board/Stats/Time/Label")->Get<Text>()->text; };
+    int bonked = 0;
+    const auto bonkFor = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            for (int hole = 0; hole < 9; ++hole) {
+                const std::string burglar = fmt::format("Hole{}/Burglar", hole);
+                if (game.CanTap(burglar)) {
+                    game.Tap(burglar);
+                    ++bonked;
+                }
+            }
+            game.StepFrames(1);
+        }
+    };
+    bonkFor(10);
+    EXPECT_GT(bonked, 5);
+
+    game.Tap("PauseButton");
+    const std::string held = timeLeft();
+    game.Step(3);
+    EXPECT_EQ(timeLeft(), held);
+    game.TapWhenReady("Pause/Panel/Body/ButtonRow/Resume");
+    bonkFor(22);
+    ASSERT_TRUE(game.CanTap("Over/Panel/Body/ButtonRow/Menu"));
+    EXPECT_EQ(game.ObjectAt("Over/Panel/Body/Score/Label")->Get<Text>()->text, std::to_string(bonked));
+    game.Tap("Over/Panel/Body/ButtonRow/Menu");
+    EXPECT_TRUE(game.StepUntilScene("Menu"));
+}
+
+}  // namespace
