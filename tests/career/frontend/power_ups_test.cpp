@@ -132,6 +132,32 @@ TEST_F(PowerUps, AWatchedOfferGivesAButtonThatReplacesTheRobbersUntilTheFeatureE
     EXPECT_FALSE(RobbersHeld());
 }
 
+// A booster bought for coins waits on the stack under a feature earned after it, and its button comes back when the
+// feature's countdown ends.
+TEST_F(PowerUps, ABoughtBoosterComesBackOnTheHudOnceALaterFeatureHasCountedDown) {
+    career::MarkFirstRunDone();
+    PreferenceManager::SetCurrentBalance(200);
+    career::OpenLevel(game, 1, 3);
+    Constant::AutoPowerUpUITime = 1000;
+    Stored<int>{"PowerUpTutorial"}.Set(1);
+    ASSERT_TRUE(game.StepUntil([] { return boostManager::_instance && boostManager::_instance->tmpBoosterPanel; }));
+    auto& boosters = *boostManager::_instance;
+    Constant::isBoosterOnRAD = {false, false, false};
+    boosters.tmpBoosterPanel->Get<boosterPanel>()->checkForRemoteConfig();
+    game.TapWhenReady("Zapped/Coins");
+    const Ref<GameObject> boosterButton = boosters.boosterImgPoint->object;
+    ASSERT_TRUE(Shown(boosterButton));
+    Constant::isBoosterOnRAD = {true, true, true};
+    ASSERT_TRUE(game.StepUntil([] { return AdsManager::Instance->IsRewardedAdReady(); }));
+
+    EarnFromTheYard("LawnGlue", "Glue");
+    EXPECT_FALSE(Shown(boosterButton)) << "the feature's button stands in its place";
+    game.Tap("PowerUpCanvas/Spot/Glue");
+    game.Step(31);
+    EXPECT_TRUE(Shown(boosterButton));
+    EXPECT_TRUE(boosters.IsBoosterEquip);
+}
+
 class PowerUpOfferLeft : public PowerUps, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PowerUpOfferLeft, AnOfferTurnedDownOrPausedOverGivesEverythingBackAndTheBoxReturns) {
