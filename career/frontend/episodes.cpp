@@ -471,7 +471,7 @@ ASSET(EpisodeMeta, Asset, FIELDS(isDLC, canUnlockByRads, epNum, epName, epTraile
 COMPONENT(EpisodeMetaManager, Component, FIELDS(allEpisodes), ORDER(-100));
 COMPONENT(MainMenu, Component,
           FIELDS(mainMenu, intro, StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel,
-                 levelScreenManager, CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu,
+                 levelScreenManager, chapterScroller, CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu,
                  StarValueInLevelSelection, mainCanvas, MysteryBoxPanel, MysteryBoxCamera, MysteryBoxBtn,
                  MysteryBoxBtnWithAd, mysteryAnimationObject, playAnimationSprites, LevelScreenEP0, LevelScreenEP2,
                  LevelScreenEP3, settingPopUp, itemsStoreCanvas, PrivacyPolicyConfirmationPopUp, RadConfirmationPopUp,

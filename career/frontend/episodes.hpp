@@ -51,6 +51,7 @@ public:
     Ref<GameObject> mainMenu, intro;  // the title screen
     Ref<GameObject> StoryBoard, LevelScreenEP1, ObjectiveScreen, waitingBG, gameClosePanel;
     Ref<LevelsScreenManager> levelScreenManager;
+    Ref<ScrollView> chapterScroller;  // the level screen's row of chapters
     Ref<Text> CoinsValueInMenu, CoinsValueInLevelSelection, StarValueInMenu, StarValueInLevelSelection;
     // The menu's side doors: settings, free coins, the older episode unlocks, the gift-box button, links.
     Ref<GameObject> playAnimationSprites, LevelScreenEP0, LevelScreenEP2, LevelScreenEP3;

@@ -67,6 +67,21 @@ bool ReadTheStory(Driver& game) {
     return true;
 }
 
+void BringIntoView(Driver& game, const std::string& card) {
+    const Vec2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    // A locked card or one still to download offers its own button.
+    const auto inView = [&] {
+        return game.CanTap(card) || game.CanTap(card + "/ByAdverts") || game.CanTap(card + "/Download");
+    };
+    // The chapters lie in a row wider than the screen: drag it along, one way and then the other.
+    for (const float way : {-1.0f, 1.0f})
+        for (int drag = 0; drag < 6 && !inView(); ++drag) {
+            game.Drag({size.x * (0.5f - way * 0.2f), size.y * 0.6f}, {size.x * (0.5f + way * 0.2f), size.y * 0.6f},
+                      0.3f);
+            game.Step(0.6f);
+        }
+}
+
 void OpenLevel(Driver& game, int episode, int level) {
     OpenMenu(game);
     DismissMenuOffers(game);
@@ -76,6 +91,7 @@ void OpenLevel(Driver& game, int episode, int level) {
     game.TapWhenReady("PlayButton");
     // An episode still locked is opened by watching its adverts to the end.
     const std::string card = fmt::format("Episode{}", episode);
+    BringIntoView(game, card);
     for (int advert = 0; advert < 5 && !game.CanTap(card) && game.CanTap(card + "/ByAdverts"); ++advert) {
         game.Tap(card + "/ByAdverts");
         std::ignore = game.StepUntil([&] { return game.CanTap(card) || game.CanTap(card + "/ByAdverts"); });

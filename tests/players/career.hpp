@@ -15,6 +15,8 @@ bool ReadTheStory(Driver& game);
 // Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
 // content), by the same road as a real level. It stands in for episode 1's level 3 while the road is travelled.
 void OpenTestRoom(Driver& game, const std::string& room);
+// At the level selection: drags the row of chapters until the episode's card is in view.
+void BringIntoView(Driver& game, const std::string& card);
 // At the level selection: fetches a chapter from its episode card's download button, waits for it to come, and
 // closes its success screen.
 void FetchChapter(Driver& game, const std::string& card);
