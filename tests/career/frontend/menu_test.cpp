@@ -19,7 +19,7 @@ int AdvertsLeft(int level, int episode) { return PreferenceManager::GetRadForUnl
 long Count(const List<std::string>& events, std::string_view name) { return std::ranges::count(events, name); }
 // A level button of episode 1, or a part of it.
 std::string Level(int level, std::string_view part = "") {
-    return fmt::format("Episode1Levels/Grid/Level{}{}{}", level, part.empty() ? "" : "/", part);
+    return fmt::format("Chapter1/Viewport/Levels/Level{}{}{}", level, part.empty() ? "" : "/", part);
 }
 
 class CareerMenu : public ::testing::Test {
@@ -37,8 +37,9 @@ protected:
         game.TapWhenReady("PlayButton");
         game.TapWhenReady("Episode1");
     }
+    // Closes episode 1's chapter and opens it again.
     void ReopenLevels() {
-        game.TapWhenReady("Levels/Back");
+        game.TapWhenReady("Episode1");
         game.TapWhenReady("Episode1");
     }
 };
@@ -50,7 +51,6 @@ TEST_F(CareerMenu, ALevelBoughtWithStarsStaysOpenWhenTheMenuIsLeftAtOnce) {
     PreferenceManager::CurrentStarsBalance.Set(12);
     ReopenLevels();
     game.TapWhenReady(Level(5, "ByStars"));
-    game.Tap("Levels/Back");
     game.Tap("Levels/Back");
     game.Tap("PartyButton");
     ASSERT_TRUE(game.StepUntilScene("MainMenu"));

@@ -27,7 +27,7 @@ TEST(CareerStoryboard, TheFilmPlaysItsTenSecondsWithItsOwnSoundThenLevelOneStart
     ASSERT_TRUE(game.StepUntil([&] { return film->IsPlaying(); }, 2));
     const float start = Time::Now();
     EXPECT_TRUE(story->GetInChildren<AudioSource>()->IsPlaying());
-    EXPECT_FALSE(MainMenu::Instance->object->Get<AudioSource>()->IsPlaying())
+    EXPECT_FALSE(game.ObjectAt("Menu/Music")->Get<AudioSource>()->IsPlaying())
         << "the film's sound takes the music's place";
     game.TapWhenReady("StoryBoard/Skip", 1);
     ASSERT_TRUE(game.StepUntilScene("LoadingScene", 15));
