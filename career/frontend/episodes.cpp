@@ -359,7 +359,7 @@ void LevelScreen::OnEnable() {
         }
         Show(lockOverlay, !offered);
     }
-    WriteRadCount();
+    UpdateUnlockByRadsValue();
 }
 
 void LevelScreen::OnDisable() {
@@ -367,7 +367,7 @@ void LevelScreen::OnDisable() {
     selection = nullptr;
 }
 
-void LevelScreen::WriteRadCount() {
+void LevelScreen::UpdateUnlockByRadsValue() {
     if (unlockByRadsCountText)
         unlockByRadsCountText->text = std::to_string(PreferenceManager::GetRadForUnlockLevel(index, epIndex));
 }
@@ -408,7 +408,7 @@ void LevelScreen::RewardAfterRad() {
     Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByRads:DisplayedRad"));
     const int left = PreferenceManager::GetRadForUnlockLevel(index, epIndex) - 1;
     PreferenceManager::SetRadForUnlockLevel(index, epIndex, left);
-    WriteRadCount();
+    UpdateUnlockByRadsValue();
     if (left != 0) {
         Show(unlockByRads, false);
         Show(unlockByStarsBtn, true);
@@ -431,7 +431,7 @@ void LevelScreen::UnlockingEffect() {
     const Ref<GameObject> list = object->transform->Parent()->object;
     list->SetActive(false);
     list->SetActive(true);
-    WriteRadCount();
+    UpdateUnlockByRadsValue();
 }
 
 void HybridLevelScreen::OnEnable() {

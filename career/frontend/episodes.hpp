@@ -253,7 +253,7 @@ protected:
     // effect shows it.
     void StoreUnlock();
     void UnlockingEffect();
-    void WriteRadCount();
+    void UpdateUnlockByRadsValue();
     std::string LevelEvent(std::string_view what) const;
 
 private:
