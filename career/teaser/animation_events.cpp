@@ -298,6 +298,9 @@ void PaintTexturesOnFace::Paint(int coat) {
     const auto face = FindWithTag("NormalFace");
     const auto renderer = face ? face->Get<Renderer>() : nullptr;
     if (renderer && PaintTextures.HasIndex(coat)) renderer->material = PaintTextures[coat];
+    // Each coat's strokes go on over the colour; the face paint's end takes them off again.
+    if (const auto strokes = FindWithTag(fmt::format("FacePaint{}", coat + 1)))
+        if (const auto drawn = strokes->Get<Renderer>()) drawn->SetEnabled(true);
 }
 
 COMPONENT(PaintTexturesOnFace, Component, FIELDS(PaintTextures),

@@ -358,9 +358,12 @@ TEST(TeaserFaults, TheFacePaintGivesHerFaceBackAtItsEnd) {
     ASSERT_TRUE(Reacts(game, TeaserModeAnimations::FacePaintReaction, 5));
     game.Step(2);
     EXPECT_NE(face->material, events->FaceNormalMaterial) << "painted";
+    const auto strokes = FindWithTag("FacePaint3")->Get<Renderer>();
+    EXPECT_TRUE(strokes->IsEnabled());
     ASSERT_TRUE(game.StepUntil([] { return !Find<TeaserModeUIController>()->IsAnyObjectEnabled; }, 15));
     EXPECT_EQ(face->material, events->FaceNormalMaterial);
     EXPECT_TRUE(face->IsEnabled());
+    EXPECT_FALSE(strokes->IsEnabled());
 }
 
 TEST(TeaserFaults, AShowEventAfterItsHideEventShowsNothing) {
