@@ -524,7 +524,10 @@ void HUD::OnPausePressed() {
     if (PauseScreen) PauseScreen->SetActive(true);
     ShowObject(lowenergyanimationbutton, false);
     if (auto boosters = boostManager::_instance) boosters->toggleBoosterCanvas(false);
-    if (auto hints = Hints()) hints->HideHintPanel();
+    if (auto hints = Hints()) hints->HideHinePanelForOpenAd();
+    const auto hub = Hub();
+    if (hub && hub->stockInventory && hub->stockInventory->object->IsActive() && gameplayInventoryCloseBtn)
+        gameplayInventoryCloseBtn->clicked();
     if (auto store = StoreMenu::Instance; store && StoreMenu::storeOpenedTab != MenuTab::NONE) store->HideStoreMenu();
 }
 
@@ -723,15 +726,16 @@ COMPONENT(HUD, Component,
                  starImage, gamePlayInventory, CoinsValue, starCountText, descriptionText, playerSpeed,
                  respawnPointParvoUpper, respawnPointParvoLower, respawnPointDunskUpper, respawnPointDunskLower,
                  ambienceSound, parvoChaseAudio, DunskChaseAudio, cnThrowTouchpad, touchControls, joystickControl,
-                 playerCam, interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn, SitButtonBlocker,
-                 inventoryTrayButtons, interactionButtonScale, inventoryTryBtnScale, hintsBtnScale, hintBlinking,
-                 crosshairImage, crosshairChild1, crosshairChild2, normalCrosshairColor, focusedCrosshairColor,
-                 normalSize, focusedSize, hudSprites, instructionPanels, instructionManager, secondaryCameraElements,
-                 screenElectricEffect, screenHurtEffect, screenExplosionEffect, BombExplosionEffect, ChaseEffect,
-                 hudEnergyMeter, lowenergybutton, lowenergyanimationbutton, coinsDeductionParent,
-                 energyRefillPanelOnCoins, energyRefillPanelOnRad, rewardedPanel, ConfirmationPopUpForRAd,
-                 defaultViewRewardedPanel, AdnotLoadedViewRewardedPanel, congratulationText, StunGunTutorial,
-                 RunTutorial, forwardJoystickTutorial, rotateTutorialScreen, inventoryAnimator),
+                 playerCam, interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn,
+                 gameplayInventoryCloseBtn, SitButtonBlocker, inventoryTrayButtons, interactionButtonScale,
+                 inventoryTryBtnScale, hintsBtnScale, hintBlinking, crosshairImage, crosshairChild1, crosshairChild2,
+                 normalCrosshairColor, focusedCrosshairColor, normalSize, focusedSize, hudSprites, instructionPanels,
+                 instructionManager, secondaryCameraElements, screenElectricEffect, screenHurtEffect,
+                 screenExplosionEffect, BombExplosionEffect, ChaseEffect, hudEnergyMeter, lowenergybutton,
+                 lowenergyanimationbutton, coinsDeductionParent, energyRefillPanelOnCoins, energyRefillPanelOnRad,
+                 rewardedPanel, ConfirmationPopUpForRAd, defaultViewRewardedPanel, AdnotLoadedViewRewardedPanel,
+                 congratulationText, StunGunTutorial, RunTutorial, forwardJoystickTutorial, rotateTutorialScreen,
+                 inventoryAnimator),
           ACTIONS(ShowLevelWin, ShowRevivePopup, ButtonEvent, Applyitem, DropItem, DoorOpenPressed, SelectItemAtIndex,
                   ToggleJump, ToggleIsJumped, ToggleCam, OnPausePressed, Toggle_Crouch, ThrowObject,
                   EnableInventoryTray, DisableInventoryTray, HideObjectInstruction, HideInstructionPanels,

@@ -83,6 +83,7 @@ public:
     Ref<JoyStickNew::CameraFollowExample> playerCam;
 
     Ref<Button> interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, toggleCamBtn;
+    Ref<Button> gameplayInventoryCloseBtn;  // the stock panel's close, pressed when the level pauses
     Ref<GameObject> SitButtonBlocker;
     List<Ref<Button>> inventoryTrayButtons;
 

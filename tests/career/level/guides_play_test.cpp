@@ -18,6 +18,11 @@ namespace {
 
 constexpr const char* kReveal = "HintPanel/Panel/Body/Reveal";
 
+bool Shown(std::string_view path) {
+    const Ref<GameObject> found = FindObject(path);
+    return found && found->IsActive();
+}
+
 float ParvosPace() { return GameManager::Instance->neighbourController[0]->EnemyAnimator->speed; }
 
 // In the waxed kitchen the player asks for both hints of the first step, finds no third, and the last one stays on
@@ -235,11 +240,6 @@ TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
 }  // namespace
 
 namespace {
-
-bool Shown(std::string_view path) {
-    const Ref<GameObject> found = FindObject(path);
-    return found && found->IsActive();
-}
 
 // Episode 1's first level teaches the stick with its pointing hand, then the door with the hand on the interact
 // button; after a restart from the pause screen the lesson is over for good and the plain level is built.
