@@ -236,6 +236,30 @@ TEST(Chapters, ASlowDownloadShowsItsProgressAndCanBeCancelledForGood) {
     EXPECT_TRUE(StoredLink().empty());
 }
 
+// The card's download button starts the chapter once: while it comes, the button brings back the popup that the
+// player put away.
+TEST(Chapters, TheCardBringsBackItsHiddenPopupInsteadOfASecondDownload) {
+    Store store;
+    store.Publish(SpookyBundle(), 7, HttpServer::Pace::Slow);
+    Installation installation;
+    installation.UseStore(store);
+    Driver game(installation.Options());
+    AtMenu(game);
+    career::DismissMenuOffers(game);
+    PreferenceManager::setEPUnlocked(kChapter);
+    game.TapWhenReady("PlayButton");
+    career::BringIntoView(game, "Episode6");
+    game.TakeEventNames();
+    game.TapWhenReady("Episode6/Download");
+    game.TapWhenReady("Later");
+    const auto popup = [] { return DLCHandler::Instance->DownloadPopu->Get<DownloadingPopup>(); };
+    EXPECT_TRUE(popup()->isHidden);
+    game.TapWhenReady("Episode6/Download");
+    EXPECT_FALSE(popup()->isHidden);
+    EXPECT_EQ(std::ranges::count(game.TakeEventNames(), "DLC:Start:Chapter6"), 1);
+    ASSERT_TRUE(StepUntilReally(game, ChapterLoaded));
+}
+
 // Polled every half second, a slow download passes each of the quarter, half and three-quarter marks once.
 TEST(Chapters, ASlowDownloadSendsEachOfItsProgressMarksOnce) {
     Store store;
