@@ -611,8 +611,9 @@ void SurpriseOfferManager::Throwplunger() {
 void SurpriseOfferManager::EnableFeature() {
     engine::Time::SetScale(1);
     if (ShowPlungerAnimation) FeatureReward(static_cast<int>(FeatureEnum::Plunger));
-    // A use that the proximity rule refused leaves nothing switched off.
+    // A use that the proximity rule refused leaves nothing switched off, the sight that a first lesson took included.
     if (!featureRunning) {
+        ToggleSight(true);
         ToggleRobbers(true);
         FeatureButtonInteractableOn();
     }
