@@ -1,25 +1,16 @@
-#include "tools/driver/driver.hpp"
+#include "tests/support/room.hpp"
 
 namespace {
 
 // The games room, walked by moving the player and played by touch.
-class AmbientRoom : public testing::Test {
+class AmbientRoom : public Room {
 protected:
-    static void SetUpTestSuite() { driver = new Driver; }
-    static void TearDownTestSuite() { delete std::exchange(driver, nullptr); }
-    void SetUp() override {
-        Time::SetScale(1);
-        game.Open("AmbientRoom");
-    }
+    AmbientRoom() : Room("AmbientRoom") {}
 
-    Ref<GameObject> At(std::string_view path) const { return game.ObjectAt(path); }
     void WalkTo(Vec3 place) {
         At("/Player")->transform->SetPosition(place);
         game.StepFrames(2);
     }
-
-    static inline Driver* driver = nullptr;
-    Driver& game = *driver;
 };
 
 // The ball keeps its speed between its knocks on the rails (a knock itself may slow it for the frame), and the paddle

@@ -1,18 +1,12 @@
-#include "tools/driver/driver.hpp"
+#include "tests/support/room.hpp"
 
 namespace {
 
 // The screen puzzles, opened and solved by touch.
-class PuzzleRoom : public testing::Test {
+class PuzzleRoom : public Room {
 protected:
-    static void SetUpTestSuite() { driver = new Driver; }
-    static void TearDownTestSuite() { delete std::exchange(driver, nullptr); }
-    void SetUp() override {
-        Time::SetScale(1);
-        game.Open("PuzzleRoom");
-    }
+    PuzzleRoom() : Room("PuzzleRoom") {}
 
-    bool Shown(std::string_view path) const { return game.ObjectAt(path)->IsActive(); }
     std::string TextOf(std::string_view path) const { return game.ObjectAt(path)->Get<Text>()->text; }
     void Keys(std::string_view keys) {
         for (const char key : keys)
@@ -20,9 +14,6 @@ protected:
                                                                       : key == '=' ? "Enter"
                                                                                    : std::string(1, key)));
     }
-
-    static inline Driver* driver = nullptr;
-    Driver& game = *driver;
 };
 
 TEST_F(PuzzleRoom, TheKeypadTakesNoMoreKeysThanItsCodeAndArmsTheMissileOnTheLastTry) {

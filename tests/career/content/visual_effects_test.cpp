@@ -1,19 +1,12 @@
-#include "tools/driver/driver.hpp"
+#include "tests/support/room.hpp"
 
 namespace {
 
 // The effects room, whose screen effects are set going by touch.
-class EffectsRoom : public testing::Test {
+class EffectsRoom : public Room {
 protected:
-    static void SetUpTestSuite() { driver = new Driver; }
-    static void TearDownTestSuite() { delete std::exchange(driver, nullptr); }
-    void SetUp() override {
-        Time::SetScale(1);
-        game.Open("EffectsRoom");
-    }
+    EffectsRoom() : Room("EffectsRoom") {}
 
-    Ref<GameObject> At(std::string_view path) const { return game.ObjectAt(path); }
-    bool Shown(std::string_view path) const { return At(path)->IsActive(); }
     List<Vec3> PointsOf(std::string_view path) const { return At(path)->Get<LineRenderer>()->points; }
     // Seconds of game time until the condition holds, stepping a frame at a time.
     float SecondsUntil(const std::function<bool()>& condition, float limit = 15) {
@@ -21,9 +14,6 @@ protected:
         EXPECT_TRUE(game.StepUntil(condition, limit));
         return float(game.Elapsed() - from);
     }
-
-    static inline Driver* driver = nullptr;
-    Driver& game = *driver;
 };
 
 void ExpectNear(Vec3 seen, Vec3 expected, float tolerance = 1e-3f) {
