@@ -72,10 +72,13 @@ TEST_F(CareerGifts, EachDayPaysItsGiftOnceAndTheAdvertTakesTomorrowsEarly) {
     EXPECT_EQ(Coins(), coins + 50) << "the first day's gift is credited";
     EXPECT_FALSE(game.CanTap("Claim"));
 
-    outside::surroundings.adverts = AdvertBehaviour::Abandon;
-    game.TapWhenReady("ClaimNext");
-    game.Step(5);
-    EXPECT_EQ(Stars(), stars) << "an abandoned advert pays nothing";
+    for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::None}) {
+        outside::surroundings.adverts = advert;
+        game.TapWhenReady("ClaimNext");
+        game.Step(5);
+        EXPECT_EQ(Stars(), stars) << "an advert not watched pays nothing";
+        EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 1) << "nor uses up tomorrow";
+    }
     outside::surroundings.adverts = AdvertBehaviour::Reward;
     game.TapWhenReady("ClaimNext");
     ASSERT_TRUE(game.StepUntil([&] { return Stars() == stars + 2; }, 10));
