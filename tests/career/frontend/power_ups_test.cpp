@@ -158,6 +158,28 @@ TEST_F(PowerUps, ABoughtBoosterComesBackOnTheHudOnceALaterFeatureHasCountedDown)
     EXPECT_TRUE(boosters.IsBoosterEquip);
 }
 
+TEST_F(PowerUps, AFeatureEarnedWhileAnotherRunsWaitsOnTheStackUntilThatOnesCountdownEnds) {
+    auto& manager = Open();
+    OpenGlueBox();
+    game.Tap("LawnGlue/Box/Offer/Panel/Body/Buttons/WatchAd");
+    game.TapWhenReady("PowerUpCanvas/Spot/Glue", 10);
+    ASSERT_TRUE(manager.featureRunning);
+    game.Step(1);
+    for (const auto& box : GameManager::Instance->powerUpsHandler->powerUpObjects)
+        if (box->feature == FeatureEnum::Chicken) box->OnTriggerEnterBox();
+    game.TapWhenReady("LawnChicken/Box/Offer/Panel/Body/Buttons/WatchAd", 10);
+    const auto& chickenButton = manager.FeatureImage[static_cast<int>(FeatureEnum::Chicken)];
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(chickenButton); }, 10)) << "it flies in";
+    ASSERT_GT(manager.currentTimer, 3);
+    game.Step(2.5f);
+    EXPECT_FALSE(Shown(chickenButton)) << "and waits out of sight";
+    EXPECT_EQ(manager.FeatureStackButtons, List<int>{static_cast<int>(FeatureEnum::Chicken)});
+    ASSERT_TRUE(game.StepUntil([&] { return !Shown(manager.FeatureImage[0]); }, 31)) << "the glue's countdown ends";
+    EXPECT_TRUE(Shown(chickenButton));
+    game.Step(0.5f);
+    EXPECT_TRUE(game.CanTap("PowerUpCanvas/Spot/Chicken"));
+}
+
 class PowerUpOfferLeft : public PowerUps, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PowerUpOfferLeft, AnOfferTurnedDownOrPausedOverGivesEverythingBackAndTheBoxReturns) {
