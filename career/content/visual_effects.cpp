@@ -1,3 +1,4 @@
+#include "career/content/visual_effects.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "services/ui_widgets/movers.hpp"
@@ -269,24 +270,14 @@ private:
 };
 COMPONENT(ScreenSpaceMove, Component, FIELDS(targetRect, movementSpeed), ACTIONS(StarDisable));
 
-// Sends its stars flying to `finalPosition` and goes away once they are there.
-class StarsEffect : public Component {
-public:
-    List<Ref<CoinsAnimation>> stars;
-    Vec3 finalPosition;
-
-    void DisableMySelf() { SetActive(false); }
-
-private:
-    void OnEnable() override {
-        for (const auto& star : stars) {
-            if (!star) continue;
-            star->finalPosition = {finalPosition.x, finalPosition.y};
-            star->SetActive(true);
-        }
-        Invoke(&StarsEffect::DisableMySelf, 1.5f);
+void StarsEffect::OnEnable() {
+    for (const auto& star : stars) {
+        if (!star) continue;
+        star->finalPosition = {finalPosition.x, finalPosition.y};
+        star->SetActive(true);
     }
-};
+    Invoke(&StarsEffect::DisableMySelf, 1.5f);
+}
 COMPONENT(StarsEffect, Component, FIELDS(stars, finalPosition), ACTIONS(DisableMySelf));
 
 // ---- By index ----

@@ -1,5 +1,6 @@
 #include "career/frontend/episodes.hpp"
 
+#include "career/content/visual_effects.hpp"
 #include "career/frontend/dlc_handler.hpp"
 #include "career/frontend/dlc_popups.hpp"
 #include "career/frontend/menu_helpers.hpp"
@@ -392,6 +393,11 @@ void LevelScreen::UnlockByStars() {
                                Constant::LevelUnlock, Constant::LevelUnlock);
     Constant::LogDesignEvent(LevelEvent("Menu:UnlockLevelByStars:Success"));
     StoreUnlock();
+    if (!starsEffect) starsEffect = Find<StarsEffect>(Inactive::Include);  // the menu's one, when none is set
+    if (starsEffect && unlockByStarsBtn) {
+        starsEffect->finalPosition = unlockByStarsBtn->transform->Position() + Vec3(0, 20, 0);
+        starsEffect->SetActive(true);
+    }
     Show(unlockByStarsBtn, false);
     if (MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
     Invoke(&LevelScreen::UnlockingEffect, 1);
@@ -500,7 +506,7 @@ COMPONENT(EpisodeManager, Component,
                   CheckEpisodeDownloadStatus));
 COMPONENT(LevelScreen, Component,
           FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
-                 unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount),
+                 unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount, starsEffect),
           ACTIONS(Press, UnlockByStars, WatchRadToUnlockLevel));
 COMPONENT(HybridLevelScreen, LevelScreen, FIELDS(unlockByRadsButton, specialLevelScreen), ACTIONS(ProcessLevelScreen));
 COMPONENT(ButtonLocStateManagement, Component, FIELDS(index, unlockedState, label));

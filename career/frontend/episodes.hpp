@@ -2,6 +2,8 @@
 
 #include "career/level/level_data.hpp"
 
+class StarsEffect;
+
 // One episode of the career: its levels in order, entry i being level i + 1.
 class EpisodeMeta : public Asset {
 public:
@@ -241,6 +243,7 @@ public:
     Ref<Text> unlockByRadsCountText;
     int unlockByStarsCount = 12;
     int unlockByRadsCount = 10;
+    Ref<StarsEffect> starsEffect;  // the stars paid, flying to the button; the scene's own when unset
 
     void Press();
     void UnlockByStars();
