@@ -92,6 +92,7 @@ Routine NeighbourController::chasePlayer() {
         CheckAndAssignLayerWeights(layer, 0, 0);
     // The heist's guard runs first to where the alarm was raised, seen or not; there only a touch catches.
     bool firstAim = !IsCareer();
+    const bool heard = firstAim && !Sight()->canSeePlayer(target);
     while (isAlert) {
         Animate(Enemy_States::Run, 1, Enemy_Face_States::AngryFace);
         if (!isAgentStopped && NavAgent->speed != CHASE_SPEED && Hub().robbersStatus != Status::DISABLED)
@@ -105,8 +106,10 @@ Routine NeighbourController::chasePlayer() {
             Catch();
             co_return;
         }
-        // The heist's guard loses the player as soon as neither sees the other, and looks for him where he is.
-        if (!IsCareer() && !continuousChase && !visible && CheckIfPlayerEscapeTheRange()) {
+        // The heist's guard loses a player he saw as soon as neither sees the other, and one he only heard once he has
+        // come to the alarm; then he looks for him where he is.
+        const bool arrived = NavAgent->IsLive() && NavAgent->RemainingDistance() < 1;
+        if (!IsCareer() && !continuousChase && !visible && (arrived || !heard) && CheckIfPlayerEscapeTheRange()) {
             wayPointMovement->redowayPointsMovement();
             co_return;
         }

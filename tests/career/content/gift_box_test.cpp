@@ -85,6 +85,34 @@ TEST(Heist, PausingStopsTheMatchAndLeavingGoesToTheMenu) {
     EXPECT_TRUE(said("Multiplayer:Pause:Resume"));
 }
 
+// A plate chosen in the briefing, stepped on in the hall: the alarm shows over it, the guard comes running, and the
+// plate can only go off again two seconds later.
+TEST(Heist, AChosenPlateCallsTheGuardAndGoesOffAgainOnlyTwoSecondsLater) {
+    Driver game;
+    career::OpenHeist(game);
+    game.TapWhenReady("Plates/Plate1");
+    game.Tap("Traps/Panel/Body/Ok");
+    ASSERT_TRUE(game.StepUntil([] { return GameManager::Instance->IsInputAllowed; }));
+    const Ref<GameObject> plate = game.ObjectAt("/Layout/Traps/Hall");
+    ASSERT_TRUE(plate->IsActive());
+    EXPECT_FALSE(game.ObjectAt("/Layout/Traps/Kitchen")->IsActive()) << "only the chosen plates are laid";
+    const auto marker = plate->transform->FindChild("Radar")->object->Get<SpriteRenderer>();
+    const auto trigger = plate->Get<Collider>();
+    const career::Move onToThePlate = [walk = career::GoTo(plate->transform->Position(), 0.3f), marker](Hands& hands) mutable {
+        return marker->IsEnabled() || walk(hands);
+    };
+    ASSERT_TRUE(career::PlayMoves(game, {onToThePlate}, 30));
+    ASSERT_TRUE(marker->IsEnabled());
+    const double sprung = game.Elapsed();
+    EXPECT_FALSE(trigger->IsEnabled());
+    game.StepFrames(2);
+    EXPECT_TRUE(GameManager::Instance->neighbourController[0]->isAlert);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({8.6f, 0.3f, 14.6f}, 0.3f)}, 5)) << "off the plate";
+    ASSERT_TRUE(game.StepUntil([&] { return trigger->IsEnabled(); }, 3));
+    EXPECT_NEAR(game.Elapsed() - sprung, 2, 0.1);
+    EXPECT_FALSE(marker->IsEnabled());
+}
+
 // The layout's pieces on their own, in small scenes.
 class HeistPieces : public testing::Test {
 protected:
@@ -124,6 +152,28 @@ TEST_F(HeistPieces, TheSpotIsDrawnTenTimesInThirtyNineOrNineForTheLastAndEachBox
     }
     for (int spot = 0; spot < 4; ++spot)
         EXPECT_NEAR(count[spot], kMatches * (spot < 3 ? 10 : 9) / 39, kMatches / 100) << "spot " << spot;
+}
+
+TEST_F(HeistPieces, AGiftRoomsDoorwayChangesTheInstructionOnce) {
+    LoadTestScene(R"(
+- {name: Line, Text: {text: ""}}
+- {name: Doorway, BoxCollider: {size: [2, 2, 2], trigger: true}, RoomEnterCheck: {AssistantText: /Line}}
+- {name: Eye, tag: PlayerCam, at: [0, 0, 5], SphereCollider: {radius: 0.2, trigger: true}}
+)");
+    const Ref<GameObject> eye = FindObject("Eye");
+    const auto line = ComponentOf<Text>("Line");
+    const auto visit = [&] {
+        eye->transform->SetPosition({0, 0, 0});
+        StepFrames(3);
+        eye->transform->SetPosition({0, 0, 5});
+        StepFrames(3);
+    };
+    visit();
+    EXPECT_EQ(line->text, "Collect the GiftBox.");
+    line->text = "elsewhere";
+    visit();
+    EXPECT_EQ(line->text, "elsewhere") << "the second visit changed nothing";
+    EXPECT_FALSE(ComponentOf<BoxCollider>("Doorway")->IsEnabled());
 }
 
 TEST_F(HeistPieces, ASeatedBodyStaysSeatedUntilItWalks) {
