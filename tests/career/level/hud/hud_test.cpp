@@ -1,5 +1,6 @@
 #include "career/level/hud/hud.hpp"
 #include "career/content/level_fail_case_manager.hpp"
+#include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/instructions.hpp"
 #include "career/level/hud/level_screens.hpp"
@@ -147,6 +148,17 @@ TEST_F(CareerHud, ThePauseScreenStopsTheLevelUntilResume) {
     EXPECT_FALSE(pause->IsActive());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Shown("HUDItems"));
+}
+
+TEST_F(CareerHud, APausePutsTheStockPanelAway) {
+    GameManager::Instance->stockInventory = ComponentOf<GameplayStockInventory>("/HUD/StockPanel");
+    hud->OpenGamePlayStore();
+    StepFrames();
+    ASSERT_TRUE(Shown("StockPanel"));
+    hud->OnPausePressed();
+    StepFrames();
+    EXPECT_FALSE(Shown("StockPanel"));
+    EXPECT_TRUE(hud->PauseScreen->IsActive());
 }
 
 TEST_F(CareerHud, KeysPressTheButtonsOfTheirActions) {
