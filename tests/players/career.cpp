@@ -169,21 +169,38 @@ Ref<GameObject> Player() { return GameManager::Instance ? GameManager::Instance-
 }  // namespace
 
 Move WalkTo(Vec3 point, float within) {
-    return [point, within](Hands& hands) {
+    // The player is a little wider than the robbers the mesh is made for: caught on a corner, he looks further along
+    // the path for a while.
+    return [point, within, last = Vec3(), still = 0.0f, lookingAhead = 0.0f](Hands& hands) mutable {
         const Ref<GameObject> player = Player();
         if (!player) return false;
         const Vec3 at = player->transform->Position();
-        if (Length(WithY(point - at, 0)) <= within) {
+        if (Length(WithY(point - at, 0)) <= within && std::abs(point.y - at.y) < 1.2f) {
             hands.PushStick({0, 0});
             return true;
         }
+        constexpr float kFrame = 1.0f / Driver::kFramesPerSecond;
+        still = Length(at - last) < 0.3f * kFrame ? still + kFrame : 0;
+        last = at;
+        // Held up by furniture a step short of the point, he takes it as reached.
+        if (still > 1.5f && Length(WithY(point - at, 0)) <= within + 0.5f && std::abs(point.y - at.y) < 1.2f) {
+            hands.PushStick({0, 0});
+            return true;
+        }
+        if (still > 0.5f) lookingAhead = 0.8f;
+        lookingAhead = std::max(0.0f, lookingAhead - kFrame);
         Vec3 aim = point;
-        if (const auto corners = Navigation::CalculatePath(at, point))
+        if (const auto corners = Navigation::CalculatePath(at, point)) {
+            const float ahead = lookingAhead > 0 ? 1.2f : 0.25f;
             for (const Vec3& corner : *corners)
-                if (Length(WithY(corner - at, 0)) > 0.25f) {
+                if (Length(WithY(corner - at, 0)) > ahead || std::abs(corner.y - at.y) > 1.2f) {
                     aim = corner;
                     break;
                 }
+        }
+        else if (std::getenv("CAREER_TRACE") && still > 0.5f)
+            fmt::print(stderr, "no path from {:.1f}, {:.1f}, {:.1f} to {:.1f}, {:.1f}, {:.1f}\n", at.x, at.y, at.z,
+                       point.x, point.y, point.z);
         hands.Steer(aim - at);
         return false;
     };
@@ -208,7 +225,10 @@ bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
     const Vec3 local = camera->transform->InverseTransformDirection(point - camera->transform->Position());
     const float yaw = glm::degrees(std::atan2(local.x, local.z));
     const float pitch = glm::degrees(std::atan2(local.y, Length(Vec2(local.x, local.z))));
-    if (std::abs(yaw) < 1.5f && std::abs(pitch) < 1.5f) {
+    // Close enough that the crosshair lies within a centimetre or two of the point: small things stay hit.
+    const float within = std::clamp(glm::degrees(std::atan2(0.015f, Length(point - camera->transform->Position()))),
+                                    0.4f, 1.5f);
+    if (std::abs(yaw) < within && std::abs(pitch) < within) {
         hands.Release();
         grip.reset();
         return true;
@@ -277,6 +297,9 @@ Move GoTo(Vec3 point, float within) {
             door = ClosedDoorAhead(player->transform->Position(), point, passedOver);
             trying = 0;
             before.reset();
+            if (door && std::getenv("CAREER_TRACE"))
+                fmt::print(stderr, "door {} in the way to {:.1f}, {:.1f}, {:.1f}\n", door->object->Path(), point.x,
+                           point.y, point.z);
             if (door) {
                 // Squarely before the door, on the player's side of it, as a player opens one.
                 const Vec3 at = door->transform->Position();
@@ -286,11 +309,13 @@ Move GoTo(Vec3 point, float within) {
             }
         }
         if (!door) return walk(hands);
-        if (before && !(*before)(hands)) return false;
+        // Where something stands in the way of the spot before the door, the door is opened from where he got to.
+        trying += 1.0f / Driver::kFramesPerSecond;
+        if (before && !(*before)(hands) && trying < 3) return false;
+        if (before) trying = 0;
         before.reset();
         hands.PushStick({0, 0});
         // A door that stands ajar, or that the crosshair is not offered, is walked past.
-        trying += 1.0f / Driver::kFramesPerSecond;
         if (trying > 2.5f) passedOver.push_back(door);
         if (door->isOpen || trying > 2.5f) {
             door = nullptr;
@@ -298,20 +323,48 @@ Move GoTo(Vec3 point, float within) {
             grip.reset();
             return false;
         }
-        if (Turn(hands, MiddleOf(door->object), grip) && HUD::Instance && HUD::Instance->isCrossHairFocused)
-            hands.TryTap("InteractButton");
+        // Pressed as soon as the crosshair is on the door, even before it comes to rest at the door's middle.
+        const bool aimed = Turn(hands, MiddleOf(door->object), grip);
+        const GameManager* hub = GameManager::Instance.Pointer();
+        const auto view = hub && hub->playerController ? hub->playerController->interactionWithView : nullptr;
+        const bool onDoor = view && view->objectUnderView && view->objectUnderView->GetInParent<DoorManual>() == door;
+        if ((aimed || onDoor) && HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
         return false;
     };
 }
+
+namespace {
+
+// Where the player can stand to have the object in reach and in sight: about a step from it, on the side he comes
+// from if he can, on its own floor, with nothing between his eyes and it.
+std::optional<Vec3> SpotInView(const Ref<GameObject>& target, Vec3 from) {
+    const Vec3 middle = MiddleOf(target);
+    const GameManager* hub = GameManager::Instance.Pointer();
+    const LayerMask seen = hub && hub->playerController && hub->playerController->interactionWithView
+                               ? LayerMask{hub->playerController->interactionWithView->layerContainingObjects}
+                               : Physics::kRayLayers;
+    const Vec3 towards = Normalized(WithY(from - middle, 0) + Vec3(0, 0, 1e-3f));
+    for (const float reach : {0.9f, 1.4f})
+        for (const float angle : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
+            const Vec3 guess = middle + Euler(0, angle, 0) * towards * reach - Vec3(0, 0.8f, 0);
+            const auto spot = Navigation::SamplePosition(guess, 0.9f);
+            if (!spot || std::abs(spot->y - guess.y) > 1.0f) continue;
+            const auto hit = Physics::Linecast(*spot + Vec3(0, 1.6f, 0), middle, seen);
+            if (hit && (hit->object == target || hit->collider->object == target)) return spot;
+        }
+    return Navigation::SamplePosition(middle, 2.5f);
+}
+
+}  // namespace
 
 Move GoBeside(std::string object) {
     return [object, go = std::optional<Move>()](Hands& hands) mutable {
         if (!go) {
             const Ref<GameObject> target = FindObject(object);
-            if (!target) return false;
-            const Vec3 middle = MiddleOf(target);
-            const auto spot = Navigation::SamplePosition(middle, 2.5f);
-            go = GoTo(spot ? *spot : middle, 0.3f);
+            const Ref<GameObject> player = Player();
+            if (!target || !player) return false;
+            const auto spot = SpotInView(target, player->transform->Position());
+            go = GoTo(spot ? *spot : MiddleOf(target), 0.3f);
         }
         return (*go)(hands);
     };
