@@ -443,6 +443,21 @@ Move SelectSlot(int slot) {
     return [slot](Hands& hands) { return hands.TryTap(fmt::format("Slots/Slot{}", slot)); };
 }
 
+Move WaitUntilSettled(float most) {
+    return [most, waited = 0.0f, still = 0.0f](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        constexpr float kFrame = 1.0f / Driver::kFramesPerSecond;
+        waited += kFrame;
+        const GameManager* hub = GameManager::Instance.Pointer();
+        if (!hub) return false;
+        const bool walking = std::ranges::any_of(hub->neighbourController, [](const auto& robber) {
+            return robber && robber->object->IsActive() && robber->NavAgent && Length(robber->NavAgent->Velocity()) > 0.2f;
+        });
+        still = walking ? 0 : still + kFrame;
+        return still > 0.5f || waited > most;
+    };
+}
+
 Move WaitUntilUnseen() {
     return [](Hands& hands) {
         hands.PushStick({0, 0});

@@ -68,6 +68,8 @@ Move WaitUntilFree();
 Move SelectSlot(int slot);
 // Waits until neither robber is chasing or searching.
 Move WaitUntilUnseen();
+// Waits until every robber in the house has stopped walking and got down to his task, for at most `most` seconds.
+Move WaitUntilSettled(float most = 20);
 // Opens the hint panel by the HUD's bulb, taps its reveal button up to `count` times, each as soon as it can be
 // tapped again, and closes the panel once the last hint has come up or the button stays off.
 Move RevealHints(int count);

@@ -66,6 +66,7 @@ const SolutionOf kWaxedKitchen{
 // and away to `hideout` while the robber walks into the prank.
 List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
     return {WaitUntilFree(),
+            WaitUntilSettled(),
             UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
             GoBeside("PrankItem"),
             AimAt("PrankItem"),
