@@ -335,22 +335,32 @@ Move GoTo(Vec3 point, float within) {
 
 namespace {
 
-// Where the player can stand to have the object in reach and in sight: about a step from it, on the side he comes
-// from if he can, on its own floor, with nothing between his eyes and it.
-std::optional<Vec3> SpotInView(const Ref<GameObject>& target, Vec3 from) {
-    const Vec3 middle = MiddleOf(target);
+constexpr float kEyeHeight = 1.6f;
+
+// Whether the interaction ray from the eye to the object's middle meets the object first.
+bool InView(const Ref<GameObject>& target, Vec3 eye) {
     const GameManager* hub = GameManager::Instance.Pointer();
     const LayerMask seen = hub && hub->playerController && hub->playerController->interactionWithView
                                ? LayerMask{hub->playerController->interactionWithView->layerContainingObjects}
                                : Physics::kRayLayers;
+    const auto hit = Physics::Linecast(eye, MiddleOf(target), seen);
+    return hit && (hit->collider->object == target || hit->object->transform->IsUnder(*target->transform));
+}
+
+// Where the player can stand to have the object in reach and in sight: about a step from it, on the side he comes
+// from if he can, on its own floor, with nothing between his eyes and it.
+std::optional<Vec3> SpotInView(const Ref<GameObject>& target, Vec3 from, const List<Vec3>& tried) {
+    const Vec3 middle = MiddleOf(target);
     const Vec3 towards = Normalized(WithY(from - middle, 0) + Vec3(0, 0, 1e-3f));
-    for (const float reach : {0.9f, 1.4f})
-        for (const float angle : {0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f}) {
-            const Vec3 guess = middle + Euler(0, angle, 0) * towards * reach - Vec3(0, 0.8f, 0);
-            const auto spot = Navigation::SamplePosition(guess, 0.9f);
-            if (!spot || std::abs(spot->y - guess.y) > 1.0f) continue;
-            const auto hit = Physics::Linecast(*spot + Vec3(0, 1.6f, 0), middle, seen);
-            if (hit && (hit->object == target || hit->collider->object == target)) return spot;
+    for (const float reach : {0.8f, 1.1f, 1.5f, 2.0f})
+        for (const float angle : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f,
+                                  180.0f}) {
+            const Vec3 around = middle + Euler(0, angle, 0) * towards * reach;
+            const auto spot = Navigation::SamplePosition(around - Vec3(0, 0.6f, 0), 1.2f);
+            if (!spot || spot->y > middle.y + 0.3f || middle.y - spot->y > 2.2f) continue;
+            if (Length(WithY(*spot - around, 0)) > 0.5f) continue;
+            if (std::ranges::any_of(tried, [&](Vec3 old) { return Length(old - *spot) < 0.4f; })) continue;
+            if (InView(target, *spot + Vec3(0, kEyeHeight, 0))) return spot;
         }
     return Navigation::SamplePosition(middle, 2.5f);
 }
@@ -358,15 +368,24 @@ std::optional<Vec3> SpotInView(const Ref<GameObject>& target, Vec3 from) {
 }  // namespace
 
 Move GoBeside(std::string object) {
-    return [object, go = std::optional<Move>()](Hands& hands) mutable {
+    return [object, go = std::optional<Move>(), spot = Vec3(), tried = List<Vec3>()](Hands& hands) mutable {
+        const Ref<GameObject> target = FindObject(object);
+        const Ref<GameObject> player = Player();
+        if (!target || !player) return false;
         if (!go) {
-            const Ref<GameObject> target = FindObject(object);
-            const Ref<GameObject> player = Player();
-            if (!target || !player) return false;
-            const auto spot = SpotInView(target, player->transform->Position());
-            go = GoTo(spot ? *spot : MiddleOf(target), 0.3f);
+            const auto found = SpotInView(target, player->transform->Position(), tried);
+            spot = found ? *found : MiddleOf(target);
+            go = GoTo(spot, 0.3f);
         }
-        return (*go)(hands);
+        if (!(*go)(hands)) return false;
+        // Held up short of the spot with something in the way, he looks for another.
+        const Ref<Camera> camera = Camera::Main();
+        if (tried.size() < 4 && camera && !InView(target, camera->transform->Position())) {
+            tried.push_back(spot);
+            go.reset();
+            return false;
+        }
+        return true;
     };
 }
 
