@@ -171,7 +171,8 @@ Ref<GameObject> Player() { return GameManager::Instance ? GameManager::Instance-
 Move WalkTo(Vec3 point, float within) {
     // The player is a little wider than the robbers the mesh is made for: caught on a corner, he looks further along
     // the path for a while.
-    return [point, within, last = Vec3(), still = 0.0f, lookingAhead = 0.0f](Hands& hands) mutable {
+    return [point, within, last = Vec3(), still = 0.0f, lookingAhead = 0.0f, sidestep = 0.0f,
+            side = 1.0f](Hands& hands) mutable {
         const Ref<GameObject> player = Player();
         if (!player) return false;
         const Vec3 at = player->transform->Position();
@@ -198,9 +199,16 @@ Move WalkTo(Vec3 point, float within) {
                     break;
                 }
         }
-        else if (std::getenv("CAREER_TRACE") && still > 0.5f)
-            fmt::print(stderr, "no path from {:.1f}, {:.1f}, {:.1f} to {:.1f}, {:.1f}, {:.1f}\n", at.x, at.y, at.z,
-                       point.x, point.y, point.z);
+        // Still stuck, he steps aside for a moment, to either side in turn.
+        if (still > 1.2f && sidestep <= 0) {
+            sidestep = 0.6f;
+            side = -side;
+        }
+        if (sidestep > 0) {
+            sidestep -= kFrame;
+            const Vec3 ahead = Normalized(WithY(aim - at, 0) + Vec3(0, 0, 1e-3f));
+            aim = at + Vec3(ahead.z, 0, -ahead.x) * side - ahead * 0.3f;
+        }
         hands.Steer(aim - at);
         return false;
     };
