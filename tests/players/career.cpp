@@ -536,6 +536,22 @@ bool Script::Play(Hands& hands) {
                        Time::Now());
         }
     }
+    if (std::getenv("CAREER_TRACE") && GameManager::Instance) {
+        static float lastSeen = 0;
+        if (Time::Now() - lastSeen > 2) {
+            lastSeen = Time::Now();
+            const Ref<GameObject> player = Player();
+            const Vec3 at = player ? player->transform->Position() : Vec3();
+            fmt::print(stderr, "at t={:.0f}: player {:.1f}, {:.1f}, {:.1f}", Time::Now(), at.x, at.y, at.z);
+            for (const auto& robber : GameManager::Instance->neighbourController)
+                if (robber) {
+                    const Vec3 p = robber->transform->Position();
+                    fmt::print(stderr, " | {} {:.1f}, {:.1f}, {:.1f}{}", robber->object->name, p.x, p.y, p.z,
+                               robber->isAlert ? " ALERT" : "");
+                }
+            fmt::print(stderr, "\n");
+        }
+    }
     return next_ >= moves_.Count();
 }
 

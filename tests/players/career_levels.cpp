@@ -85,7 +85,7 @@ const std::initializer_list<const char*> kOneItemPranks{
     "FieryToothpasteLevel", "SoapSoupLevel",     "MouseGuestLevel",  "BirthdayBangLevel",  "GlueChairLevel",
     "SmokeOutLevel",        "BeeHomeLevel",      "StickyBathLevel",  "FakeWeightsLevel",   "SpiderRemoteLevel",
     "FullMoonLevel",        "PunchPresentLevel", "TurkeyLevel",      "HairdoLevel",        "LongNapLevel",
-    "GemBaitLevel",         "WellDoneLevel",     "ItchyTowelLevel",  "ConcreteBootsLevel", "MonkeyBoxLevel",
+    "WellDoneLevel",     "ItchyTowelLevel",  "ConcreteBootsLevel", "MonkeyBoxLevel",
     "FlareLevel",           "LoveLettersLevel",  "RedRoseLevel",     "SledgeLevel",        "MarblesLevel",
     "ChannelLevel",         "LogLevel",          "FeatherCoatLevel", "TunnelLevel",        "MagicWandLevel",
     "PizzaLevel",           "MoonscopeLevel",    "GhostChessLevel",  "CircusLevel",        "VoodooDollLevel"};
@@ -95,6 +95,7 @@ const bool kOneItemPranksListed = [] {
 }();
 const SolutionOf kDoorbellSpark{"DoorbellSparkLevel", [] { return OneItemPrank(kEastYard); }};
 const SolutionOf kDroneDrop{"DroneDropLevel", [] { return OneItemPrank(kEastYard); }};
+const SolutionOf kGemBait{"GemBaitLevel", [] { return OneItemPrank(kEastYard); }};
 
 }  // namespace
 }  // namespace career
