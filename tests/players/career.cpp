@@ -234,8 +234,8 @@ bool Turn(Hands& hands, Vec3 point, std::optional<Vec2>& grip) {
     const float yaw = glm::degrees(std::atan2(local.x, local.z));
     const float pitch = glm::degrees(std::atan2(local.y, Length(Vec2(local.x, local.z))));
     // Close enough that the crosshair lies within a centimetre or two of the point: small things stay hit.
-    const float within = std::clamp(glm::degrees(std::atan2(0.015f, Length(point - camera->transform->Position()))),
-                                    0.4f, 1.5f);
+    const float within =
+        std::clamp(glm::degrees(std::atan2(0.015f, Length(point - camera->transform->Position()))), 0.4f, 1.5f);
     if (std::abs(yaw) < within && std::abs(pitch) < within) {
         hands.Release();
         grip.reset();
@@ -361,8 +361,8 @@ std::optional<Vec3> SpotInView(const Ref<GameObject>& target, Vec3 from, const L
     const Vec3 middle = MiddleOf(target);
     const Vec3 towards = Normalized(WithY(from - middle, 0) + Vec3(0, 0, 1e-3f));
     for (const float reach : {0.8f, 1.1f, 1.5f, 2.0f})
-        for (const float angle : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f,
-                                  180.0f}) {
+        for (const float angle :
+             {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f, 150.0f, -150.0f, 180.0f}) {
             const Vec3 around = middle + Euler(0, angle, 0) * towards * reach;
             const auto spot = Navigation::SamplePosition(around - Vec3(0, 0.6f, 0), 1.2f);
             if (!spot || spot->y > middle.y + 0.3f || middle.y - spot->y > 2.2f) continue;
@@ -478,7 +478,8 @@ Move WaitUntilSettled(float most) {
         const GameManager* hub = GameManager::Instance.Pointer();
         if (!hub) return false;
         const bool walking = std::ranges::any_of(hub->neighbourController, [](const auto& robber) {
-            return robber && robber->object->IsActive() && robber->NavAgent && Length(robber->NavAgent->Velocity()) > 0.2f;
+            return robber && robber->object->IsActive() && robber->NavAgent &&
+                   Length(robber->NavAgent->Velocity()) > 0.2f;
         });
         still = walking ? 0 : still + kFrame;
         return still > 0.5f || waited > most;

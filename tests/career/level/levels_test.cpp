@@ -2,6 +2,7 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
+#include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
@@ -24,10 +25,13 @@ TEST_P(CareerLevel, TheGoodPlayerWinsItAndTheNextLevelOpens) {
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(episode), level + 1);
 }
 
-// The levels of the six episodes that the good player wins.
+// Every level of the six episodes but the two in the secret chamber, which the player cannot walk into yet.
 std::vector<EpisodeLevel> EveryLevel() {
-    return {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 8}, {1, 12}, {2, 1},
-            {2, 4}, {2, 5}, {3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 6}, {6, 1}};
+    std::vector<EpisodeLevel> levels;
+    for (int episode = 1; episode <= Constant::totalEpisodes; ++episode)
+        for (int level = 1; level <= Constant::TotalLevelsArray[episode - 1]; ++level)
+            if (!(episode == 3 && level == 5) && !(episode == 5 && level == 5)) levels.push_back({episode, level});
+    return levels;
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::ValuesIn(EveryLevel()), [](const auto& info) {
     return fmt::format("Episode{}Level{}", info.param.episode, info.param.level);
