@@ -230,10 +230,10 @@ TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
     const auto& tray = GameManager::Instance->inventoryManager->inventoryItems;
     EXPECT_EQ(std::ranges::count_if(tray, [&](const auto& held) { return held && held->itemName == item; }), 1);
     EXPECT_FALSE(game.StepUntil([&] { return game.CanTap("FlyingInventory/Offer"); }, 20));
-    ASSERT_TRUE(career::PlayMoves(
-        game,
-        {career::GoBeside("PrankSpot"), career::AimAt("PrankSpot"), career::Interact(), career::GoTo({8.6f, 0, 9})},
-        120));
+    ASSERT_TRUE(career::PlayMoves(game,
+                                  {career::WaitUntilSettled(), career::GoBeside("PrankSpot"),
+                                   career::AimAt("PrankSpot"), career::Interact(), career::GoTo({8.6f, 0, 9})},
+                                  120));
     EXPECT_EQ(Autoplay(game, Style::Idle, 120).outcome, Outcome::Win);
 }
 
