@@ -98,9 +98,8 @@ TEST(Heist, AChosenPlateCallsTheGuardAndGoesOffAgainOnlyTwoSecondsLater) {
     EXPECT_FALSE(game.ObjectAt("/Layout/Traps/Kitchen")->IsActive()) << "only the chosen plates are laid";
     const auto marker = plate->transform->FindChild("Radar")->object->Get<SpriteRenderer>();
     const auto trigger = plate->Get<Collider>();
-    const career::Move onToThePlate = [walk = career::GoTo(plate->transform->Position(), 0.3f), marker](Hands& hands) mutable {
-        return marker->IsEnabled() || walk(hands);
-    };
+    const career::Move onToThePlate = [walk = career::GoTo(plate->transform->Position(), 0.3f),
+                                       marker](Hands& hands) mutable { return marker->IsEnabled() || walk(hands); };
     ASSERT_TRUE(career::PlayMoves(game, {onToThePlate}, 30));
     ASSERT_TRUE(marker->IsEnabled());
     const double sprung = game.Elapsed();
