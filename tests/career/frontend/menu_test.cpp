@@ -126,7 +126,7 @@ TEST_F(CareerMenu, TheBackKeyClosesWhatIsOpenOneThingAtATime) {
     EXPECT_TRUE(game.CanTap("PlayButton"));
 }
 
-TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAgain) {
+TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAndOpenTheConsentPopup) {
     career::OpenMenu(game);
     career::DismissMenuOffers(game);
     game.TapWhenReady("SettingsButton");
@@ -137,6 +137,16 @@ TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAgain) {
     game.TapWhenReady("VSync");
     EXPECT_EQ(Screen::VSyncCount(), 1);
     EXPECT_EQ(game.ObjectAt("VSync")->Get<Image>()->color, (Color{0, 1, 0, 1}));
+
+    // The consent popup opens from here, and the menu hears it open and close.
+    game.TakeEventNames();
+    game.TapWhenReady("Settings/Panel/Body/Options/Consent");
+    game.TapWhenReady("ConsentWithdraw_Popup(Clone)/Dialog/Panel/Close");
+    game.Step(0.5f);
+    const auto events = game.TakeEventNames();
+    EXPECT_EQ(Count(events, "MainMenu:SettingPopup:WithdrawConsentPressed"), 1);
+    EXPECT_EQ(Count(events, "MainMenu:WithdrawConsentPopup:Show"), 1);
+    EXPECT_EQ(Count(events, "MainMenu:WithdrawConsentPopup:NoPressed"), 1);
 }
 
 // Free coins pay 50 for each advert watched to the end, and nothing for one abandoned or missing.
