@@ -78,6 +78,15 @@ TEST_F(CareerMenu, OneTapOnALevelsAdvertButtonWatchesOneAdvert) {
     for (int again = 0; again < 3; ++again) ReopenLevels();
     const int before = AdvertsLeft(5, 1);
     ASSERT_EQ(before, 10);
+    for (const AdvertBehaviour behaviour : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail}) {
+        surroundings.adverts = behaviour;
+        game.TapWhenReady(Level(5, "ByAdverts"));
+        game.Step(5);
+        EXPECT_EQ(AdvertsLeft(5, 1), before) << "an advert not watched to the end counts for nothing";
+        surroundings.adverts = AdvertBehaviour::Reward;
+        game.Step(2);
+        ReopenLevels();
+    }
     game.TakeEventNames();
     game.TapWhenReady(Level(5, "ByAdverts"));
     game.Step(5);
