@@ -117,6 +117,12 @@ public:
     bool freeze = false;
     Vec3 CamfreezePos, playerfreezePos;
 
+    // Lets the player go, and stops turning the view if it has not come to rest yet: the prop may be taken before.
+    void Release() {
+        freeze = false;
+        StopAllRoutines();
+    }
+
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override { FindView(); }
@@ -196,7 +202,7 @@ COMPONENT(LookAtBattery, Component, FIELDS(ObjectToLookAt, CollidersToEnable, ro
 class EnableTouchcontrols : public Component {
     void OnCreate() override {
         if (const auto shot = LookAtBattery::instance) {
-            shot->freeze = false;
+            shot->Release();
             Show(shot->CollidersToEnable, false);
         }
         const auto hud = TaggedHud();

@@ -31,8 +31,8 @@ List<Move> CookieJar() {
     List<Move> moves{WaitUntilFree(), WalkTo({10.4f, 0, 1.6f}), AimAt("RedKeyL2"),
                      Interact(),      WalkTo({8.6f, 0, 12.6f}), AimAt("/Doors/Door27/LockPosition"),
                      Interact()};
-    moves = Then(moves, Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
-    moves = Then(moves, {AimAt("BatteryL2"), Interact()});
+    moves = Then(moves, {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27),
+                         WalkInto({8.6f, 0.3f, 16.6f}), AimAt("BatteryL2"), Interact(), WaitUntilFree()});
     moves = Then(moves, {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("ChatterTeethL2"), Interact()});
     moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
     moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
