@@ -128,4 +128,33 @@ TEST_F(AmbientRoom, TheDoorwaySilencesTheRoomAndTheVoiceCallsLate) {
     EXPECT_TRUE(voice->IsPlaying());
 }
 
+// The pizza burns a second after the stove is lit, the glue pours for two seconds, the grave that the player has
+// stood on gives up its key when dug, and the pause button stops the game and lets it go again.
+TEST_F(AmbientRoom, TheKitchenAndTheYardKeepTheirTimes) {
+    game.Tap("Bake");
+    game.Tap("Pour");
+    EXPECT_TRUE(At("/Glue/Pour")->ActiveSelf());
+    game.Step(0.9f);
+    EXPECT_TRUE(At("/Oven/Fine")->ActiveSelf());
+    game.Step(0.2f);
+    EXPECT_FALSE(At("/Oven/Fine")->ActiveSelf());
+    EXPECT_TRUE(At("/Oven/Burned")->ActiveSelf());
+    EXPECT_TRUE(At("/Glue/Pour")->ActiveSelf());
+    game.Step(1);
+    EXPECT_FALSE(At("/Glue/Pour")->ActiveSelf());
+
+    WalkTo({4, 0, -2.5f});
+    EXPECT_FALSE(At("/Grave")->Get<BoxCollider>()->IsEnabled());
+    game.Tap("Dig");
+    EXPECT_FALSE(At("/Grave/Mound")->ActiveSelf());
+    EXPECT_TRUE(At("/Grave/Key")->ActiveSelf());
+
+    game.Tap("Pause");
+    game.StepFrames();
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Pause");
+    game.StepFrames();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
