@@ -157,4 +157,33 @@ TEST_F(AmbientRoom, TheKitchenAndTheYardKeepTheirTimes) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The match catches at once a second after it is struck and the clothes two seconds later, and the rack goes with
+// them; the curtain closes over the seat and hides it two seconds on; walking into the garage doorway plays the
+// closing scene, the groaning grave groans once and is gone, and the trail hands over once the cake is eaten.
+TEST_F(AmbientRoom, TheYardsMomentsComeInTurn) {
+    game.Tap("Light");
+    game.Tap("Close");
+    game.Step(1.05f);
+    EXPECT_TRUE(At("/ClothesRack/MatchFire")->ActiveSelf());
+    EXPECT_FALSE(At("/ClothesRack/ClothesFire")->ActiveSelf());
+    EXPECT_TRUE(At("/SeatCushion")->ActiveSelf());
+    game.Step(1.05f);
+    EXPECT_FALSE(At("/SeatCushion")->ActiveSelf());
+    game.Step(1);
+    EXPECT_TRUE(At("/ClothesRack/ClothesFire")->ActiveSelf());
+    EXPECT_FALSE(At("/ClothesRack")->ActiveSelf());
+
+    WalkTo({-6.5f, 0, 3});
+    EXPECT_TRUE(At("/ClosingScene")->ActiveSelf());
+    WalkTo({-4, 0, -3.5f});
+    EXPECT_FALSE(At("/Groan")->ActiveSelf());
+
+    EXPECT_FALSE(At("/SecondSection")->ActiveSelf());
+    game.Tap("Eat");
+    game.StepFrames(2);
+    EXPECT_FALSE(At("/Cake")->ActiveSelf());
+    EXPECT_TRUE(At("/SecondSection")->ActiveSelf());
+    EXPECT_FALSE(At("/FirstSection")->ActiveSelf());
+}
+
 }  // namespace
