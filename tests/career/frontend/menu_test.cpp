@@ -314,3 +314,17 @@ TEST_F(CareerMenu, TheMiniGameOpensForAWatchedAdvertAndScoresEveryBurglarBonked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CareerMenuHeist, TheHeistButtonSaysNewOnTheFirstVisitOnly) {
+    Driver game;
+    career::OpenMenu(game);
+    game.Step(1);
+    EXPECT_TRUE(game.ObjectAt("HeistButton/New")->IsActive());
+    game.Open("Menu");
+    game.Step(1);
+    EXPECT_FALSE(game.ObjectAt("HeistButton/New")->IsActive());
+}
+
+}  // namespace
