@@ -175,6 +175,10 @@ void InteractionWithView::NullifyDoorExplicit(Ref<DoorManual> door) {
 void InteractionWithView::OnDetectedForThrow(bool detected) {
     if (GameManager::Instance) InteractButton(detected);
     Highlight(detected);
+    BindThrow(detected);
+}
+
+void InteractionWithView::BindThrow(bool detected) {
     const auto hud = Hud();
     const auto hands = _playerController ? _playerController->itemsHolder : Ref<ItemsHolder>();
     if (!isDetected && detected) {
@@ -199,17 +203,7 @@ void InteractionWithViewMultiplayer::Toggle_CheckingWith_View(bool checking) {
     if (checking) InteractionWithView::Toggle_CheckingWith_View(true);
 }
 
-void InteractionWithViewMultiplayer::OnDetectedForThrow(bool detected) {
-    const auto hud = Hud();
-    const auto hands = _playerController ? _playerController->itemsHolder : Ref<ItemsHolder>();
-    if (!isDetected && detected) {
-        if (hud && hud->interactButton && hands)
-            hud->interactButton->clicked.Add(hands.Pointer(), &ItemsHolder::ThrowCurrentItem);
-        isDetected = true;
-    } else if (isDetected && !detected) {
-        ToggleDetectionFalseForThrow();
-    }
-}
+void InteractionWithViewMultiplayer::OnDetectedForThrow(bool detected) { BindThrow(detected); }
 
 void InteractionWithViewMultiplayer::OnLook(const Ref<GameObject>& seen) {
     const Ref<InteractableMultiplayer> box = seen ? seen->GetInParent<InteractableMultiplayer>() : nullptr;

@@ -49,6 +49,8 @@ protected:
     void OnStart() override;
     // Each look: what the ray met within reach, or nothing.
     virtual void OnLook(const Ref<GameObject>&) {}
+    // Binds the throw of the held item to the interact button, or unbinds it.
+    void BindThrow(bool detected);
 
 private:
     Routine CheckWithRoutine();
