@@ -83,4 +83,47 @@ TEST_F(HudKitRoom, ASpeakerPlaysItsClipsEachAfterItsDelay) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+// While a staged moment holds, the HUD's buttons stay off whatever shows them; the stock button put away stays away
+// after it; the level's start brings the HUD's items back; and the inventory lesson clears the description box.
+TEST_F(HudKitRoom, StagedMomentsKeepTheButtonsOffAndTheLevelsStartBringsTheHudBack) {
+    const auto buttons = hud->ObjectsToOffInCinematics;
+    ASSERT_GE(buttons.size(), 4u);
+    FindObject("/Staging")->SetActive(true);
+    hud->OnButtons();
+    StepFrames();
+    for (const auto& button : buttons)
+        if (button) EXPECT_FALSE(button->ActiveSelf()) << button->name;
+    FindObject("/Staging")->SetActive(false);
+    hud->OnButtons();
+    FindObject("/NoStock")->SetActive(true);
+    StepFrames();
+    EXPECT_FALSE(buttons[3]->ActiveSelf()) << "the stock button";
+    EXPECT_TRUE(buttons[0]->ActiveSelf());
+
+    hud->HUDITems->SetActive(false);
+    FindObject("/LevelStarted")->SetActive(true);
+    StepFrames();
+    EXPECT_TRUE(hud->HUDITems->ActiveSelf());
+
+    hud->descriptionBox->SetActive(true);
+    FindObject("/CleanLesson")->SetActive(true);
+    StepSeconds(0.05f);
+    EXPECT_TRUE(hud->descriptionBox->ActiveSelf());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(hud->descriptionBox->ActiveSelf());
+}
+
+// The first robber on the hand mat stops the game and points the hand at the HUD; the second robber does not.
+TEST_F(HudKitRoom, TheFirstRobberOnTheHandMatStopsTheGameForTheHand) {
+    Walk("Dunsk", "/HandMat");
+    EXPECT_FALSE(hud->handIcon->ActiveSelf());
+    EXPECT_EQ(Time::Scale(), 1);
+    Leave("Dunsk");
+    Walk("Parvo", "/HandMat");
+    EXPECT_TRUE(hud->handIcon->ActiveSelf());
+    StepFrames();
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::SetScale(1);
+}
+
 }  // namespace
