@@ -321,8 +321,11 @@ COMPONENT(ToggleButton, Component, FIELDS(id, state, enableState, disableState, 
 
 // Blinks its image, a second on and a second off, while it is on.
 class EscapeCaution : public Component {
-    void OnEnable() override { Run(Blink()); }
-    void OnDisable() override { SetImage(true); }
+    void OnEnable() override { blinking_ = Run(Blink()); }
+    void OnDisable() override {
+        blinking_.Stop();
+        SetImage(true);
+    }
     void SetImage(bool shown) {
         if (const auto image = Get<Image>()) image->SetEnabled(shown);
     }
@@ -332,6 +335,8 @@ class EscapeCaution : public Component {
             co_yield Seconds(1);
         }
     }
+
+    RoutineHandle blinking_;
 };
 COMPONENT(EscapeCaution, Component);
 

@@ -175,6 +175,26 @@ TEST_F(HeistPieces, AGiftRoomsDoorwayChangesTheInstructionOnce) {
     EXPECT_FALSE(ComponentOf<BoxCollider>("Doorway")->IsEnabled());
 }
 
+TEST_F(HeistPieces, TheCallToGetOutBlinksASecondOnAndASecondOffAndStartsAnewWhenSwitchedBackOn) {
+    LoadTestScene("- {name: Caution, Image: {}, EscapeCaution: {}}");
+    const auto image = ComponentOf<Image>("Caution");
+    Component* caution = FindObject("Caution")->Components().back().get();  // the caution, after its image
+    const auto shownAt = [&](float seconds) {
+        StepSeconds(seconds);
+        return image->IsEnabled();
+    };
+    EXPECT_TRUE(shownAt(0.5f));
+    EXPECT_FALSE(shownAt(1));
+    EXPECT_TRUE(shownAt(1));
+    EXPECT_FALSE(shownAt(1));
+    caution->SetEnabled(false);
+    EXPECT_TRUE(shownAt(1.5f)) << "off, it stops blinking and stays shown";
+    EXPECT_TRUE(shownAt(1));
+    caution->SetEnabled(true);
+    EXPECT_TRUE(shownAt(0.5f)) << "on again, it starts with its image shown";
+    EXPECT_FALSE(shownAt(1));
+}
+
 TEST_F(HeistPieces, ASeatedBodyStaysSeatedUntilItWalks) {
     LoadTestScene(
         "- {name: Body, Animator: {controller: {states: {Idle: {}, Walk: {during: State == 1}}}}, AnimController: {}}");
