@@ -430,7 +430,9 @@ void door_op::open() { TurnLocal(door, {0, 90, 0}); }
 
 void OpenBasementDoor::OnStart() {
     if (Constant::CurrLevel != 7) return;
-    transform->SetEulerAngles({0, 75, 0});
+    // Its leaf stands 75 degrees open, the way its door swings, whichever way the door's frame is turned.
+    const float swing = basementDoor && basementDoor->doorOpeningValue.y < 0 ? -75.0f : 75.0f;
+    transform->SetLocalEulerAngles({0, swing, 0});
     if (basementDoor) basementDoor->isOpen = true;
 }
 

@@ -266,7 +266,7 @@ public:
 // A marker of the door tutorial.
 class DoorOpenTutorial : public Component {};
 
-// The basement door stands open in level 7.
+// The basement door stands open in level 7: its leaf, which carries this, is turned 75 degrees open.
 class OpenBasementDoor : public Component {
 public:
     Ref<DoorManual> basementDoor;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "career/core/interactables.hpp"
 #include "services/constants/constant.hpp"
 #include "tests/career/core/room.hpp"
@@ -86,8 +88,8 @@ TEST(OlderInteractables, TheCrowbarDoorIsOfferedOnlyWithItsKey) {
     EXPECT_TRUE(FindObject("/Button/Panel/Press")->IsActive());
 }
 
-// Level-tied door helpers: the knockable door is usable outside episode 5 level 4; the basement door stands open in
-// level 7; the secret door is gone in level 5.
+// Level-tied door helpers: the knockable door is usable outside episode 5 level 4; the basement door stands open, the
+// way it swings, in level 7; the secret door is gone in level 5.
 TEST(LevelDoorScripts, EachActsOnlyInItsLevel) {
     struct Case {
         int episode, level;
@@ -100,7 +102,7 @@ TEST(LevelDoorScripts, EachActsOnlyInItsLevel) {
         Constant::currentEpisode = c.episode, Constant::CurrLevel = c.level;
         LoadRoom(fmt::format(R"(
 - {{name: Knock, active: false, DoorManual: {{}}, KnockableDoor: {{IsDoorKnockable: {}}}}}
-- {{name: Basement, DoorManual: {{}}}}
+- {{name: Basement, DoorManual: {{doorOpeningValue: [0, -100, 0]}}}}
 - {{name: BasementLeaf, OpenBasementDoor: {{basementDoor: /Basement}}}}
 - {{name: Secret, SecretDoorEnable: {{}}}}
 )",
@@ -108,7 +110,9 @@ TEST(LevelDoorScripts, EachActsOnlyInItsLevel) {
         FindObject("/Knock")->SetActive(true);
         EXPECT_EQ(ComponentOf<DoorManual>("/Knock")->IsEnabled(), c.doorUsable);
         EXPECT_EQ(ComponentOf<DoorManual>("/Basement")->isOpen, c.basementOpen);
-        if (c.basementOpen) EXPECT_NEAR(FindObject("/BasementLeaf")->transform->EulerAngles().y, 75, 0.1f);
+        // 75 degrees open, the way the door swings.
+        if (c.basementOpen)
+            EXPECT_NEAR(std::remainder(FindObject("/BasementLeaf")->transform->EulerAngles().y + 75, 360.0f), 0, 0.1f);
         EXPECT_EQ(FindObject("/Secret")->IsActive(), c.secretThere);
     }
     Constant::currentEpisode = 1, Constant::CurrLevel = 0;

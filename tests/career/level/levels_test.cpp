@@ -2,6 +2,8 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
+#include "career/level/game_manager.hpp"
+#include "career/level/level_spawner.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/autoplay.hpp"
@@ -74,6 +76,83 @@ INSTANTIATE_TEST_SUITE_P(, CareerLevelPieces,
                          testing::Values(LevelPieces{1, true, true, "DustSheetDoor3"},
                                          LevelPieces{2, false, true, "DustSheetDoor8"},
                                          LevelPieces{3, true, false, "DustSheetDoor7"}));
+
+// In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
+// touching it, and wins. In level 8 it is shut and the hall lamp lit.
+TEST(CareerLevelHousePieces, TheBasementDoorStandsOpenInLevelSevenAndThePlayerGoesDownThroughIt) {
+    Driver game;
+    career::OpenLevel(game, 1, 7);
+    const auto door = game.ObjectAt("/Doors/Door12")->Get<DoorManual>();
+    const Ref<GameObject> player = GameManager::Instance->player;
+    ASSERT_TRUE(door->isOpen);
+    bool stayedOpen = true, wentDown = false;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           if (!career::InLevel()) return false;
+                           wentDown = wentDown || player->transform->Position().y < -2;
+                           stayedOpen = stayedOpen && (wentDown || door->isOpen);
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(wentDown);
+    EXPECT_TRUE(stayedOpen);
+}
+
+TEST(CareerLevelHousePieces, TheBasementDoorIsShutAndTheHallLitInOtherLevels) {
+    Driver game;
+    career::OpenLevel(game, 1, 8);
+    EXPECT_FALSE(game.ObjectAt("/Doors/Door12")->Get<DoorManual>()->isOpen);
+    EXPECT_NEAR(game.ObjectAt("/Doors/Door12/Pivot")->transform->LocalEulerAngles().y, 0, 0.1f);
+    EXPECT_TRUE(game.ObjectAt("/LevelPieces/HallLamp")->Get<PointLight>()->IsEnabled());
+}
+
+// In level 9 the hall is dark: its lamp is off while the player wires the doorbell.
+TEST(CareerLevelHousePieces, TheHallLampIsOffInLevelNine) {
+    Driver game;
+    career::OpenLevel(game, 1, 9);
+    const auto lamp = game.ObjectAt("/LevelPieces/HallLamp")->Get<PointLight>();
+    EXPECT_FALSE(lamp->IsEnabled());
+    bool stayedOff = true;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           stayedOff = stayedOff && (!career::InLevel() || !lamp->IsEnabled());
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(stayedOff);
+}
+
+// In the tunnel level the tunnel door cannot be used; the rake laid before it, three raps on it from the tunnel
+// bring the robber, and the knock is gone a second later.
+TEST(CareerLevelHousePieces, TheRakeLaidTheTunnelDoorIsKnockedAtAndTheRobberComes) {
+    Driver game;
+    career::OpenLevel(game, 5, 4);
+    EXPECT_FALSE(game.ObjectAt("/Doors/Door24")->Get<DoorManual>()->IsEnabled());
+    const Ref<Transform> level = GameManager::Instance->levelSpawner->currentLevelObject->transform;
+    const Ref<GameObject> knocking = FindObject("Knocking"), raps = level->FindChild("Knocking/Door/Raps")->object;
+    const Ref<GameObject> point = level->FindChild("Pranked")->object;
+    ASSERT_FALSE(raps->IsActive());
+    bool heard = false, pointBefore = false, goneAfter = false;
+    double heardAt = 0;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           if (!career::InLevel()) return false;
+                           if (!heard && raps->IsActive()) {
+                               heard = raps->Get<AudioSource>()->IsPlaying();
+                               pointBefore = point->IsActive();
+                               heardAt = game.Elapsed();
+                           }
+                           if (heard && game.Elapsed() - heardAt > 1.2) goneAfter = goneAfter || !knocking->IsActive();
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(pointBefore);
+    EXPECT_TRUE(goneAfter);
+}
 
 TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
     Driver game;
