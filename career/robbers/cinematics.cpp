@@ -2,6 +2,7 @@
 
 #include "career/content/caught_cinematic.hpp"
 #include "career/frontend/boosters.hpp"
+#include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -204,6 +205,15 @@ void OffOriginalCharacters::TakeRobbersAway(bool hideHud) {
     const auto& caught = hub.playerCaughtCinematic;
     if (caught) caught->UpdateEnemiesMesh(false);
     if (hideHud && hub.HUD) hub.HUD->SetActive(false);
+    // The power-up boxes on the lawn, and with the HUD the power-ups' and the booster's buttons, are the player's, not
+    // the scene's.
+    if (const auto offers = SurpriseOfferManager::instance) {
+        if (offers->collisionPowerups) offers->collisionPowerups->SetActive(false);
+        if (hideHud)
+            for (const auto& button : offers->FeatureImage)
+                if (button) button->SetActive(false);
+    }
+    if (hideHud && boostManager::instance) boostManager::instance->toggleBoosterCanvas(false);
     for (const auto& mover : hub.wayPointMovement)
         if (mover) mover->SetEnabled(false);
     if (caught) {

@@ -8,6 +8,8 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
+#include "career/frontend/boosters.hpp"
+#include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/assistant.hpp"
@@ -216,11 +218,14 @@ TEST(RobberDoorsRoom, TheSprintButtonRunsThePlayerWhileItIsHeld) {
     EXPECT_GT(run, walk * 1.5f);
 }
 
-// The battery in the music box ends the level on its closing scene: the screen fades through black, the live robbers
-// and the HUD go, the lawn's camera films Parvo's double walking up to the box and on to laugh, and the level is won.
+// The battery in the music box ends the level on its closing scene: the screen fades through black, the live robbers,
+// the HUD and the power-up boxes go, the lawn's camera films Parvo's double walking up to the box and on to laugh, and
+// the level is won.
 TEST(ClosingSceneRoom, TheLevelEndsOnItsClosingSceneFilmedOnTheLawn) {
     Driver game;
     OpenTestRoom(game, "ClosingSceneRoom");
+    ASSERT_TRUE(SurpriseOfferManager::instance->collisionPowerups->IsActive()) << "the lawn's boxes are out in play";
+    ASSERT_TRUE(boostManager::instance->boosterCanvas->IsActive());
     ASSERT_TRUE(PlayMoves(game,
                           {WaitUntilFree(), AimAt("LawnBattery"), Interact(), career::Wait(0.5f),
                            WalkTo({9.6f, 0, 4.2f}), SelectSlot(0), AimAt("MusicBox"), Interact()},
@@ -233,6 +238,8 @@ TEST(ClosingSceneRoom, TheLevelEndsOnItsClosingSceneFilmedOnTheLawn) {
     EXPECT_TRUE(game.ObjectAt("LawnCamera")->IsActive());
     EXPECT_FALSE(GameManager::Instance->neighbor[0]->IsActive());
     EXPECT_FALSE(HUD::Instance->object->IsActive());
+    EXPECT_FALSE(SurpriseOfferManager::instance->collisionPowerups->IsActive()) << "no power-up box in the scene";
+    EXPECT_FALSE(boostManager::instance->boosterCanvas->IsActive()) << "nor the booster's button";
     ASSERT_TRUE(game.StepUntil([&] { return black->color.a <= 0; }, 3)) << "and back";
     EXPECT_TRUE(game.StepUntil([&] { return Distance(double_->transform->Position(), {9.4f, 0, 6.2f}) < 0.3f; }, 10));
     EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 20));
