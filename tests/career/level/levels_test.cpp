@@ -4,6 +4,7 @@
 #include "career/core/locks.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/level_spawner.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/autoplay.hpp"
@@ -27,12 +28,12 @@ TEST_P(CareerLevel, TheGoodPlayerWinsItAndTheNextLevelOpens) {
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(episode), level + 1);
 }
 
-// Every level of the six episodes but the two in the secret chamber, which the player cannot walk into yet.
+// Every level of the six episodes.
 std::vector<EpisodeLevel> EveryLevel() {
     std::vector<EpisodeLevel> levels;
     for (int episode = 1; episode <= Constant::totalEpisodes; ++episode)
         for (int level = 1; level <= Constant::TotalLevelsArray[episode - 1]; ++level)
-            if (!(episode == 3 && level == 5) && !(episode == 5 && level == 5)) levels.push_back({episode, level});
+            levels.push_back({episode, level});
     return levels;
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::ValuesIn(EveryLevel()), [](const auto& info) {
@@ -153,6 +154,26 @@ TEST(CareerLevelHousePieces, TheRakeLaidTheTunnelDoorIsKnockedAtAndTheRobberCome
     EXPECT_TRUE(pointBefore);
     EXPECT_TRUE(goneAfter);
 }
+
+// A fifth level of any episode takes the bookcase's leaves and its false back away: the secret chamber stands open to
+// the study, and the way in is the way out. In every other level the chamber is shut.
+class CareerLevelChamber : public testing::TestWithParam<int> {};
+
+TEST_P(CareerLevelChamber, OnlyAFifthLevelOpensTheSecretChamberToTheStudy) {
+    const int level = GetParam();
+    const bool open = level == 5;
+    Driver game;
+    career::OpenLevel(game, 5, level);
+    game.Step(2);
+    EXPECT_EQ(game.ObjectAt("/Furniture/Study/TwinBookcase/SecretChamber")->ActiveSelf(), !open);
+    EXPECT_EQ(game.ObjectAt("/House/GroundFloor/SecretChamber/BookcaseFalseBack")->ActiveSelf(), !open);
+    const Vec3 study{12.5f, 0.3f, 19}, chamber{10.2f, 0.3f, 19.5f};
+    for (const auto& [from, to, way] : {std::tuple{study, chamber, "in"}, std::tuple{chamber, study, "out"}}) {
+        const auto path = Navigation::CalculatePath(from, to);
+        EXPECT_EQ(path && Distance(path->back(), to) < 0.3f, open) << "the way " << way;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevelChamber, testing::Values(4, 5, 6));
 
 TEST(CareerLevelIdle, APlayerWhoDoesNothingNeverWins) {
     Driver game;
