@@ -1,3 +1,6 @@
+#include "career/core/doors.hpp"
+#include "services/constants/constant.hpp"
+#include "services/prefs/preference_manager.hpp"
 #include "tests/support/scene.hpp"
 
 namespace {
@@ -20,6 +23,28 @@ TEST(TutorialProps, ItemsTradePlacesOnTimeAndThePopupPlaysOn) {
     EXPECT_EQ(Time::Scale(), 0);
     FindObject("/Lesson")->SetActive(false);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The first levels' doors are kept shut by the level that the episode has reached, not by the one being played: a
+// replay of level 1 once level 5 is reached keeps none shut.
+TEST(TutorialProps, TheReachedLevelKeepsItsOwnDoorsShut) {
+    Constant::currentEpisode = 1;
+    struct Case {
+        int reached;
+        bool first, second;
+    };
+    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{5, false, false}}) {
+        PreferenceManager::setCurrentLevel(c.reached);
+        LoadTestScene(R"(
+- {name: Front, DoorManual: {}}
+- {name: Back, DoorManual: {}}
+- {name: Bounds, LevelBoundedArea: {level1Doors: [/Front], level2Doors: [/Back]}}
+)");
+        SCOPED_TRACE(c.reached);
+        EXPECT_EQ(ComponentOf<DoorManual>("/Front")->isClosedDoor, c.first);
+        EXPECT_EQ(ComponentOf<DoorManual>("/Back")->isClosedDoor, c.second);
+    }
+    PreferenceManager::setCurrentLevel(1);
 }
 
 }  // namespace
