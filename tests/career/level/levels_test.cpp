@@ -78,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(, CareerLevelPieces,
                                          LevelPieces{2, false, true, "DustSheetDoor8"},
                                          LevelPieces{3, true, false, "DustSheetDoor7"}));
 
+// In the first level, the pins left on the armchair, the view turns from the seat towards the door out, and the good
+// player slips away and wins.
+TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
+    Driver game;
+    career::OpenLevel(game, 1, 1);
+    game.TakeEventNames();
+    const Ref<Transform> level = GameManager::Instance->levelSpawner->currentLevelObject->transform;
+    const Ref<GameObject> turn = level->FindChild("TurnAway")->object;
+    const Vec3 seat = level->FindChild("Armchair/Seat")->Position();
+    double turnedAt = -1;
+    bool facedAway = false;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           if (!career::InLevel()) return false;
+                           if (turnedAt < 0 && turn->IsActive()) turnedAt = game.Elapsed();
+                           if (turnedAt >= 0 && !facedAway && game.Elapsed() - turnedAt > 1.1) {
+                               const Ref<Transform> eye = Camera::Main()->transform;
+                               facedAway = Dot(WithY(eye->Forward(), 0), WithY(seat - eye->Position(), 0)) < 0;
+                               turnedAt = 1e9;  // judged once, as the turn ends
+                           }
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(facedAway);
+    EXPECT_TRUE(game.TakeEventNames().Contains("PlacerTutorial:End"));
+}
+
 // In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
 // touching it, and wins. In level 8 it is shut and the hall lamp lit.
 TEST(CareerLevelHousePieces, TheBasementDoorStandsOpenInLevelSevenAndThePlayerGoesDownThroughIt) {
