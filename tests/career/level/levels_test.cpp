@@ -3,6 +3,7 @@
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "services/constants/constant.hpp"
@@ -105,6 +106,36 @@ TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
     EXPECT_TRUE(facedAway);
     EXPECT_TRUE(game.TakeEventNames().Contains("PlacerTutorial:End"));
 }
+
+// The hand button goes grey once the crosshair leaves the item it was on; in the second episode it stays lit.
+struct HandButtonAfterAnItem {
+    int episode, level;
+    bool stillLit;
+};
+class CareerLevelHandButton : public testing::TestWithParam<HandButtonAfterAnItem> {};
+
+TEST_P(CareerLevelHandButton, LookingAwayFromAnItemGreysTheHandButtonButInTheSecondEpisode) {
+    const HandButtonAfterAnItem& each = GetParam();
+    Driver game;
+    career::OpenLevel(game, each.episode, each.level);
+    using namespace career;
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
+                           GoBeside("PrankItem"), AimAt("PrankItem")},
+                          120));
+    const auto hand = HUD::Instance->interactButton;
+    game.Step(0.3f);
+    ASSERT_TRUE(hand->interactable) << "on the item";
+    const Vec3 item = FindObject("PrankItem")->transform->Position();
+    const Vec3 eye = Camera::Main()->transform->Position();
+    // Down at the floor on the far side: something the crosshair meets, but no item.
+    ASSERT_TRUE(PlayMoves(game, {AimAt(eye + Normalized(WithY(eye - item, 0)) - Vec3(0, 1.5f, 0))}, 10));
+    game.Step(0.3f);
+    EXPECT_EQ(hand->interactable, each.stillLit);
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevelHandButton,
+                         testing::Values(HandButtonAfterAnItem{1, 7, false}, HandButtonAfterAnItem{2, 1, true},
+                                         HandButtonAfterAnItem{2, 4, true}));
 
 // In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
 // touching it, and wins. In level 8 it is shut and the hall lamp lit.
