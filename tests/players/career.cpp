@@ -452,6 +452,21 @@ Move Interact() {
     };
 }
 
+Move TapOn(std::string object) {
+    return [object, down = false](Hands& hands) mutable {
+        hands.PushStick({0, 0});
+        if (down) {
+            hands.Release();
+            return true;
+        }
+        const Ref<GameObject> target = FindObject(object);
+        if (!target) return false;
+        hands.Hold(Hands::OnScreen(MiddleOf(target)));
+        down = true;
+        return false;
+    };
+}
+
 Move Use() {
     return [](Hands& hands) {
         hands.PushStick({0, 0});

@@ -54,6 +54,8 @@ Move AimAt(Vec3 point);
 Move AimAt(std::string object, Vec3 offset = {});
 // Presses the interact button as soon as a player could.
 Move Interact();
+// Taps the screen where the object shows: the tap-to-collect scripts take what is tapped.
+Move TapOn(std::string object);
 // Presses the button of the house's older fittings as soon as it shows.
 Move Use();
 // Presses the drop button: a ladder is put down where the player stands, leaning away; anything else is thrown.

@@ -34,5 +34,8 @@ const SolutionOf kLookAt{"LookAtRoom", []() -> List<Move> {
                                      WaitUntilFree()};
                          }};
 
+const SolutionOf kTap{"TapRoom",
+                      []() -> List<Move> { return {WaitUntilFree(), AimAt("BiscuitTin"), TapOn("BiscuitTin")}; }};
+
 }  // namespace
 }  // namespace career

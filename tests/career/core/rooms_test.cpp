@@ -14,6 +14,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/assistant.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -154,6 +155,37 @@ TEST(FittingsRoom, TheSuitcasesFollowUpMakesItTakeASecondBattery) {
     ASSERT_TRUE(PlayMoves(game, {career::Wait(1), SelectSlot(1), AimAt("BatteryCase"), Interact()}, 10));
     EXPECT_TRUE(full());
     EXPECT_TRUE(InLevel());
+}
+
+// Tapped, the biscuit tin rises off the island and is taken, and its collection brings the level-complete screen; a
+// second tap while it is on its way takes nothing more.
+TEST(TapRoom, ATappedTinIsTakenOnceAndWinsTheLevel) {
+    Driver game;
+    OpenTestRoom(game, "TapRoom");
+    const Ref<GameObject> tin = game.ObjectAt("BiscuitTin");
+    const float rest = tin->transform->Position().y;
+    const int coins = PreferenceManager::currentBalance();
+    ASSERT_TRUE(PlaySolution(game, 60));
+    ASSERT_TRUE(PlayMoves(game, {career::Wait(0.3f), TapOn("BiscuitTin")}, 2));
+    EXPECT_GT(tin->transform->Position().y, rest + 0.2f) << "it rises as it is taken";
+    ASSERT_TRUE(game.StepUntil([&] { return !tin->IsActive(); }, 2)) << "and is gone";
+    EXPECT_TRUE(InLevel());
+    ASSERT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 5));
+    EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50) << "paid once";
+}
+
+// The cup of coffee is out of reach from across the kitchen; tapped from beside the island, it is drunk and the
+// level-complete screen follows.
+TEST(TapRoom, TheCoffeeIsDrunkOnlyFromCloseByAndTheWinFollows) {
+    Driver game;
+    OpenTestRoom(game, "TapRoom");
+    const Ref<GameObject> cup = game.ObjectAt("CoffeeCup");
+    const Vec3 rest = cup->transform->Position();
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree(), AimAt("CoffeeCup"), TapOn("CoffeeCup"), career::Wait(1)}, 60));
+    EXPECT_TRUE(InLevel());
+    EXPECT_EQ(Distance(cup->transform->Position(), rest), 0) << "too far to drink";
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({17.3f, 0.3f, 24.7f}), AimAt("CoffeeCup"), TapOn("CoffeeCup")}, 30));
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 3));
 }
 
 // A player who stays put too long: once the level's count has run out, at a second a tick, Parvo leaves his work and
