@@ -1,3 +1,4 @@
+#include "career/content/camera_effects.hpp"
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
@@ -19,37 +20,24 @@ void Show(const Ref<GameObject>& target, bool shown) {
 
 }  // namespace
 
-// Tries the camera's spots in turn until one sees the robber, a door or nothing at all.
-class CamIntelligence : public Component {
-public:
-    List<Ref<Transform>> camPosArray;
-    Ref<Camera> cam;
-    int counter = 0;
-    int layerMask = -65793;  // every layer but 8 and 16
-
-    void CastRay() {
-        counter = 0;
-        RaycastFromPosition();
-    }
-    bool RaycastFromPosition() {
-        if (!cam || counter >= int(camPosArray.size())) return false;
-        while (true) {
-            const auto spot = camPosArray[counter];
-            if (spot) {
-                cam->transform->SetLocalPosition(spot->LocalPosition());
-                cam->transform->SetLocalRotation(spot->LocalRotation());
-            }
-            Constant::DebuggingLog(fmt::format("Feature camera tries spot {}", counter));
-            const auto hit = Physics::Raycast(cam->transform->Position(), cam->transform->Forward(), 500000,
-                                              LayerMask{std::uint32_t(layerMask)});
-            if (!hit) return true;
-            const auto& name = hit->collider->object->name;
-            if (name == "Parvo" || name == "ParvoPowerUpModel" || hit->collider->HasTag("Door")) return true;
-            if (counter + 1 >= int(camPosArray.size())) return true;
-            ++counter;
+bool CamIntelligence::RaycastFromPosition() {
+    if (!cam || counter >= int(camPosArray.size())) return false;
+    while (true) {
+        const auto spot = camPosArray[counter];
+        if (spot) {
+            cam->transform->SetLocalPosition(spot->LocalPosition());
+            cam->transform->SetLocalRotation(spot->LocalRotation());
         }
+        Constant::DebuggingLog(fmt::format("Feature camera tries spot {}", counter));
+        const auto hit = Physics::Raycast(cam->transform->Position(), cam->transform->Forward(), 500000,
+                                          LayerMask{std::uint32_t(layerMask)});
+        if (!hit) return true;
+        const auto& name = hit->collider->object->name;
+        if (name == "Parvo" || name == "ParvoPowerUpModel" || hit->collider->HasTag("Door")) return true;
+        if (counter + 1 >= int(camPosArray.size())) return true;
+        ++counter;
     }
-};
+}
 COMPONENT(CamIntelligence, Component, FIELDS(camPosArray, cam, counter, layerMask), ACTIONS(CastRay));
 
 // The chicken of the power-up: after a while it wanders the house with its own camera, and comes home again.
@@ -87,7 +75,7 @@ private:
             agent->SetEnabled(true);
             SendOn();
         }
-        if (FeatureSettings) FeatureSettings->featureCamera = HenCamera;
+        if (FeatureSettings) FeatureSettings->FeatureCam = HenCamera;
         Show(RawImagehen, true);
         Show(HenCamsecondary, true);
         if (const auto hud = LevelHud()) Show(hud->switchSecondaryCamBtn, false);
@@ -100,7 +88,7 @@ private:
         Show(RawImagehen, false);
         Show(HenCamsecondary, false);
         if (const auto hud = LevelHud()) Show(hud->switchSecondaryCamBtn, true);
-        if (FeatureSettings) FeatureSettings->featureCamera = FeatureCamera;
+        if (FeatureSettings) FeatureSettings->FeatureCam = FeatureCamera;
         if (secondaryCam) secondaryCam->cam = actualSecondaryCam;
         GoHome();
     }

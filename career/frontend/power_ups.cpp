@@ -1,5 +1,6 @@
 #include "career/frontend/power_ups.hpp"
 
+#include "career/content/camera_effects.hpp"
 #include "career/core/items.hpp"
 #include "career/core/level_items.hpp"
 #include "career/core/player/locomotion.hpp"
@@ -670,18 +671,45 @@ void SurpriseOfferManager::FeatureButtonInteractableOn() {
 
 // ---- The feature models ----
 
-void ParvoFeatureSettings::OnEnable() { Run(Play()); }
+void ParvoFeatureSettings::OnEnable() {
+    ended_ = false;
+    hudBack_ = false;
+    Run(Play());
+    Show(FeatureCam, true);
+    if (!FeatureCam) return;
+    if (const auto finder = FeatureCam->Get<CamIntelligence>()) {
+        finder->counter = 0;
+        finder->RaycastFromPosition();
+    } else if (viewFrom) {
+        FeatureCam->transform->SetPose(viewFrom->transform->Position(), viewFrom->transform->Rotation());
+    }
+}
+
+// Put away before its time (the level ends, the feature is cut short), it still gives the HUD back and ends.
+void ParvoFeatureSettings::OnDisable() {
+    if (ended_) return;
+    if (!hudBack_) GiveHudBack();
+    End();
+}
 
 Routine ParvoFeatureSettings::Play() {
-    if (featureCamera && viewFrom)
-        featureCamera->transform->SetPose(viewFrom->transform->Position(), viewFrom->transform->Rotation());
-    Show(featureCamera, true);
     co_yield Seconds(cameraTime);
-    Show(featureCamera, false);
+    GiveHudBack();
+    co_yield Seconds(endTime);
+    End();
+}
+
+void ParvoFeatureSettings::GiveHudBack() {
+    hudBack_ = true;
+    Show(FeatureCam, false);
     ShowHudAndTray(true);
     if (const auto line = InstructionsManager::instance) line->ShowCurrentInstruction();
-    co_yield Seconds(endTime);
+}
+
+void ParvoFeatureSettings::End() {
+    ended_ = true;
     if (const auto manager = SurpriseOfferManager::instance) manager->FeatureEnd(static_cast<int>(feature));
+    Show(FeatureCam, true);
 }
 
 // ---- The see-through mark ----
@@ -874,7 +902,7 @@ COMPONENT(SurpriseOfferManager, Component,
                  dunskShadow, parvoLineOfSight, dunskLineOfSight, offer, TutorialhandIcon, AppearBtnSound,
                  OfferBtnSound, OfferSound, boxOpenSound, boxCloseSound, TextureData, collisionPowerups, timerDuration),
           ACTIONS(FeatureReward, ThrowPlunger, RevealItem, CloseOffer));
-COMPONENT(ParvoFeatureSettings, Component, FIELDS(feature, featureCamera, viewFrom, cameraTime, endTime));
+COMPONENT(ParvoFeatureSettings, Component, FIELDS(feature, FeatureCam, viewFrom, cameraTime, endTime));
 COMPONENT(MarkerHandler, Component, FIELDS(minSize, maxSize, minDistance, maxDistance, timeForReveal));
 COMPONENT(ArrowThrower, Component,
           FIELDS(arrowPrefab, handTransform, autoAimRadius, enemyLayer, gravity, straightSpeed), ACTIONS(ThrowArrow));

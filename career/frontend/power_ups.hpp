@@ -143,13 +143,18 @@ private:
 class ParvoFeatureSettings : public Component {
 public:
     FeatureEnum feature = FeatureEnum::Glue;
-    Ref<GameObject> featureCamera;
-    Ref<GameObject> viewFrom;  // the robber's own view, which keeps clear of walls
+    Ref<GameObject> FeatureCam;  // with a CamIntelligence it finds its own spot; without, it takes viewFrom's
+    Ref<GameObject> viewFrom;    // the robber's own view, which keeps clear of walls
     float cameraTime = 10, endTime = 20;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     Routine Play();
+    void GiveHudBack();
+    void End();
+
+    bool ended_ = false, hudBack_ = false;
 };
 
 // On the player: throws the plunger from the hand at the nearest robber in reach.

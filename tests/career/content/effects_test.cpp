@@ -1,3 +1,4 @@
+#include "career/content/camera_effects.hpp"
 #include "career/content/dynamic_lights.hpp"
 #include "tests/support/scene.hpp"
 
@@ -143,6 +144,48 @@ TEST(CameraEffects, AChickenPutAwayMidWalkCleansUpAndWalksAgain) {
     EXPECT_TRUE(FindObject("/HenPicture")->ActiveSelf());
     StepSeconds(22);
     EXPECT_FALSE(FindObject("/HenPicture")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The feature view takes the first spot that sees Parvo or a door, or sees nothing; with only walls in view it stays on
+// the last; once past the list it answers no.
+TEST(CameraEffects, TheFeatureViewTakesTheFirstSpotThatSeesHim) {
+    LoadTestScene(R"(
+- {name: Wall, at: [0, 1, 3], BoxCollider: {size: [4, 2, 0.2]}}
+- {name: Parvo, at: [6, 1, 3], BoxCollider: {size: [0.8, 1.8, 0.8]}}
+- {name: Door, tag: Door, at: [-6, 1, 3], BoxCollider: {size: [1, 2, 0.2]}}
+- {name: Floor, layer: 8, at: [0, -0.5, 0], BoxCollider: {size: [40, 1, 40]}}
+- name: Rig
+  children:
+    - {name: View, Camera: {}, CamIntelligence: {cam: .}}
+    - {name: AtWall, at: [0, 1, 0]}
+    - {name: AtParvo, at: [6, 1, 0]}
+    - {name: AtDoor, at: [-6, 1, 0]}
+    - {name: AtSky, at: [0, 1, 0], rotate: [-60, 0, 0]}
+    - {name: AtGround, at: [12, 1, 0], rotate: [80, 0, 0]}
+)");
+    const auto finder = ComponentOf<CamIntelligence>("/Rig/View");
+    struct Case {
+        List<std::string> spots;
+        int chosen;
+    };
+    for (const Case& c :
+         {Case{{"AtWall", "AtParvo", "AtWall"}, 1}, Case{{"AtWall", "AtDoor"}, 1},
+          Case{{"AtWall", "AtSky", "AtParvo"}, 1}, Case{{"AtGround", "AtWall"}, 0}, Case{{"AtWall", "AtWall"}, 1}}) {
+        finder->camPosArray.clear();
+        for (const auto& spot : c.spots) finder->camPosArray.push_back(FindObject("/Rig/" + spot)->transform);
+        finder->counter = 0;
+        SCOPED_TRACE(c.spots[1]);
+        EXPECT_TRUE(finder->RaycastFromPosition());
+        EXPECT_EQ(finder->counter, c.chosen);
+        EXPECT_EQ(FindObject("/Rig/View")->transform->LocalPosition(),
+                  FindObject("/Rig/" + c.spots[c.chosen])->transform->LocalPosition());
+    }
+    finder->counter = 2;
+    EXPECT_FALSE(finder->RaycastFromPosition());
 }
 
 }  // namespace

@@ -132,6 +132,30 @@ TEST_F(PowerUps, AWatchedOfferGivesAButtonThatReplacesTheRobbersUntilTheFeatureE
     EXPECT_FALSE(RobbersHeld());
 }
 
+// The glue's view films Parvo from the first of its spots that sees him; put away before its time, the feature still
+// gives the HUD back and lets the robbers go.
+TEST_F(PowerUps, TheFeatureViewFindsParvoAndAFeatureCutShortStillEnds) {
+    auto& manager = Open();
+    OpenGlueBox();
+    game.Tap("LawnGlue/Box/Offer/Panel/Body/Buttons/WatchAd");
+    ASSERT_TRUE(game.StepUntil([&] { return Shown(manager.FeatureImage[0]); }));
+    game.Tap("PowerUpCanvas/Spot/Glue");
+    const auto model = manager.ParvoFeatureModels[0];
+    const auto view = model->transform->FindChild("View");
+    ASSERT_TRUE(view && Shown(view->object));
+    const auto hit = Physics::Raycast(view->Position(), view->Forward(), 100, LayerMask{std::uint32_t(-65797)});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->object->name, "ParvoPowerUpModel");
+    EXPECT_FALSE(Shown(manager.parvoGeo));
+
+    game.Step(2);
+    model->SetActive(false);
+    EXPECT_FALSE(manager.featureRunning);
+    EXPECT_TRUE(Shown(manager.parvoGeo));
+    EXPECT_FALSE(RobbersHeld());
+    EXPECT_TRUE(Shown(GameManager::Instance->HUD));
+}
+
 // A booster bought for coins waits on the stack under a feature earned after it, and its button comes back when the
 // feature's countdown ends.
 TEST_F(PowerUps, ABoughtBoosterComesBackOnTheHudOnceALaterFeatureHasCountedDown) {
