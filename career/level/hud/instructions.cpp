@@ -44,9 +44,15 @@ void InstructionsManager::ShowTextAtInstruction(std::string text) {
         if (auto guide = FootstepsGuideManager::instance; guide && guide->footstepsButton)
             guide->footstepsButton->SetActive(false);
     }
-    instructionsText->text.clear();
     typing_.Stop();
-    if (TrayShowing()) typing_ = Run(Vantrel_5::UtilityMethods::TypeProceduralText(instructionsText, text, hintTime));
+    // Typed while the controls are in view; set at once while a cinematic has them away, so that they come back with
+    // the new line and not an empty one.
+    if (!TrayShowing()) {
+        instructionsText->text = std::move(text);
+        return;
+    }
+    instructionsText->text.clear();
+    typing_ = Run(Vantrel_5::UtilityMethods::TypeProceduralText(instructionsText, text, hintTime));
 }
 
 bool InstructionsManager::TrayShowing() const {

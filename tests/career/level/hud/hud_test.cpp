@@ -104,6 +104,19 @@ TEST_F(CareerHud, ANewLevelsLineStartsFromItsOwnFirstInstruction) {
     EXPECT_EQ(line->instructionsText->text, "Put them on his chair");
 }
 
+// An instruction revealed while a cinematic has the controls away is there when they come back.
+TEST_F(CareerHud, AnInstructionRevealedDuringACinematicIsShownAfterIt) {
+    line->SetInstructions({"Take the polish", "Smear it on the telescope"});
+    line->ShowNextInstruction(0);
+    StepSeconds(1.2f);
+    hud->OffButtons();
+    line->ShowNextInstruction(1);
+    StepSeconds(1.2f);
+    hud->OnButtons();
+    StepSeconds(1.2f);
+    EXPECT_EQ(line->instructionsText->text, "Smear it on the telescope");
+}
+
 TEST_F(CareerHud, AHeldInstructionComesOutOnlyOnceAllItsPrerequisitesAre) {
     line->SetInstructions({"zero", "one", "two", "three"});
     auto queue = FindObject("/Hub")->Add<ContextsQueue>();
