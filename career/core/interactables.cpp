@@ -386,6 +386,10 @@ void DoorLiver::Bind(bool bound) {
     bound_ = bound;
 }
 
+void DoorLiver::OnStart() {
+    if (!interactionBtn && HUD::Instance) interactionBtn = HUD::Instance->interactionBtn;
+}
+
 void DoorLiver::OnTriggerEnter(Collider& other) {
     if (IsPlayerCam(other)) Bind(true);
 }

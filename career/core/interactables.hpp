@@ -212,7 +212,8 @@ private:
     Routine CheckCardState();
 };
 
-// A lever by a secret door: pulled with the interaction button, its panel tips and the door swings open.
+// A lever by a secret door: pulled with the interaction button (by default the HUD's button of the older fittings),
+// its panel tips and the door swings open.
 class DoorLiver : public Component {
 public:
     Ref<GameObject> secretDoor, panel, interactionBtn;
@@ -221,6 +222,7 @@ public:
     void openDoor();
 
 protected:
+    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

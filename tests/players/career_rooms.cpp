@@ -37,5 +37,10 @@ const SolutionOf kLookAt{"LookAtRoom", []() -> List<Move> {
 const SolutionOf kTap{"TapRoom",
                       []() -> List<Move> { return {WaitUntilFree(), AimAt("BiscuitTin"), TapOn("BiscuitTin")}; }};
 
+const SolutionOf kLever{"LeverRoom", []() -> List<Move> {
+                            return {WaitUntilFree(), WalkTo({18.3f, 0.3f, 20.7f}), AimAt(Vec3(19.83f, 1.25f, 20.95f)),
+                                    Use()};
+                        }};
+
 }  // namespace
 }  // namespace career

@@ -188,6 +188,22 @@ TEST(TapRoom, TheCoffeeIsDrunkOnlyFromCloseByAndTheWinFollows) {
     EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 3));
 }
 
+// Pulled with the older fittings' button, the lever beside the pantry cupboard tips down, and a second later the
+// cupboard's door swings open; the button is gone once it is pulled.
+TEST(LeverRoom, ThePulledLeverTipsAndThePantryDoorSwingsOpen) {
+    Driver game;
+    OpenTestRoom(game, "LeverRoom");
+    const Ref<GameObject> lever = game.ObjectAt("PantryLever/Pivot"), door = game.ObjectAt("Pantry/Door");
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_FALSE(game.ObjectAt("ActionButton")->IsActive());
+    game.Step(0.9f);
+    EXPECT_NEAR(Angle(lever, 0), -38, 2);
+    EXPECT_NEAR(Angle(door, 1), 0, 1) << "the door waits for the lever";
+    game.Step(1.2f);
+    EXPECT_NEAR(Angle(door, 1), 90, 1);
+    EXPECT_TRUE(InLevel());
+}
+
 // A player who stays put too long: once the level's count has run out, at a second a tick, Parvo leaves his work and
 // comes for him; he sees him, gives chase and catches him, and the catch is filmed before the level fails.
 TEST(HidingRoom, ARobberComesForAPlayerWhoHidesTooLongAndTheCatchIsFilmed) {
