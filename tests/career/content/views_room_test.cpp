@@ -1,3 +1,4 @@
+#include "services/constants/constant.hpp"
 #include "tests/support/room.hpp"
 
 namespace {
@@ -102,6 +103,38 @@ TEST_F(ViewsRoom, ThePaintTheFlashAndTheFlipBook) {
     EXPECT_EQ(pages.size(), 5u);
     EXPECT_FALSE(pages[0] == pages[1]);
     EXPECT_TRUE(pages[0] == pages[4]) << "four pages round";
+}
+
+}  // namespace
+
+namespace {
+
+// In the bend the robber's camera rig takes its place and turns to its angle; leaving, it goes back to its place. In
+// episode 5 the bend turns nothing, but leaving still puts the rig back.
+TEST_F(ViewsRoom, TheRobbersCameraTakesTheBendsAngle) {
+    const auto robber = At("/Robber");
+    const auto rig = At("/Robber/Rig")->transform;
+    struct Case {
+        int episode;
+        bool turns;
+    };
+    for (const Case c : {Case{1, true}, Case{5, false}}) {
+        Constant::currentEpisode = c.episode;
+        rig->SetLocalPosition({0, 0, 3});
+        robber->transform->SetPosition({-6.5f, 0, 4.5f});
+        game.Step(0.3f);
+        SCOPED_TRACE(c.episode);
+        if (c.turns) {
+            EXPECT_LT(Distance(rig->LocalPosition(), {0.5f, 0.3f, -1}), 1e-4f);
+            EXPECT_NEAR(rig->LocalEulerAngles().y, 60, 0.01f);
+        } else {
+            EXPECT_EQ(rig->LocalPosition(), Vec3(0, 0, 3));
+        }
+        robber->transform->SetPosition({-6.5f, 0, 1.5f});
+        game.StepFrames(2);
+        EXPECT_EQ(rig->LocalPosition(), Vec3(0, 0, 0));
+    }
+    Constant::currentEpisode = 1;
 }
 
 }  // namespace
