@@ -42,5 +42,8 @@ const SolutionOf kLever{"LeverRoom", []() -> List<Move> {
                                     Use()};
                         }};
 
+const SolutionOf kFade{"FadeRoom",
+                       []() -> List<Move> { return {WaitUntilFree(), WalkTo({16.2f, 0.3f, 25.2f}), Use()}; }};
+
 }  // namespace
 }  // namespace career

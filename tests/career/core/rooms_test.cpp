@@ -13,7 +13,9 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/robbers/assistant.hpp"
+#include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "engine/ui/image.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
 
@@ -202,6 +204,27 @@ TEST(LeverRoom, ThePulledLeverTipsAndThePantryDoorSwingsOpen) {
     game.Step(1.2f);
     EXPECT_NEAR(Angle(door, 1), 90, 1);
     EXPECT_TRUE(InLevel());
+}
+
+// The whistle's call blacks the screen out; while it is black Parvo is put at the foot of the stairs and the balloons
+// come on, then the screen comes back, and he walks to them and looks round, which wins the level.
+TEST(FadeRoom, TheCallFadesOutPutsParvoAtTheStairsAndFadesBackOnHisWin) {
+    Driver game;
+    OpenTestRoom(game, "FadeRoom");
+    const auto black = game.ObjectAt("Blackout/Black")->Get<Image>();
+    const Ref<GameObject> balloons = game.ObjectAt("NewelBalloons");
+    const auto parvo = GameManager::Instance->neighbourController[0];
+    ASSERT_TRUE(PlaySolution(game, 60));
+    ASSERT_TRUE(game.StepUntil([&] { return black->color.a >= 0.95f; }, 3)) << "the screen goes black";
+    EXPECT_GT(Distance(parvo->transform->Position(), {8.2f, 0.3f, 16.8f}), 1) << "still at his work";
+    EXPECT_FALSE(balloons->IsActive());
+    game.Step(0.1f);
+    EXPECT_LT(Distance(parvo->transform->Position(), {8.2f, 0.3f, 16.8f}), 0.1f) << "put by the stairs in the dark";
+    EXPECT_TRUE(balloons->IsActive());
+    ASSERT_TRUE(game.StepUntil([&] { return black->color.a <= 0; }, 3)) << "and the screen comes back";
+    const auto mover = parvo->wayPointMovement;
+    EXPECT_TRUE(mover->isDistracted);
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 30));
 }
 
 // A player who stays put too long: once the level's count has run out, at a second a tick, Parvo leaves his work and
