@@ -14,6 +14,7 @@
 #include "career/robbers/tasks.hpp"
 #include "career/robbers/way_point_movement.hpp"
 #include "engine/navigation/nav_agent.hpp"
+#include "engine/physics/queries.hpp"
 #include "engine/timeline/timeline.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
@@ -344,9 +345,19 @@ void boosterRobber::Play(boostManager::booster kind) {
 }
 
 void boosterRobber::OnEnable() {
-    // The robber's own view has found a spot clear of walls: the cut-scene is filmed from there.
-    if (boosterCam && originalCam)
-        boosterCam->transform->SetPose(originalCam->transform->Position(), originalCam->transform->Rotation());
+    // The robber's own view has found a spot clear of walls: the cut-scene is filmed from there. He may have walked on
+    // since it looked, so a wall now between his face and that spot brings the camera in before it.
+    if (boosterCam && originalCam) {
+        constexpr float kFace = 1.5f, kClearance = 0.25f;
+        Vec3 at = originalCam->transform->Position();
+        Quat turn = originalCam->transform->Rotation();
+        const Vec3 face = transform->Position() + kUp * kFace;
+        if (const auto wall = Physics::Linecast(face, at, Physics::kRayLayers, Physics::Triggers::Ignore)) {
+            at = face + Normalized(at - face) * std::max(kClearance, wall->distance - kClearance);
+            turn = LookRotation(face - at);
+        }
+        boosterCam->transform->SetPose(at, turn);
+    }
     Show(boosterCam, true);
     Show(originalCam, false);
 }

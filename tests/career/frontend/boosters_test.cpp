@@ -4,6 +4,7 @@
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "engine/physics/queries.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
@@ -100,6 +101,25 @@ TEST_F(Boosters, AFiredBoosterFreezesTheRobbersGivesPlayBackAndThenLetsThemResum
     EXPECT_TRUE(Shown(manager.parvoGeo));
     game.Step(3);
     EXPECT_GT(Distance(manager.Parvo->transform->Position(), parvo), 0.3f) << "Parvo walks on to his tasks";
+}
+
+// Parvo's own view looked for its spot before he walked on: a floor or wall now between them brings the cut-scene's
+// camera in front of it, or the split screen films the wall.
+TEST_F(Boosters, TheCutSceneFilmsTheRobberAndNotAWallBetweenThem) {
+    using namespace engine::Physics;
+    auto& manager = OpenWithOffer();
+    game.Tap("Balloons/Advert");
+    ASSERT_TRUE(game.StepUntil([&] { return manager.IsBoosterEquip; }));
+    const auto actor = manager.boosterParvo->Get<boosterRobber>();
+    const auto faceOf = [](const Ref<GameObject>& body) { return body->transform->Position() + kUp * 1.5f; };
+    const Vec3 above = faceOf(manager.Parvo) + Vec3{0, 4, 0};
+    ASSERT_TRUE(Linecast(faceOf(manager.Parvo), above, kRayLayers, Triggers::Ignore)) << "a ceiling over Parvo";
+    actor->originalCam->transform->SetPosition(above);
+    game.TapWhenReady("Booster/Button");
+    ASSERT_TRUE(Shown(manager.SplitPanel));
+    const Vec3 face = faceOf(manager.boosterParvo), view = actor->boosterCam->transform->Position();
+    EXPECT_FALSE(Linecast(face, view, kRayLayers, Triggers::Ignore));
+    EXPECT_GT(view.y, face.y) << "still from his view's side";
 }
 
 TEST_F(Boosters, APanelClosedAtOnceLeavesThePlayerFree) {
