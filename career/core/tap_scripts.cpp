@@ -30,7 +30,8 @@ void DetectionScript::OnStart() {
 }
 
 void DetectionScript::OnUpdate() {
-    if (!checkQuestionMarkCard && !FindWithTag(Constant::TAG::COLLECTABLE) && PreferenceManager::labColliderChecked) {
+    // The flag first: the search for what is left to collect is paid for only in the scenes that set it.
+    if (!checkQuestionMarkCard && PreferenceManager::labColliderChecked && !FindWithTag(Constant::TAG::COLLECTABLE)) {
         if (questionMarkCard) questionMarkCard->SetActive(true);
         checkQuestionMarkCard = true;
     }
