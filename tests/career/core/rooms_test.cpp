@@ -227,6 +227,23 @@ TEST(FadeRoom, TheCallFadesOutPutsParvoAtTheStairsAndFadesBackOnHisWin) {
     EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 30));
 }
 
+// Taken up and thrown, the mop knocks the stack of tins over on the island: a moment after the throw the stack is
+// gone and the tins lie on their sides, and the mop lies where it fell.
+TEST(ThrowRoom, TheThrownMopKnocksTheTinsOverOnTheIsland) {
+    Driver game;
+    OpenTestRoom(game, "ThrowRoom");
+    const Ref<GameObject> stack = game.ObjectAt("TinStack"), fallen = game.ObjectAt("FallenTins");
+    const Ref<GameObject> mop = game.ObjectAt("MopToThrow");
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_TRUE(stack->IsActive()) << "the tins stand a moment after the throw";
+    game.Step(0.7f);
+    EXPECT_FALSE(stack->IsActive());
+    EXPECT_TRUE(fallen->IsActive());
+    game.Step(1.5f);
+    EXPECT_LT(mop->transform->Position().y, 1) << "on the floor, out of the hands";
+    EXPECT_TRUE(InLevel());
+}
+
 // A player who stays put too long: once the level's count has run out, at a second a tick, Parvo leaves his work and
 // comes for him; he sees him, gives chase and catches him, and the catch is filmed before the level fails.
 TEST(HidingRoom, ARobberComesForAPlayerWhoHidesTooLongAndTheCatchIsFilmed) {
