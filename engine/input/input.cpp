@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kMouseAxisScale = 0.1f;
 constexpr std::array<std::string_view, static_cast<size_t>(Key::A)> kNamesBeforeLetters{
-    "space", "escape", "enter", "backspace", "delete", "tab", "shift", "left", "right", "up", "down"};
+    "space", "escape", "enter", "backspace", "delete", "tab", "shift", "left", "right", "up", "down", "plus"};
 
 input::InputView frameView, stepView;
 std::map<std::string, float, std::less<>> axesSetByControls;

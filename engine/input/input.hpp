@@ -10,7 +10,7 @@ namespace engine {
 
 // clang-format off
 enum class Key {
-    Space, Escape, Enter, Backspace, Delete, Tab, Shift, Left, Right, Up, Down,
+    Space, Escape, Enter, Backspace, Delete, Tab, Shift, Left, Right, Up, Down, Plus,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 // clang-format on

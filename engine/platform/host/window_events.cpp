@@ -22,6 +22,8 @@ std::optional<Key> KeyAt(SDL_Scancode place) {
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: return Key::Shift;
+        case SDL_SCANCODE_KP_PLUS:
+        case SDL_SCANCODE_EQUALS: return Key::Plus;  // the plus of the keypad, or the key that bears it
         default: return input::KeyNamed(SDL_GetScancodeName(place));
     }
 }
