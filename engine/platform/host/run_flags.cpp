@@ -13,8 +13,9 @@ constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
 
 constexpr const char* kAboutGame =
-    "Hijinks: a party tournament of mini-games against bots.\n"
-    "The mouse is a finger, WASD or the arrows move, Space jumps and Escape goes back.";
+    "Hijinks: a party tournament of mini-games against bots, and a career of pranks on two burglars.\n"
+    "The mouse is a finger, WASD or the arrows move, Space jumps and Escape goes back;\n"
+    "in a career level E presses the interact button, Shift runs, Q drops what is held and C crouches.";
 constexpr const char* kAboutDriver =
     "Runs Hijinks on a virtual clock, with no window and no sound.\n"
     "Reads one command a line and answers each with a line of JSON; the command 'help' lists them.";
