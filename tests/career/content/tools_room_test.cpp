@@ -78,4 +78,25 @@ TEST_F(ToolsRoom, TheWalkersPathIsDrawnAndTheLampFound) {
     EXPECT_EQ(finder->lightsInScene[0]->object->name, "Lamp");
 }
 
+// A pin laid on the board puts up the test HUD's hand button and taking it off puts it away; the gauge drains a
+// hundredth every hundredth of a second until it is empty.
+TEST_F(ToolsRoom, APinOnTheBoardShowsTheHandAndTheGaugeDrains) {
+    const auto pin = At("/Pin")->transform;
+    pin->SetPosition({-5, 0.3f, 0.5f});
+    game.StepFrames(2);
+    EXPECT_TRUE(Shown("/TestPanel/Hand"));
+    pin->SetPosition({-5, 0.3f, -1.5f});
+    game.StepFrames(2);
+    EXPECT_FALSE(Shown("/TestPanel/Hand"));
+
+    const auto fill = At("/TestPanel/Gauge/Fill")->Get<Image>();
+    game.Tap("DrainButton");
+    game.Step(0.5f);
+    EXPECT_GT(fill->fill, 0.2f);
+    EXPECT_LT(fill->fill, 0.8f);
+    game.Step(1.5f);
+    EXPECT_LE(fill->fill, 0.001f);
+    EXPECT_GT(fill->fill, -0.01f);
+}
+
 }  // namespace
