@@ -156,6 +156,32 @@ TEST_F(PowerUps, TheFeatureViewFindsParvoAndAFeatureCutShortStillEnds) {
     EXPECT_TRUE(Shown(GameManager::Instance->HUD));
 }
 
+// Seven seconds into the chicken feature Parvo's hen sets off through the ground floor, filmed by its own camera, and
+// it is home again before the feature ends.
+TEST_F(PowerUps, TheChickenWandersWithItsOwnCameraAndComesHome) {
+    auto& manager = Open();
+    for (const auto& box : GameManager::Instance->powerUpsHandler->powerUpObjects)
+        if (box->feature == FeatureEnum::Chicken) box->OnTriggerEnterBox();
+    game.TapWhenReady("LawnChicken/Box/Offer/Panel/Body/Buttons/WatchAd", 10);
+    game.TapWhenReady("PowerUpCanvas/Spot/Chicken", 10);
+    const auto model = manager.ParvoFeatureModels[static_cast<int>(FeatureEnum::Chicken)];
+    ASSERT_TRUE(Shown(model));
+    const auto hen = model->transform->FindChild("Body");
+    const auto henView = model->transform->FindChild("HenView")->object;
+    const Vec3 home = hen->Position();
+    game.Step(6.9f);
+    EXPECT_LT(Distance(hen->Position(), home), 1e-3f);
+    EXPECT_FALSE(Shown(henView));
+    game.Step(1.6f);
+    EXPECT_TRUE(Shown(henView));
+    EXPECT_FALSE(Shown(model->transform->FindChild("View")->object));
+    EXPECT_GT(Distance(hen->Position(), home), 0.5f) << "it walks";
+    EXPECT_LT(Distance(henView->transform->Position(), hen->Position()), 5.0f) << "its camera keeps up";
+    game.Step(20.55f);
+    EXPECT_LT(Distance(hen->Position(), home), 0.3f) << "home at 29 s";
+    ASSERT_TRUE(game.StepUntil([&] { return !manager.featureRunning; }, 3));
+}
+
 // A booster bought for coins waits on the stack under a feature earned after it, and its button comes back when the
 // feature's countdown ends.
 TEST_F(PowerUps, ABoughtBoosterComesBackOnTheHudOnceALaterFeatureHasCountedDown) {
