@@ -56,7 +56,9 @@ std::vector<Touch> FindOverlaps() {
             // Of two that changed, the earlier has made the test already, unless the other was never near its way.
             const bool tested =
                 other->changed && other->serial <= proxy->serial && Intersect(other->Swept(), proxy->bounds);
-            if (!tested && Counts(*proxy, *other) && Overlap(*proxy, *other))
+            // Layers kept apart are not tested at all: a volume that meets nothing costs nothing as it moves. A
+            // rule or a layer changed later is seen once one of the two moves again.
+            if (!tested && Counts(*proxy, *other) && LayersMeet(*proxy, *other) && Overlap(*proxy, *other))
                 known.push_back({proxy->collider, other->collider});
         }
     }

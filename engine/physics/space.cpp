@@ -161,6 +161,10 @@ List<Ref<IgnoredLayers>>& LayerRules() { return TheSpace().rules; }
 bool CanMeet(const Proxy& a, const Proxy& b) {
     if (a.objectId == b.objectId || (a.body && a.body == b.body) || (a.family && a.family == b.family)) return false;
     if (!a.ignored.empty() && a.ignored.Contains(b.collider)) return false;
+    return LayersMeet(a, b);
+}
+
+bool LayersMeet(const Proxy& a, const Proxy& b) {
     return std::ranges::none_of(LayerRules(), [&](const Ref<IgnoredLayers>& rule) {
         const int first = a.collider.object->layer, second = b.collider.object->layer;
         return (rule->layers.Has(first) && rule->against.Has(second)) ||

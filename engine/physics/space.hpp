@@ -62,5 +62,7 @@ std::vector<Proxy*> Along(Vec3 from, Vec3 to);
 List<Ref<IgnoredLayers>>& LayerRules();
 // False for colliders of one object or one body, and for ignored pairs and layers.
 bool CanMeet(const Proxy& a, const Proxy& b);
+// False where the scene's layer rules keep the two apart.
+bool LayersMeet(const Proxy& a, const Proxy& b);
 
 }  // namespace engine::physics

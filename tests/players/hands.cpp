@@ -24,7 +24,13 @@ void Hands::Release() { free_.Lift(); }
 void Hands::SetHolding(bool holding) { holding ? Hold(ShareOfScreen(0.6f, 0.55f)) : Release(); }
 
 void Hands::PushStick(Vec2 value) {
-    const Ref<Joystick> stick = Find<Joystick>();
+    // The search walks the whole scene: the stick found is kept while it stays in play, and while there is none (the
+    // controls put away) it is looked for again only every tenth frame.
+    if ((!stick_ || !stick_->object->IsActive()) && searchWait_-- <= 0) {
+        stick_ = Find<Joystick>();
+        searchWait_ = stick_ ? 0 : 10;
+    }
+    const Ref<Joystick> stick = stick_ && stick_->object->IsActive() ? stick_ : nullptr;
     if (!stick) return thumb_.Lift();
     if (thumb_.at && !stick->IsTouched()) {
         // A touch that follows a lift at once arrives a frame late, so it is given that long before a new try.

@@ -39,4 +39,6 @@ private:
     Finger free_{1}, thumb_{2};
     Vec2 stickCenter_;
     bool thumbMissed_ = false;
+    Ref<Joystick> stick_;
+    int searchWait_ = 0;
 };
