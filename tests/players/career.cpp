@@ -148,6 +148,13 @@ bool HeistEnded(const char* screen) {
 
 bool InLevel() { return (Scenes::ActiveName() == "GamePlay" || InHeist()) && GameManager::Instance; }
 
+std::string LevelBuilt() {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    return hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject
+               ? hub->levelSpawner->currentLevelObject->Name()
+               : "";
+}
+
 bool AtLevelComplete() {
     if (HeistEnded("/GotAway")) return true;
     return Scenes::ActiveName() == Constant::SCENE::IntermediateToGameplay_ForLevelCompleteandLevelFail &&

@@ -35,6 +35,8 @@ void OpenHeist(Driver& game);
 // Whether a career level or the heist is being played, and how it ended: at its level-complete or level-fail screen,
 // or the heist's own.
 bool InLevel();
+// The name of the level template that the level spawner built, or nothing.
+std::string LevelBuilt();
 bool AtLevelComplete();
 bool AtLevelFail();
 

@@ -123,13 +123,6 @@ TEST(CareerStory, AnEpisodesStoryIsPagedOnItsFirstLevelAndNotToldOnceItIsWon) {
 
 namespace {
 
-std::string LevelBuilt() {
-    const GameManager* hub = GameManager::Instance.Pointer();
-    return hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject
-               ? hub->levelSpawner->currentLevelObject->Name()
-               : "";
-}
-
 // Plays the level's solution until the player is in the kitchen, then walks up to Parvo until he has caught the
 // player and the escape screen is up.
 void WalkIntoParvo(Driver& game, std::unique_ptr<career::Script>& solution) {
@@ -166,7 +159,7 @@ TEST(CareerLevelFlow, PauseResumeRestartThenCaughtEscapedAndCaughtAgain) {
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
     game.TapWhenReady("Continue", 40);
     ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
-    EXPECT_EQ(LevelBuilt(), "WaxedKitchenLevel(Clone)");
+    EXPECT_EQ(career::LevelBuilt(), "WaxedKitchenLevel(Clone)");
 
     std::unique_ptr<career::Script> solution;
     WalkIntoParvo(game, solution);
@@ -246,7 +239,7 @@ namespace {
 TEST(CareerLessons, TheFirstLevelsLessonsLeadByTheirHandsAndDoNotReturnAfterARestart) {
     Driver game;
     career::OpenLevel(game, 1, 1);
-    EXPECT_EQ(LevelBuilt(), "MovieNightTutorial(Clone)");
+    EXPECT_EQ(career::LevelBuilt(), "MovieNightTutorial(Clone)");
     ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 40));
     ASSERT_TRUE(game.StepUntil([] { return Shown("/HUD/HUDItems/Stick/Pointer"); }, 10));
     EXPECT_TRUE(game.StepUntil([&] { return game.Sees("Push the stick to walk up to the front door."); }, 6));
@@ -261,7 +254,7 @@ TEST(CareerLessons, TheFirstLevelsLessonsLeadByTheirHandsAndDoNotReturnAfterARes
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
     game.TapWhenReady("Continue", 40);
     ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
-    EXPECT_EQ(LevelBuilt(), "MovieNightLevel(Clone)");
+    EXPECT_EQ(career::LevelBuilt(), "MovieNightLevel(Clone)");
     game.Step(3);
     EXPECT_FALSE(Shown("/HUD/HUDItems/Stick/Pointer"));
     EXPECT_FALSE(Vantrel_5::TutorialsHandler::instance);

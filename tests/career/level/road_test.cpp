@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string LevelBuilt() {
-    const GameManager* hub = GameManager::Instance.Pointer();
-    return hub && hub->levelSpawner && hub->levelSpawner->currentLevelObject
-               ? hub->levelSpawner->currentLevelObject->Name()
-               : "";
-}
-
 TEST(CareerRoad, TheLevelIsBuiltBehindTheObjectiveScreenWhileGameTimeStandsStill) {
     Driver game;
     career::MarkFirstRunDone();
@@ -24,7 +17,7 @@ TEST(CareerRoad, TheLevelIsBuiltBehindTheObjectiveScreenWhileGameTimeStandsStill
     game.TapWhenReady("Episode1");
     game.TapWhenReady("Level1");
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "MovieNightTutorial(Clone)");  // a first play is the lesson
+    EXPECT_EQ(career::LevelBuilt(), "MovieNightTutorial(Clone)");  // a first play is the lesson
     EXPECT_TRUE(Vantrel_5::LoadingScreen::instance);
     ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("Continue"); }));
     EXPECT_EQ(Time::Scale(), 0);
@@ -45,7 +38,7 @@ TEST(CareerRoad, AWonLevelPaysOpensTheNextAndNextPlaysIt) {
     EXPECT_EQ(PreferenceManager::currentBalance(), coins + 50);
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 2);
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "CookieJarTutorial(Clone)");
+    EXPECT_EQ(career::LevelBuilt(), "CookieJarTutorial(Clone)");
 }
 
 TEST(CareerRoad, AFailedLevelOffersRetrySkipAndHome) {
@@ -56,14 +49,14 @@ TEST(CareerRoad, AFailedLevelOffersRetrySkipAndHome) {
     EXPECT_TRUE(game.StepUntilSeen("CAUGHT"));
     game.TapWhenReady("Retry");
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "CookieJarTutorial(Clone)") << "the lesson was left before its first step was done";
+    EXPECT_EQ(career::LevelBuilt(), "CookieJarTutorial(Clone)") << "the lesson was left before its first step was done";
     game.TapWhenReady("Continue");
     ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
     HUD::Instance->LevelFailed(0, LevelFailCase::PrankFailed);
     ASSERT_TRUE(game.StepUntilScene(Constant::SCENE::IntermediateToGameplay_ForLevelCompleteandLevelFail));
     game.TapWhenReady("Skip");
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
-    EXPECT_EQ(LevelBuilt(), "WaxedKitchenLevel(Clone)");
+    EXPECT_EQ(career::LevelBuilt(), "WaxedKitchenLevel(Clone)");
     EXPECT_EQ(PreferenceManager::getLevelLockingIndexEP(1), 2) << "skipping opens no level";
     game.TapWhenReady("Continue");
     ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));

@@ -92,17 +92,9 @@ Area InCanvas(const ui::Control& control) {
 
 // A tournament round opens with the game's briefing card at the side, which stays a moment into play. On a 4:3 screen,
 // the narrowest the game is made for, it covers none of the game's own words or buttons.
-class EveryGameAtFourToThree : public testing::TestWithParam<GameName> {
-protected:
-    Driver game{{.width = 1024, .height = 768}};
-};
-
-TEST_P(EveryGameAtFourToThree, TheRoundsBriefingCoversNoWordsOrButtonsOfTheGame) {
-    const List<RoundsData> rows = Resources::Load<Tournament_RoundsSO>("Party/Rounds")->totalRounds;
-    int round = 1;
-    while (round <= rows.Count() && !rows[round - 1].sceneToLoad.Contains(GetParam())) ++round;
-    if (round > rows.Count()) GTEST_SKIP() << "a game of practice only";
-    OpenRound(game, round, GetParam());
+void ExpectTheBriefingClearAtFourToThree(Driver& game, int round, GameName name) {
+    OpenRound(game, round, name);
+    ASSERT_EQ(Scenes::ActiveName(), EnumName(name));
     int cards = 0;  // looks at the game's rules, on the briefing or on the game's own start panel
     for (float second = 0; second < 12; second += 0.25f) {
         Autoplay(game, Style::Idle, 0.25f);
@@ -127,9 +119,22 @@ TEST_P(EveryGameAtFourToThree, TheRoundsBriefingCoversNoWordsOrButtonsOfTheGame)
     EXPECT_GT(cards, 0) << "the rules never showed";
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGameAtFourToThree, testing::ValuesIn(GamesWithPlayers()),
-                         [](const auto& info) { return EnumName(info.param); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGameAtFourToThree);
+// Each game that a tournament round draws, in the first round that draws it.
+TEST(EveryTournamentGameAtFourToThree, TheRoundsBriefingCoversNoWordsOrButtonsOfTheGame) {
+    Driver game{{.width = 1024, .height = 768}};
+    List<std::pair<int, GameName>> firstRounds;
+    const List<RoundsData> rows = Resources::Load<Tournament_RoundsSO>("Party/Rounds")->totalRounds;
+    for (int round = 1; round <= rows.Count(); ++round)
+        for (const GameName name : rows[round - 1].sceneToLoad)
+            if (std::ranges::none_of(firstRounds, [&](const auto& seen) { return seen.second == name; }))
+                firstRounds.Add({round, name});
+    ASSERT_FALSE(firstRounds.empty());
+    for (const auto& [round, name] : firstRounds) {
+        SCOPED_TRACE(EnumName(name));
+        ExpectTheBriefingClearAtFourToThree(game, round, name);
+        if (HasFailure()) break;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(, EveryGame, testing::ValuesIn(GamesWithPlayers()),
                          [](const auto& info) { return EnumName(info.param); });
