@@ -58,17 +58,26 @@ PowerUpsHandler* Handler() {
     return hub ? hub->powerUpsHandler.Pointer() : nullptr;
 }
 
-// The box that opens when the player uses it with the crosshair, as a prop used where it stands.
-class PowerUpBoxInteractable : public Vantrel_5::EnvironmentInteractable {
+}  // namespace
+
+// The power-up box used with the crosshair: a prop fixed where it stands, which opens its offer when pressed.
+class BoxInteractable : public Vantrel_5::EnvironmentInteractable {
 public:
-    Ref<SurpriseOfferCollider> box;
+    Ref<AudioSource> Sound;
+    Ref<GameObject> EnabledObject;
+    bool isTapEnabled = false;
 
     void OnInteraction() override {
-        if (box) box->OnTriggerEnterBox();
+        if (FootstepsGuideManager::instance)
+            FootstepsGuideManager::instance->DisableUsedFootsteps(
+                islevelItem, footStepTargetTransform ? footStepTargetTransform : object);
+        InteractableItem::OnInteraction();
+        if (Sound) Sound->Play();
+        Show(EnabledObject, !isTapEnabled);
+        isTapEnabled = !isTapEnabled;
+        if (const auto box = Get<SurpriseOfferCollider>()) box->OnTriggerEnterBox();
     }
 };
-
-}  // namespace
 
 // ---- The player and the robbers while an offer or the lesson holds the game ----
 
@@ -98,14 +107,11 @@ void SurpriseOfferManager::ToggleSight(bool on) {
 
 void SurpriseOfferCollider::OnCreate() {
     box = object->Get<engine::Collider>();
-    const auto item = object->Get<PowerUpBoxInteractable>();
-    if (item) item->box = this;
-    interaction = item.As<Component>();
+    interaction = object->Get<BoxInteractable>().As<Component>();
 }
 
 void SurpriseOfferCollider::OnStart() {
-    if (const auto item = interaction.As<PowerUpBoxInteractable>())
-        item->isInteractable = Constant::PowerUpBoxesInteractive;
+    if (const auto item = interaction.As<BoxInteractable>()) item->isInteractable = Constant::PowerUpBoxesInteractive;
 }
 
 void SurpriseOfferCollider::OnUpdate() {
@@ -891,7 +897,7 @@ void AdvancedArrowShooter::ArrowSticker::OnCollisionEnter(const Collision& colli
     transform->SetRotation(LookRotation(-collision.normal));
 }
 
-COMPONENT(PowerUpBoxInteractable, Vantrel_5::EnvironmentInteractable);
+COMPONENT(BoxInteractable, Vantrel_5::EnvironmentInteractable, FIELDS(Sound, EnabledObject, isTapEnabled));
 COMPONENT(SurpriseOfferCollider, Component,
           FIELDS(feature, BoxParent, boxParticals, canvasshow, OfferImage, WatchAdNoThanksBtn, FeatureImageBG,
                  FeatureTimerImage, turnOffObjects, StopperObject, loolAtItems, refillTime, returnTime),

@@ -16,6 +16,7 @@
 #include "engine/platform/screen.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "tests/career/core/room.hpp"
 #include "tests/players/career.hpp"
 
 namespace {
@@ -327,6 +328,25 @@ TEST_F(PowerUps, TheAutomaticOfferPicksAShownBoxAfterItsDelay) {
     game.Step(Constant::AutoPowerUpUITime * 2);
     EXPECT_FALSE(handler->CheckAnyUiEnable());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A box's own light comes on with its first use and goes off with its second, each use sounding its chime.
+TEST(PowerUpBox, EachUseTurnsItsLightAndSoundsItsChime) {
+    LoadRoom(R"(
+- {name: Glow, active: false}
+- {name: Box, at: [0, 1.5, 2], BoxCollider: {size: 0.3, trigger: true}, AudioSource: {clip: Sounds/Bell, playOnEnable: false}, BoxInteractable: {Sound: ., EnabledObject: /Glow}}
+)");
+    const auto chime = ComponentOf<AudioSource>("Box");
+    for (const bool lit : {true, false}) {
+        chime->Stop();
+        LookAt({0, 1.5f, 2});
+        StepSeconds(0.2f);
+        InteractButton()->clicked();
+        EXPECT_EQ(FindObject("/Glow")->ActiveSelf(), lit);
+        EXPECT_TRUE(chime->IsPlaying());
+        LookAt({0, 5, -5});
+        StepSeconds(0.2f);
+    }
 }
 
 // Each feature, earned from its box in the yard and used from its button in a level.
