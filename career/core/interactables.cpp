@@ -130,6 +130,12 @@ void TurnPivotTo(Vec3 point, float yaw) {
 }
 }  // namespace
 
+void ToolCollectionTutorial::OnStart() {
+    if (!interactionBtn && HUD::Instance && HUD::Instance->interactButton)
+        interactionBtn = HUD::Instance->interactButton->object;
+    ToolCollection::OnStart();
+}
+
 void ToolCollectionTutorial::OnTriggerEnter(Collider& other) {
     Interactable::OnTriggerEnter(other);
     if (!IsPlayerCam(other) || kCollectTutorial.Get() != 0) return;
@@ -156,13 +162,18 @@ void ActionOnBecameVisible::OnStart() {
     if (const auto manager = FindWithTag(Constant::TAG::MANAGER)) gameManager = manager->Get<GameManager>();
 }
 
+// Seen means drawn: its own renderer is on and the middle of what it draws is inside the main camera's view.
 void ActionOnBecameVisible::OnUpdate() {
     const auto camera = Camera::Main();
+    const auto renderer = Get<Renderer>();
     if (!camera) return;
-    const Vec3 seen = camera->WorldToScreen(transform->Position());
-    const Vec4 rect = camera->PixelRect();
-    const bool visible =
-        seen.z > 0 && seen.x >= rect.x && seen.x <= rect.x + rect.z && seen.y >= rect.y && seen.y <= rect.y + rect.w;
+    bool visible = false;
+    if (renderer && renderer->IsEnabled()) {
+        const Vec3 seen = camera->WorldToScreen(renderer->WorldBounds().Center());
+        const Vec4 rect = camera->PixelRect();
+        visible = seen.z > 0 && seen.x >= rect.x && seen.x <= rect.x + rect.z && seen.y >= rect.y &&
+                  seen.y <= rect.y + rect.w;
+    }
     if (visible && !visible_) {
         if (shouldEnableTarget && target) target->SetActive(true);
         PerformAction();

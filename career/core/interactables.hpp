@@ -66,7 +66,8 @@ protected:
 };
 
 // The first level's pickup that teaches collecting: coming near turns the player to it and holds them still; taking it
-// starts the lesson on looking round, which `ActionAfterRotateTutorial` ends once `target` comes into view.
+// starts the lesson on looking round, which `ActionAfterRotateTutorial` ends once `target` comes into view. Unless it
+// names a button it is bound to the HUD's hand, which takes the item that the lesson is about.
 class ToolCollectionTutorial : public ToolCollection {
 public:
     Ref<Renderer> target;
@@ -76,6 +77,7 @@ public:
     void ActionForRotateTutorial();
 
 protected:
+    void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

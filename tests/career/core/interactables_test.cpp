@@ -154,13 +154,17 @@ TEST(GhostPaper, ThePrankNeedsItsKeyAndArmsThePointsItsKeySays) {
 
 namespace {
 
-// The look-round lesson ends when its mark comes into view, once.
+// The look-round lesson ends when its mark comes into view, once; a mark whose renderer is off is not seen.
 TEST(Tutorials, TheLookRoundLessonEndsWhenItsMarkComesIntoView) {
     LoadRoom(R"(
 - {name: Shown, active: false}
-- {name: Mark, at: [0, 1.5, -4], ActionAfterRotateTutorial: {shouldEnableTarget: true, target: /Shown}}
+- {name: Mark, at: [0, 1.5, -4], Model: {enabled: false, parts: [{sphere: 0.2}]}, ActionAfterRotateTutorial: {shouldEnableTarget: true, target: /Shown}}
 )");
+    LookAt({0, 1.5f, -4});
+    StepFrames(2);
+    EXPECT_FALSE(FindObject("/Shown")->IsActive()) << "drawn by nothing";
     LookAt({0, 1.5f, 4});
+    FindObject("/Mark")->Get<Renderer>()->SetEnabled(true);
     StepFrames(2);
     EXPECT_FALSE(FindObject("/Shown")->IsActive());
     LookAt({0, 1.5f, -4});

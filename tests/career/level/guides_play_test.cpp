@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
 #include "career/level/game_manager.hpp"
@@ -259,6 +260,51 @@ TEST(CareerLessons, TheFirstLevelsLessonsLeadByTheirHandsAndDoNotReturnAfterARes
     EXPECT_FALSE(Shown("/HUD/HUDItems/Stick/Pointer"));
     EXPECT_FALSE(Vantrel_5::TutorialsHandler::instance);
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
+
+}  // namespace
+
+namespace {
+
+// At the hall console the view turns to the pins and the player stands still; the hand takes the pins and the ring
+// round them, and the look-round tip follows, with the feet still held until the player turns to the ring before the
+// living room's door. The level is then played to its win.
+TEST(CareerLessons, TheFirstLevelTurnsThePlayerToThePinsAndAsksForALookRoundAfterThem) {
+    Driver game;
+    career::OpenLevel(game, 1, 1);
+    ASSERT_EQ(career::LevelBuilt(), "MovieNightTutorial(Clone)");
+    const Ref<GameObject> ring = game.ObjectAt("PinsRing"), tip = game.ObjectAt("/HUD/HUDItems/RotateTip");
+    const auto player = [] { return GameManager::Instance->player->transform->Position(); };
+    ASSERT_TRUE(career::PlayMoves(
+        game,
+        {career::WaitUntilFree(), career::UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
+         career::WalkTo({8.6f, 0, 12.6f}, 0.35f), career::AimAt("/Doors/Door27"), career::OpenDoor(27),
+         career::WalkTo({8.6f, 0.3f, 16.2f}, 0.35f), career::WalkInto({7.9f, 0.3f, 19.4f})},
+        90));
+    ASSERT_TRUE(ring->IsActive());
+    game.Step(1.2f);
+    const Vec3 pins = game.ObjectAt("PushPinsL1")->transform->Position();
+    const auto camera = Camera::Main()->transform;
+    EXPECT_GT(Dot(camera->Forward(), Normalized(pins - camera->Position())), 0.995f) << "the view is on the pins";
+    const Vec3 held = player();
+    ASSERT_TRUE(career::PlayMoves(game, {career::Interact()}, 5));
+    EXPECT_LT(Distance(player(), held), 0.05f) << "the feet are held";
+    game.Step(1.6f);
+    EXPECT_FALSE(ring->IsActive()) << "the ring is taken with the pins";
+    EXPECT_TRUE(Find<Vantrel_5::ItemsHolder>()->HasItemInHand(ItemName::NEEDLE));
+    ASSERT_TRUE(game.StepUntil([&] { return tip->IsActive(); }, 1)) << "the look-round lesson";
+    EXPECT_TRUE(game.ObjectAt("DoorMark")->Get<Renderer>()->IsEnabled());
+    ASSERT_TRUE(career::PlayMoves(game, {career::AimAt("DoorMark")}, 10));
+    EXPECT_TRUE(game.StepUntil([&] { return !tip->IsActive(); }, 1));
+    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({7.8f, 0.3f, 17}, 0.35f)}, 10)) << "free to walk again";
+    EXPECT_TRUE(career::PlayMoves(
+        game,
+        {career::AimAt("/Doors/Door0"), career::OpenDoor(0), career::WalkTo({6, 0.3f, 17.6f}),
+         career::WalkTo({6.1f, 0.3f, 18.5f}), career::AimAt("Armchair"), career::Interact(),
+         career::WalkTo({7.8f, 0.3f, 17}), career::WalkTo({8.6f, 0.3f, 15.2f}), career::WalkTo({8.6f, 0, 11})},
+        90));
+    EXPECT_FALSE(game.ObjectAt("DoorMark")->IsActive()) << "the ring goes once the player is through";
+    EXPECT_TRUE(game.StepUntil([] { return career::AtLevelComplete(); }, 30));
 }
 
 }  // namespace
