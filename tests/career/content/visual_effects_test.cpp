@@ -60,13 +60,16 @@ TEST_F(EffectsRoom, TheRoomsEffectsKeepTheirTimes) {
     ExpectNear(box->LocalScale(), Vec3(1.6f));
 }
 
-// The flash's border comes at 2 s, the white is full 0.2 s later, and is gone again 0.8 s after the border.
+// The flash's border comes at 2 s, the white is full 0.2 s later, and is gone again 0.8 s after the border; the
+// border is put away with it.
 TEST_F(EffectsRoom, TheFlashRisesHoldsAndFades) {
     game.Tap("OpenFlash");
     const auto white = At("/Screen/Flash/White")->Get<Image>();
     EXPECT_NEAR(SecondsUntil([&] { return Shown("/Screen/Flash/Border"); }), 2, 0.1f);
     EXPECT_NEAR(SecondsUntil([&] { return white->color.a >= 1; }), 0.2f, 0.05f);
     EXPECT_NEAR(SecondsUntil([&] { return white->color.a <= 0; }), 0.6f, 0.05f);
+    game.Step(0.5f);
+    EXPECT_FALSE(Shown("/Screen/Flash"));
 }
 
 // The film runs its four pictures round every 0.1 s, and goes on from the next one after a stop.
