@@ -558,6 +558,9 @@ bool Script::Play(Hands& hands) {
             fmt::print(stderr, "move {} done at {:.1f}, {:.1f}, {:.1f} t={:.1f}\n", next_, at.x, at.y, at.z,
                        Time::Now());
         }
+        // With CAREER_SHOTS naming a folder, the picture as each move ends is kept there, to look a level over.
+        if (const char* shots = std::getenv("CAREER_SHOTS"))
+            hands.game.Shot(std::filesystem::path(shots) / fmt::format("move-{:02}.png", next_));
     }
     if (std::getenv("CAREER_TRACE") && GameManager::Instance) {
         static float lastSeen = 0;
