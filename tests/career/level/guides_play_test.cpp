@@ -212,11 +212,11 @@ TEST(CareerStock, ABoughtItemGoesIntoTheTrayAndBackIntoTheStockOnAFail) {
 
 namespace {
 
-// In the soap soup level the flying offer brings the level's item for an advert: one tap, one item in the tray, and
+// In a one-item prank the flying offer brings the level's item for an advert: one tap, one item in the tray, and
 // no second offer of it; the level is then won with it from the hand.
 TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
     Driver game;
-    career::OpenLevel(game, 1, 5);
+    career::OpenTestRoom(game, "FlyingOfferRoom");
     ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
     const ItemName item = FindObject("PrankItem")->Get<Vantrel_5::ItemCollection>()->itemName;
     game.TapWhenReady("FlyingInventory/Offer", 25);

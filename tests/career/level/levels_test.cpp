@@ -167,6 +167,15 @@ TEST(CareerLevelHousePieces, TheBasementDoorIsShutAndTheHallLitInOtherLevels) {
     EXPECT_TRUE(game.ObjectAt("/LevelPieces/HallLamp")->Get<PointLight>()->IsEnabled());
 }
 
+// In level 8 the porch's mat makes way for the level's own, which hides the drawer key.
+TEST(CareerLevelHousePieces, TheHouseMatMakesWayForTheLevelsOwnInLevelEight) {
+    Driver game;
+    career::OpenLevel(game, 1, 8);
+    EXPECT_FALSE(game.ObjectAt("/Furniture/FrontYard/DoorMat")->IsActive());
+    EXPECT_TRUE(game.ObjectAt("MatHolder/Mat")->IsActive());
+    EXPECT_FALSE(game.ObjectAt("CabinetKeyL8")->IsActive());
+}
+
 // In level 9 the hall is dark: its lamp is off while the player wires the doorbell.
 TEST(CareerLevelHousePieces, TheHallLampIsOffInLevelNine) {
     Driver game;
