@@ -85,10 +85,10 @@ const std::initializer_list<const char*> kOneItemPranks{
     "FieryToothpasteLevel", "MouseGuestLevel",  "BirthdayBangLevel", "SmokeOutLevel",    "BeeHomeLevel",
     "StickyBathLevel",      "FakeWeightsLevel", "SpiderRemoteLevel", "FullMoonLevel",    "PunchPresentLevel",
     "TurkeyLevel",          "HairdoLevel",      "LongNapLevel",      "WellDoneLevel",    "ItchyTowelLevel",
-    "ConcreteBootsLevel",   "MonkeyBoxLevel",   "FlareLevel",        "LoveLettersLevel", "RedRoseLevel",
-    "SledgeLevel",          "MarblesLevel",     "ChannelLevel",      "LogLevel",         "FeatherCoatLevel",
-    "TunnelLevel",          "MagicWandLevel",   "PizzaLevel",        "MoonscopeLevel",   "GhostChessLevel",
-    "CircusLevel",          "VoodooDollLevel"};
+    "MonkeyBoxLevel",       "FlareLevel",       "LoveLettersLevel",  "RedRoseLevel",     "SledgeLevel",
+    "MarblesLevel",         "ChannelLevel",     "LogLevel",          "FeatherCoatLevel", "TunnelLevel",
+    "MagicWandLevel",       "PizzaLevel",       "MoonscopeLevel",    "GhostChessLevel",  "CircusLevel",
+    "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;
