@@ -36,6 +36,19 @@ TEST_F(LevelKitRoom, FiltersKeepOrHideTheirPropsByLevelAndEpisode) {
     }
 }
 
+// The house's closet, door mat, pictures and freezer each step aside in their own level of any episode.
+TEST_F(LevelKitRoom, HousePiecesStepAsideInTheirOwnLevel) {
+    for (const int episode : {1, 3})
+        for (const int level : {3, 6, 8, 9, 10}) {
+            Open(level, episode);
+            SCOPED_TRACE(testing::Message() << "level " << level << " episode " << episode);
+            EXPECT_EQ(Shown("/Filters/Closet"), level != 6);
+            EXPECT_EQ(Shown("/HousePieces/Mat"), level != 8);
+            EXPECT_EQ(Shown("/HousePieces/Picture"), level != 9);
+            EXPECT_EQ(Shown("/HousePieces/Freezer"), level != 10);
+        }
+}
+
 TEST_F(LevelKitRoom, TimersFireTheirEventsAfterTheirTimesAndADelayedCallOutlivesAHide) {
     Open(1, 1);
     const auto later = FindObject("/Timers/Later");
