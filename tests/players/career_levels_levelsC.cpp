@@ -1,0 +1,39 @@
+#include "tests/players/career.hpp"
+
+// How a good player wins the holiday season's pranks and the first heist plans: the moves of each level's solution,
+// in turn.
+namespace career {
+namespace {
+
+List<Move> Then(List<Move> first, const List<Move>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// Walks beside the object and takes it.
+List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
+
+// Chooses the tray's slot and uses what it holds on the object in reach.
+List<Move> UseOn(int slot, const std::string& spot) { return {SelectSlot(slot), AimAt(spot), Interact()}; }
+
+// Once the robbers are at their first tasks, in by the front door (its key fetched from the yard when it is locked).
+List<Move> Start() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
+
+// The glove and the spring from the workbench, packed into the hobby room's present, the present under the tree;
+// then out to the lawn while Parvo comes in from the pool.
+const SolutionOf kPunchPresent{"PunchPresentLevel", []() -> List<Move> {
+                                   List<Move> moves = Then(Start(), Take("BoxingGloveL22"));
+                                   moves = Then(moves, Take("SpringL22"));
+                                   moves = Then(moves, {GoBeside("PackSpring")});
+                                   moves = Then(moves, UseOn(1, "PackSpring"));
+                                   moves = Then(moves, UseOn(0, "PackGlove"));
+                                   // Out past the door's open leaf, which the straight way to the stairs runs into.
+                                   moves = Then(moves,
+                                                {AimAt("PresentL22"), Interact(), WalkTo({15.5f, 3.5f, 22.8f}, 0.35f),
+                                                 WalkTo({15.5f, 3.5f, 21.1f}, 0.35f), GoBeside("UnderTheTree")});
+                                   moves = Then(moves, UseOn(0, "UnderTheTree"));
+                                   return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+                               }};
+
+}  // namespace
+}  // namespace career
