@@ -2,6 +2,7 @@
 #include "career/core/level_items.hpp"
 #include "career/level/hud/hud.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "services/constants/constant.hpp"
 #include "tests/support/room.hpp"
 
 namespace {
@@ -101,6 +102,51 @@ TEST_F(BackstageRoom, TheGuardSpringsTheWindowAndTheCarBringsHimBack) {
     EXPECT_FALSE(hud->isLevelCompleted);
     game.Step(0.3f);
     EXPECT_TRUE(hud->isLevelCompleted);
+}
+
+}  // namespace
+
+namespace {
+
+// The cake is out of reach until the fridge is opened; the crate rides off on the car that comes through the bay; the
+// ticket mat counts each visit of the player; the meat goes off at the first touch of anything.
+TEST_F(BackstageRoom, TheFridgeTheBayTheTicketsAndTheMeat) {
+    const auto cake = At("/Fridge/Cake")->Get<SphereCollider>();
+    game.Step(0.5f);
+    EXPECT_FALSE(cake->IsEnabled());
+    game.Tap("OpenFridge");
+    game.Step(0.5f);
+    EXPECT_TRUE(cake->IsEnabled());
+
+    const auto crate = At("/Crate");
+    const auto bay = At("/Bay");
+    Move("/Car", {6.5f, 0, -4});
+    EXPECT_EQ(crate->transform->Parent(), At("/Car")->transform);
+    EXPECT_FALSE(bay);
+    const Vec3 offset = crate->transform->Position() - Where("/Car");
+    Move("/Car", {6.5f, 0, -2});
+    EXPECT_LT(Distance(crate->transform->Position() - Where("/Car"), offset), 1e-4f);
+
+    const int count = Constant::objectsCounter;
+    for (int visit = 1; visit <= 2; ++visit) {
+        Move("/Player", {1.5f, 0, -1.5f});
+        Move("/Player", {0, 0, -4});
+        EXPECT_EQ(Constant::objectsCounter, count + visit);
+    }
+    EXPECT_TRUE(At("/Meat")->Get<BoxCollider>()->IsEnabled());
+    Move("/Guard", {-1.5f, 0, -1.5f});
+    EXPECT_FALSE(At("/Meat")->Get<BoxCollider>()->IsEnabled());
+}
+
+// The generator starts humming from its button; lifted off the floor, the HUD's note about it goes and is emptied.
+TEST_F(BackstageRoom, TheGeneratorHumsAndItsNoteGoesWhenItIsLifted) {
+    game.Step(0.5f);
+    game.Tap("Start");
+    EXPECT_TRUE(At("/Generator")->Get<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(At("/Screen/Note")->ActiveSelf());
+    Move("/Generator", {3.5f, 1.5f, -1.5f});
+    EXPECT_FALSE(At("/Screen/Note")->ActiveSelf());
+    EXPECT_EQ(At("/Screen/Note/Line")->Get<Text>()->text, "");
 }
 
 }  // namespace
