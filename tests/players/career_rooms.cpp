@@ -49,5 +49,37 @@ const SolutionOf kThrow{"ThrowRoom", []() -> List<Move> {
                             return {WaitUntilFree(), AimAt("MopToThrow"), Interact(), AimAt("TinStack"), Drop()};
                         }};
 
+// From the crate by the hen run to the hen run's padlocked gate, and the gate opened.
+List<Move> IntoTheHenRun() {
+    return {WaitUntilFree(),
+            WalkTo({6.2f, 0, 33.2f}),
+            AimAt("RunKey"),
+            Interact(),
+            AimAt("CrateGloves"),
+            Interact(),
+            AimAt("CrateHoney"),
+            Interact(),
+            Wait(1),
+            WalkTo({5.0f, 0, 32.95f}, 0.3f),
+            SelectSlot(0),
+            AimAt("RunLock"),
+            Interact(),
+            Wait(1.2f),
+            AimAt("/Furniture/BackYard/ChickenRun/Gate"),
+            Interact(),
+            Wait(1.2f)};
+}
+
+const SolutionOf kHenRun{
+    "HenRunRoom", []() -> List<Move> {
+        List<Move> moves = IntoTheHenRun();
+        for (Move move : List<Move>{SelectSlot(1), AimAt("RunLeaf"), Interact(), Wait(1), WalkTo({16.4f, 0, 30.9f}),
+                                    SelectSlot(2), AimAt("LoungerCushion"), Interact(), Wait(0.8f), SelectSlot(0),
+                                    AimAt("LoungerCushion"), Interact(), WalkTo({20.0f, 0, 35.0f})})
+            moves.push_back(std::move(move));
+        return moves;
+    }};
+
 }  // namespace
+
 }  // namespace career

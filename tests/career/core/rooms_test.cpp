@@ -364,3 +364,49 @@ TEST(LookAtRoom, TheStagedLookHoldsThePlayerOnTheBatteryUntilItIsTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The green key drops the padlock off the hen run's gate, which then opens; the itchy leaf inside is taken in gloves,
+// and with it and the honey on Parvo's lounger the cushion shows the mess and the last line comes up. Parvo comes out,
+// lies down on it and leaps up scratching, and the level is won.
+TEST(HenRunRoom, ThePadlockedRunGivesUpTheLeafAndTheLoungerTakesItWithTheHoney) {
+    Driver game;
+    OpenTestRoom(game, "HenRunRoom");
+    const Ref<GameObject> lock = game.ObjectAt("RunLock"), mess = game.ObjectAt("Mess");
+    const auto gate = game.ObjectAt("/Furniture/BackYard/ChickenRun/Gate")->Get<InteractableDoor>();
+    const auto lounger = game.ObjectAt("LoungerCushion")->Get<Vantrel_5::ActionBasedItemPlacer>();
+    const auto parvo = GameManager::Instance->neighbourController[0];
+    ASSERT_TRUE(PlaySolution(game, 120));
+    EXPECT_FALSE(lock->IsActive()) << "the padlock fell and is gone";
+    EXPECT_TRUE(gate->isDoorOpen);
+    EXPECT_NEAR(Angle(game.ObjectAt("/Furniture/BackYard/ChickenRun/Gate"), 1), 105, 1);
+    EXPECT_EQ(lounger->itemsApplied.Count(), 2);
+    EXPECT_TRUE(mess->IsActive());
+    EXPECT_TRUE(game.StepUntilSeen("Keep out of sight: here comes Parvo.", 4)) << "the last line comes up";
+    ASSERT_TRUE(game.StepUntil([&] { return Distance(parvo->transform->Position(), {17.72f, 0, 31.6f}) < 1; }, 60))
+        << "he comes to his lounger";
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 30));
+}
+
+// The leaf stings bare hands: it stays in the run, the player is hurt, and the level is lost.
+TEST(HenRunRoom, TheLeafStingsBareHandsAndStaysWhereItGrows) {
+    Driver game;
+    OpenTestRoom(game, "HenRunRoom");
+    const Ref<GameObject> leaf = game.ObjectAt("RunLeaf");
+    ASSERT_TRUE(
+        PlayMoves(game,
+                  {WaitUntilFree(), WalkTo({6.2f, 0, 33.2f}), AimAt("RunKey"), Interact(),
+                   WalkTo({5.0f, 0, 32.95f}, 0.3f), AimAt("RunLock"), Interact(), career::Wait(1.2f),
+                   AimAt("/Furniture/BackYard/ChickenRun/Gate"), Interact(), career::Wait(1.2f), AimAt("RunLeaf")},
+                  90));
+    const Vec3 lying = leaf->transform->Position();
+    ASSERT_TRUE(PlayMoves(game, {Interact()}, 5));
+    game.StepFrames(2);
+    EXPECT_EQ(GameManager::Instance->playerController->_playerState, PlayerState::LIZZARDBITTEN);
+    EXPECT_TRUE(leaf->IsActive());
+    EXPECT_EQ(leaf->transform->Position(), lying) << "not taken";
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelFail(); }, 10));
+}
+
+}  // namespace
