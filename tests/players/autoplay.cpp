@@ -1,5 +1,7 @@
 #include "tests/players/autoplay.hpp"
 
+#include <filesystem>
+
 #include "party/characters/catalogue/characters_data.hpp"
 #include "tests/players/career.hpp"
 #include "tests/players/monkey.hpp"
@@ -175,6 +177,11 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             hands.LetGo();
         }
         if (style != Style::Monkey && frame % kFramesBetweenLooks == 0) PressOnward(hands);
+        // With CAREER_FILM naming a folder, a picture of each 2.5 s of a career level is kept there.
+        if (static const char* const shots = std::getenv("CAREER_FILM");
+            shots && career::InLevel() && frame % int(2.5f * Driver::kFramesPerSecond) == 0)
+            game.Shot(std::filesystem::path(shots) /
+                      fmt::format("{:03}.png", frame / int(2.5f * Driver::kFramesPerSecond)));
         game.StepFrames();
     }
     played.seconds = game.Elapsed() - began;

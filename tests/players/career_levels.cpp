@@ -86,8 +86,8 @@ const std::initializer_list<const char*> kOneItemPranks{
     "StickyBathLevel",      "FakeWeightsLevel", "SpiderRemoteLevel", "FullMoonLevel",   "TurkeyLevel",
     "HairdoLevel",          "LongNapLevel",     "WellDoneLevel",     "ItchyTowelLevel", "MonkeyBoxLevel",
     "FlareLevel",           "LoveLettersLevel", "RedRoseLevel",      "SledgeLevel",     "MarblesLevel",
-    "ChannelLevel",         "LogLevel",         "FeatherCoatLevel",  "TunnelLevel",     "MagicWandLevel",
-    "PizzaLevel",           "MoonscopeLevel",   "GhostChessLevel",   "CircusLevel",     "VoodooDollLevel"};
+    "ChannelLevel",         "LogLevel",         "FeatherCoatLevel",  "MagicWandLevel",  "PizzaLevel",
+    "MoonscopeLevel",       "GhostChessLevel",  "CircusLevel",       "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;

@@ -1,0 +1,38 @@
+#include "tests/players/career.hpp"
+
+// How a good player wins the career's big jobs and its spooky chapter: the moves of each solution, in turn.
+namespace career {
+namespace {
+
+List<Move> Then(List<Move> first, const List<Move>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// Takes what lies there, from the floor beside it.
+List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
+
+// Leaves the item of that tray slot at a spot, from where the player stands to reach it.
+List<Move> Leave(int slot, const std::string& spot, Vec3 from) {
+    return {GoTo(from, 0.3f), SelectSlot(slot), AimAt(spot), Interact()};
+}
+
+// The back hall, in from the patio by its door, which the robbers seldom pass.
+constexpr Vec3 kBackHall{9, 0.3f, 26.5f};
+
+const SolutionOf kTunnel{"TunnelLevel", [] {
+                             List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
+                             moves = Then(moves, {WalkTo({22, 0, 10})});
+                             moves = Then(moves, Take("PrankItem"));
+                             moves = Then(moves, {GoTo(kBackHall)});
+                             moves = Then(moves, Leave(0, "PrankSpot", {17.9f, -2.6f, 20.3f}));
+                             moves = Then(moves, {GoTo(kBackHall), WaitUntilUnseen()});
+                             moves = Then(moves, Take("SecondRake"));
+                             moves = Then(moves, {GoTo(kBackHall)});
+                             moves = Then(moves, Leave(0, "SecondSpot", {16.5f, -2.6f, 18.5f}));
+                             // Into the boiler room, out of the way the robbers come down.
+                             return Then(moves, {GoTo({16, -2.6f, 24.5f}), Wait(90)});
+                         }};
+
+}  // namespace
+}  // namespace career
