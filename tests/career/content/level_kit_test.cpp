@@ -109,3 +109,33 @@ TEST_F(LevelKitRoom, UtilitiesPickDetachDestroyAndHideByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row comes out at the start; the spell puts its coat on the statue and blends it in at half a unit a second,
+// then stops; the balloon's flag is up while the balloon is out of every camera's sight.
+TEST_F(LevelKitRoom, TheRowTheSpellAndTheBalloon) {
+    Open(1, 1);
+    EXPECT_TRUE(Shown("/Showcase/Row/A"));
+    EXPECT_TRUE(Shown("/Showcase/Row/B"));
+
+    FindObject("/Showcase/Spell")->SetActive(true);
+    StepFrames();
+    const auto coat = FindObject("/Showcase/Statue")->Get<Model>()->material;
+    ASSERT_TRUE(coat);
+    StepSeconds(1);
+    EXPECT_NEAR(coat->GetFloat("_Blend"), 0.5f, 0.03f);
+    StepSeconds(1.1f);
+    EXPECT_NEAR(coat->GetFloat("_Blend"), 1, 1e-4f);
+    EXPECT_FALSE(FindObject("/Showcase/Spell")->Components().back()->IsEnabled());
+
+    EXPECT_FALSE(Shown("/Showcase/Flag"));
+    FindObject("/Showcase/Balloon")->transform->SetPosition({-3.4f, 80, -2.5f});
+    StepFrames(2);
+    EXPECT_TRUE(Shown("/Showcase/Flag"));
+    FindObject("/Showcase/Balloon")->transform->SetPosition({-3.4f, 0.8f, -2.5f});
+    StepFrames(2);
+    EXPECT_FALSE(Shown("/Showcase/Flag"));
+}
+
+}  // namespace

@@ -167,3 +167,29 @@ TEST_F(StageRoom, ThePlayerIsMovedTaughtAndOfferedAHidingPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The power cut stills the terminal's screen; the clapperboard claps at "Action!" and opens again; the fan spins from
+// the start.
+TEST_F(StageRoom, ThePowerCutTheClapperAndTheFan) {
+    const auto screen = At("/Terminal/Screen")->Get<Animator>();
+    game.Tap("PowerOn");
+    EXPECT_TRUE(screen->IsEnabled());
+    game.Tap("PowerOff");
+    EXPECT_FALSE(screen->IsEnabled());
+
+    const auto clapper = At("/Clapper")->Get<Animator>();
+    EXPECT_EQ(clapper->StateName(), "Open");
+    game.Tap("Action");
+    EXPECT_EQ(clapper->StateName(), "Clap");
+    game.Step(0.7f);
+    EXPECT_EQ(clapper->StateName(), "Open");
+
+    EXPECT_TRUE(At("/Fan/Blades")->Get<Animator>()->IsEnabled());
+    const float turned = At("/Fan/Blades")->transform->LocalEulerAngles().z;
+    game.Step(0.1f);
+    EXPECT_NE(At("/Fan/Blades")->transform->LocalEulerAngles().z, turned);
+}
+
+}  // namespace
