@@ -1,6 +1,7 @@
 #include "tests/players/career.hpp"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "career/core/detection.hpp"
@@ -576,6 +577,8 @@ bool Script::Play(Hands& hands) {
                                robber->isAlert ? " ALERT" : "");
                 }
             fmt::print(stderr, "\n");
+            if (const char* folder = std::getenv("CAREER_SHOTS"))
+                hands.game.Shot(std::filesystem::path(folder) / fmt::format("t{:03.0f}.png", Time::Now()));
         }
     }
     return next_ >= moves_.Count();
