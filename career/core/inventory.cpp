@@ -206,6 +206,9 @@ void InventoryManager::CheckForPersistentItemsOnLevelEnd() {
         item->isPersistentItem = false;
         PreferenceManager::SetItemCountInStock(item->itemName, PreferenceManager::GetItemCount(item->itemName) + 1);
     }
+    if (wornFromStock_)
+        PreferenceManager::SetItemCountInStock(*wornFromStock_, PreferenceManager::GetItemCount(*wornFromStock_) + 1);
+    wornFromStock_.reset();
 }
 
 void InventoryManager::GetItemFromStock(ItemName item) {
@@ -216,6 +219,7 @@ void InventoryManager::GetItemFromStock(ItemName item) {
     const auto level = Level();
     if ((item == ItemName::GLOVES || item == ItemName::WORK_GLOVES) && !isAlreadyWearedGloves) {
         isAlreadyWearedGloves = true;
+        wornFromStock_ = item;
         PreferenceManager::SetItemCountInStock(item, PreferenceManager::GetItemCount(item) - 1);
         if (const auto hands = Hands()) hands->CheckForWearables(item);
         if (level) TellFootsteps(level->CheckForLevelBasedItem(item));

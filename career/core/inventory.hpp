@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/constants/career_names.hpp"
 
 namespace Vantrel_5 {
@@ -113,6 +115,7 @@ private:
 
     int currentIndex = 0;
     bool isSwap = false;
+    std::optional<ItemName> wornFromStock_;  // gloves taken from the stock are worn, not carried in the tray
 };
 
 }  // namespace Vantrel_5

@@ -184,21 +184,28 @@ bool InTheTray(ItemName item) {
     return std::ranges::any_of(tray, [&](const auto& held) { return held && held->itemName == item; });
 }
 
-// By the shop button beside the tray: an item of the last cell bought with coins and taken into the tray; caught
-// with it, the player finds it back in the stock after the fail.
-TEST(CareerStock, ABoughtItemGoesIntoTheTrayAndBackIntoTheStockOnAFail) {
+// By the shop button beside the tray: an item bought with coins and taken into the hand, carried in the tray (the
+// last cell) or worn (the gloves of the second); caught with it, the player finds it back in the stock after the fail.
+class CareerStock : public testing::TestWithParam<int> {};
+
+TEST_P(CareerStock, ABoughtItemGoesIntoTheHandAndBackIntoTheStockOnAFail) {
+    const int cell = GetParam();
     Driver game;
     career::OpenLevel(game, 1, 3);
     ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
     game.TapWhenReady("StoreButton");
-    const ItemName item = Find<Vantrel_5::GameplayStockInventoryCellsGenerator>()->inventoryCells[3]->cellItem;
+    const ItemName item = Find<Vantrel_5::GameplayStockInventoryCellsGenerator>()->inventoryCells[cell]->cellItem;
     ASSERT_EQ(PreferenceManager::GetItemCount(item), 0) << EnumName(item);
     const int coins = PreferenceManager::currentBalance();
-    game.TapWhenReady("Cell3/Action");
+    const std::string action = fmt::format("Cell{}/Action", cell);
+    game.TapWhenReady(action);
     EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
     EXPECT_LT(PreferenceManager::currentBalance(), coins);
-    game.TapWhenReady("Cell3/Action");
-    ASSERT_TRUE(game.StepUntil([&] { return InTheTray(item); }, 2));
+    game.TapWhenReady(action);
+    const auto inHand = [&] {
+        return InTheTray(item) || (item == ItemName::GLOVES && Find<Vantrel_5::ItemsHolder>()->IsWearingGloves());
+    };
+    ASSERT_TRUE(game.StepUntil(inHand, 2));
     EXPECT_EQ(PreferenceManager::GetItemCount(item), 0);
     game.TapWhenReady("StockPanel/Panel/Close");
 
@@ -207,6 +214,8 @@ TEST(CareerStock, ABoughtItemGoesIntoTheTrayAndBackIntoTheStockOnAFail) {
     ASSERT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
     EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(CarriedAndWorn, CareerStock, testing::Values(3, 1));
 
 }  // namespace
 
