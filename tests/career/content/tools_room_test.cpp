@@ -100,3 +100,20 @@ TEST_F(ToolsRoom, APinOnTheBoardShowsTheHandAndTheGaugeDrains) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cannon aims at the goal from the start; the bench puts up one copy of its effect and of its panel a press.
+TEST_F(ToolsRoom, TheCannonAimsAndTheBenchPutsUpCopies) {
+    const auto cannon = At("/Cannon")->transform;
+    const Vec3 aim = Normalized(At("/Goal")->transform->Position() - cannon->Position());
+    EXPECT_GT(Dot(cannon->Forward(), aim), 0.999f);
+    const auto roots = [] { return Scenes::Roots().size(); };
+    const auto before = roots();
+    game.Tap("EffectButton");
+    EXPECT_EQ(roots(), before + 1);
+    game.Tap("PanelButton");
+    EXPECT_EQ(roots(), before + 2);
+}
+
+}  // namespace
