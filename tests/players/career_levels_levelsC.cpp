@@ -19,6 +19,12 @@ List<Move> UseOn(int slot, const std::string& spot) { return {SelectSlot(slot), 
 // Once the robbers are at their first tasks, in by the front door (its key fetched from the yard when it is locked).
 List<Move> Start() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
 
+// In by the front door and straight up the stairs to the landing, leaving the study's door shut.
+List<Move> StartUpstairs() {
+    return Then(Start(), {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27),
+                          WalkTo({8.6f, 0.3f, 16.2f}, 0.35f), WalkTo({9.2f, 3.5f, 21.4f})});
+}
+
 // The glove and the spring from the workbench, packed into the hobby room's present, the present under the tree;
 // then out to the lawn while Parvo comes in from the pool.
 const SolutionOf kPunchPresent{"PunchPresentLevel", []() -> List<Move> {
@@ -47,6 +53,21 @@ const SolutionOf kWellDone{"WellDoneLevel", []() -> List<Move> {
                                moves = Then(moves, UseOn(0, "Grill"));
                                return Then(moves, {WalkTo({26.5f, 0, 33}), WalkTo({25, 0, 39.6f}), Wait(90)});
                            }};
+
+// The scissors from the hobby room and the gem from the kids' room; out to the pool, where both of the cover's ties are
+// cut and the gem left on it; then away behind the shed while Dunsk comes out for it.
+const SolutionOf kGemBait{
+    "GemBaitLevel", []() -> List<Move> {
+        List<Move> moves = Then(StartUpstairs(), Take("ScissorsL31"));
+        moves = Then(moves, Take("GlassGemL31"));
+        moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo({7.6f, 0, 29.6f})});
+        moves = Then(moves, UseOn(0, "CutWest"));
+        moves = Then(moves, {WalkTo({15.4f, 0, 29.6f})});
+        moves = Then(moves, UseOn(0, "CutEast"));
+        moves = Then(moves, {WalkTo({11.5f, 0, 29.7f})});
+        moves = Then(moves, UseOn(1, "OnTheCover"));
+        return Then(moves, {WalkTo({22, 0, 31}), WalkTo({25, 0, 39.6f}), Wait(90)});
+    }};
 
 }  // namespace
 }  // namespace career
