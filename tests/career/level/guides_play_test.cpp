@@ -228,11 +228,11 @@ TEST(CareerFlyingOffer, AnAdvertBringsTheItemOnceAndTheLevelIsWonWithIt) {
     career::OpenTestRoom(game, "FlyingOfferRoom");
     ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
     const ItemName item = FindObject("PrankItem")->Get<Vantrel_5::ItemCollection>()->itemName;
-    game.TapWhenReady("FlyingInventory/Offer", 25);
+    game.TapWhenReady("FlyingOffer", 25);
     ASSERT_TRUE(game.StepUntil([&] { return InTheTray(item); }, 5));
     const auto& tray = GameManager::Instance->inventoryManager->inventoryItems;
     EXPECT_EQ(std::ranges::count_if(tray, [&](const auto& held) { return held && held->itemName == item; }), 1);
-    EXPECT_FALSE(game.StepUntil([&] { return game.CanTap("FlyingInventory/Offer"); }, 20));
+    EXPECT_FALSE(game.StepUntil([&] { return game.CanTap("FlyingOffer"); }, 20));
     ASSERT_TRUE(career::PlayMoves(game,
                                   {career::WaitUntilSettled(), career::GoBeside("PrankSpot"),
                                    career::AimAt("PrankSpot"), career::Interact(), career::GoTo({8.6f, 0, 9})},

@@ -382,7 +382,7 @@ TEST_F(FlyingOffer, AnAdvertGivesTheOfferedItemOnceAndNamesIt) {
         std::ranges::none_of(events, [](const std::string& e) { return e.find(":Reward\"") != std::string::npos; }));
 }
 
-TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayAndIsNeverMadeWhenSwitchedOff) {
+TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayGoesWithThemAndIsNeverMadeWhenSwitchedOff) {
     FindObject("/HUD/HUDItems")->SetActive(false);
     offer->ShowflyingInventory();
     StepSeconds(16);
@@ -390,6 +390,11 @@ TEST_F(FlyingOffer, WaitsWhileTheControlsAreAwayAndIsNeverMadeWhenSwitchedOff) {
     FindObject("/HUD/HUDItems")->SetActive(true);
     StepSeconds(15);
     EXPECT_TRUE(Offered());
+    // Once made, the offer goes with the controls while a cinematic has them away, and comes back with them.
+    GameManager::Instance->mhud->OffButtons();
+    EXPECT_FALSE(offer->flyingInventoryButton->IsActive());
+    GameManager::Instance->mhud->OnButtons();
+    EXPECT_TRUE(offer->flyingInventoryButton->IsActive());
 
     offer->flyingInventoryButton->SetActive(false);
     Constant::shouldShowFlyingInventory = false;
