@@ -248,9 +248,9 @@ void EnableRotation::DisableJoystick() {
 
 COMPONENT(TutorialsHandler, Component,
           FIELDS(tutorialsHUD, startingTutorial, tutorials, currentTutorial, rotationSpeed, completeCurrentTutorial),
-          ACTIONS(CompleteCurrentTutorial, CompleteCurrentTutorials, NullifyTutorial, HintTutorialStartHandling,
-                  HandlePostPurchaseTutorial, LockPickTutorialCompletionHandling, CameraTutorialHandling,
-                  EnergyTutorialCompletionHandling, EnergyStoreTutorialHandling));
+          ACTIONS(StartTutorial, CompleteCurrentTutorial, CompleteCurrentTutorials, NullifyTutorial,
+                  HintTutorialStartHandling, HandlePostPurchaseTutorial, LockPickTutorialCompletionHandling,
+                  CameraTutorialHandling, EnergyTutorialCompletionHandling, EnergyStoreTutorialHandling));
 COMPONENT(TutorialWayPoints, Component,
           FIELDS(eventToLog, CompleteTutorial, tutorialToStart, useTrigger, startEvent, checkPrefsBeforeStart,
                  hideInstructionPanels, isEventLogged, waitBeforeTriggerEvent, objectsToEnable, objectsToDisable,

@@ -20,9 +20,12 @@ List<Move> InByTheFrontDoor() {
                 Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
 }
 
-List<Move> MovieNight() {
+// The first play holds the player past the living room's door until a hint has been read.
+List<Move> MovieNight(bool firstPlay) {
     List<Move> moves = Then(InByTheFrontDoor(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
-    moves = Then(moves, Through(0, {7.8f, 0.3f, 17}, {6, 0.3f, 17.6f}));
+    moves =
+        Then(moves, {WalkTo({7.8f, 0.3f, 17}, 0.35f), AimAt("/Doors/Door0"), OpenDoor(0), WalkInto({6, 0.3f, 17.6f})});
+    if (firstPlay) moves = Then(moves, {RevealHints(1)});
     moves = Then(moves, {WalkTo({6.1f, 0.3f, 18.5f}), AimAt("Armchair"), Interact()});
     return Then(moves, {WalkTo({7.8f, 0.3f, 17}), WalkTo({8.6f, 0.3f, 15.2f}), WalkTo({8.6f, 0, 11}), Wait(90)});
 }
@@ -42,9 +45,9 @@ List<Move> CookieJar() {
                         WalkTo({8.6f, 0.3f, 15.2f}), Wait(90)});
 }
 
-// The first plays lead the player by their lessons, which ask for nothing that the plain solution does not do.
-const SolutionOf kMovieNight{"MovieNightLevel", MovieNight};
-const SolutionOf kMovieNightTutorial{"MovieNightTutorial", MovieNight};
+// The first plays lead the player by their lessons, which ask for little that the plain solution does not do.
+const SolutionOf kMovieNight{"MovieNightLevel", [] { return MovieNight(false); }};
+const SolutionOf kMovieNightTutorial{"MovieNightTutorial", [] { return MovieNight(true); }};
 const SolutionOf kCookieJar{"CookieJarLevel", CookieJar};
 const SolutionOf kCookieJarTutorial{"CookieJarTutorial", CookieJar};
 

@@ -191,6 +191,8 @@ Ref<GameObject> HUD::ElementObject(HUDElementsID element) const {
         case ENENRGYBAR: return energyPanel;
         case STARPANEL: return economystarspanel;
         case ENERGYREFILLBUTTON: return hudEnergyMeter ? of(hudEnergyMeter->refillBtn) : nullptr;
+        case REVEAL_HINT: return Hints() ? Hints()->revealHintBtn : nullptr;
+        case CLOSE_HINTS: return Hints() ? of(Hints()->closeBtnComp) : nullptr;
         default: return nullptr;
     }
 }

@@ -275,6 +275,34 @@ TEST(CareerLessons, TheFirstLevelsLessonsLeadByTheirHandsAndDoNotReturnAfterARes
 
 namespace {
 
+// Through the living room's door the player is held until the bulb is tapped; in the panel a hand points at the
+// reveal button, and once the hint has been read at the close button. Closing the panel ends the lesson: the whole
+// HUD comes back with the instruction, and each step is stored as done.
+void PlayTheHintLesson(Driver& game) {
+    constexpr const char *kBulb = "/HUD/HUDItems/HintButton", *kClose = "HintPanel/Panel/Close";
+    const auto pointsAt = [&](const char* control) {
+        return game.ObjectAt(control)->transform->FindChild("Pointer")->object->IsActive();
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return pointsAt(kBulb); }, 2));
+    EXPECT_TRUE(game.StepUntil([&] { return game.Sees("Not sure where the pins go? Tap the bulb for a hint."); }, 3));
+    EXPECT_FALSE(Shown("/HUD/HUDItems/Stick"));
+    game.Tap(kBulb);
+    ASSERT_TRUE(game.StepUntil([&] { return pointsAt(kReveal); }, 2));
+    EXPECT_FALSE(game.CanTap(kClose)) << "a hint first";
+    game.Tap(kReveal);
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.Sees("Parvo's armchair faces the television in the living room."); }, 2));
+    ASSERT_TRUE(game.StepUntil([&] { return pointsAt(kClose); }, 6));
+    EXPECT_FALSE(pointsAt(kReveal));
+    game.Tap(kClose);
+    game.Step(0.5f);
+    EXPECT_FALSE(Vantrel_5::TutorialsHandler::instance);
+    EXPECT_TRUE(Shown("/HUD/HUDItems/Stick"));
+    EXPECT_TRUE(game.Sees("Put the pins on Parvo's armchair."));
+    for (const char* step : {"HINT_TUTORIAL", "REVEAL_HINT_TUTORIAL", "USE_HINT_TUTORIAL", "CLOSE_HINT_TUTORIAL"})
+        EXPECT_EQ(Stored<int>{step}.Get(), 1) << step;
+}
+
 // At the hall console the view turns to the pins and the player stands still; the hand takes the pins and the ring
 // round them, and the look-round tip follows, with the feet still held until the player turns to the ring before the
 // living room's door. The level is then played to its win.
@@ -306,10 +334,12 @@ TEST(CareerLessons, TheFirstLevelTurnsThePlayerToThePinsAndAsksForALookRoundAfte
     ASSERT_TRUE(career::PlayMoves(game, {career::AimAt("DoorMark")}, 10));
     EXPECT_TRUE(game.StepUntil([&] { return !tip->IsActive(); }, 1));
     ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo({7.8f, 0.3f, 17}, 0.35f)}, 10)) << "free to walk again";
+    ASSERT_TRUE(career::PlayMoves(
+        game, {career::AimAt("/Doors/Door0"), career::OpenDoor(0), career::WalkInto({6, 0.3f, 17.6f})}, 30));
+    PlayTheHintLesson(game);
     EXPECT_TRUE(career::PlayMoves(
         game,
-        {career::AimAt("/Doors/Door0"), career::OpenDoor(0), career::WalkTo({6, 0.3f, 17.6f}),
-         career::WalkTo({6.1f, 0.3f, 18.5f}), career::AimAt("Armchair"), career::Interact(),
+        {career::WalkTo({6.1f, 0.3f, 18.5f}), career::AimAt("Armchair"), career::Interact(),
          career::WalkTo({7.8f, 0.3f, 17}), career::WalkTo({8.6f, 0.3f, 15.2f}), career::WalkTo({8.6f, 0, 11})},
         90));
     EXPECT_FALSE(game.ObjectAt("DoorMark")->IsActive()) << "the ring goes once the player is through";
