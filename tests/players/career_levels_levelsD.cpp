@@ -10,6 +10,11 @@ List<Move> Then(List<Move> first, const List<Move>& more) {
     return first;
 }
 
+// Opens the house's door of that number from where the player stands before it, and steps through.
+List<Move> Through(int door, Vec3 before, Vec3 after) {
+    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door)), OpenDoor(door), WalkTo(after, 0.35f)};
+}
+
 // Takes the pickup of that name from the floor beside it.
 List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
 
@@ -21,6 +26,8 @@ List<Move> Leave(int slot, const std::string& placer) {
 // The patio before the back door (10), and the back yard's far corner by the shed, out of everyone's way.
 constexpr Vec3 kPatio{8.2f, 0, 29.1f};
 constexpr Vec3 kByTheShed{24, 0, 31.5f};
+// The porch before the front door (27).
+constexpr Vec3 kPorch{8.6f, 0, 12.6f};
 
 // Round the house to the patio while the robbers settle, in by the back door and down to the workshop for the
 // cement; out again for the bucket, mixed at the tap, and poured into the wellies by the back door.
@@ -37,6 +44,26 @@ const SolutionOf kConcreteBoots{"ConcreteBootsLevel", []() -> List<Move> {
                                     moves = Then(moves, Leave(0, "Wellies"));
                                     return Then(moves, {GoTo(kPatio), GoTo(kByTheShed), Wait(90)});
                                 }};
+
+// In by the front door for the key on the study's chess table; up to the kids' room, where it pulls the toy
+// cupboard's chock, for the marbles; down again to spill them before the chamber, and out to the lawn.
+const SolutionOf kMarbles{
+    "MarblesLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
+        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
+        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("GreenKeyL5"), Interact()});
+        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
+        moves =
+            Then(moves, {GoTo({13.5f, 3.5f, 21}), GoTo({14.3f, 3.5f, 16.9f}), SelectSlot(0),
+                         AimAt("/Closets/Closet3/ChockSpot/Chock"), Interact(), AimAt("/Closets/Closet3"), Interact()});
+        moves = Then(moves, {AimAt("MarblesL5"), Interact(), WalkTo({13.6f, 3.5f, 16.2f}), WalkTo({12.75f, 3.5f, 17}),
+                             WalkTo({12.8f, 3.5f, 19.3f}), GoTo({9.9f, 0.3f, 15})});
+        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, {WalkTo({12.6f, 0.3f, 17}), SelectSlot(0), AimAt("ChamberFloor"), Interact()});
+        return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
 
 }  // namespace
 }  // namespace career
