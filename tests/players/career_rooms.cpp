@@ -45,6 +45,9 @@ const SolutionOf kLever{"LeverRoom", []() -> List<Move> {
 const SolutionOf kFade{"FadeRoom",
                        []() -> List<Move> { return {WaitUntilFree(), WalkTo({16.2f, 0.3f, 25.2f}), Use()}; }};
 
+const SolutionOf kCutaway{"CutawayRoom",
+                          []() -> List<Move> { return {WaitUntilFree(), WalkTo({16.2f, 0.3f, 25.2f}), Use()}; }};
+
 const SolutionOf kThrow{"ThrowRoom", []() -> List<Move> {
                             return {WaitUntilFree(), AimAt("MopToThrow"), Interact(), AimAt("TinStack"), Drop()};
                         }};

@@ -17,6 +17,7 @@
 #include "career/robbers/way_point_movement.hpp"
 #include "engine/ui/image.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/sound/career_sound_manager.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -225,6 +226,30 @@ TEST(FadeRoom, TheCallFadesOutPutsParvoAtTheStairsAndFadesBackOnHisWin) {
     const auto mover = parvo->wayPointMovement;
     EXPECT_TRUE(mover->isDistracted);
     EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 30));
+}
+
+// Taking the remote cuts away from the house to the level's own shot: the robbers are out of play and out of sight,
+// their small views, the player's camera and the HUD give way, the board's clap sounds on the effects channel and the
+// black card fades off within a second; at 2.5 s the player's camera and the HUD are back.
+TEST(CutawayRoom, TheRemoteCutsAwayFromTheHouse) {
+    Driver game;
+    OpenTestRoom(game, "CutawayRoom");
+    const auto hub = GameManager::Instance;
+    const auto black = game.ObjectAt("Cutaway/Card/Black")->Get<Image>();
+    ASSERT_TRUE(PlaySolution(game, 60));
+    ASSERT_TRUE(game.StepUntil([&] { return black->object->IsActive(); }, 2));
+    game.Step(0.4f);
+    for (const auto& robber : hub->neighbourController) {
+        EXPECT_FALSE(robber->IsEnabled());
+        EXPECT_GT(robber->transform->Position().y, 100);
+    }
+    EXPECT_FALSE(hub->parvoSecondaryCamera->object->IsActive());
+    EXPECT_FALSE(hub->playerCam->IsActive());
+    EXPECT_FALSE(game.CanTap("PauseButton"));
+    EXPECT_EQ(SoundManager::instance->efxSource->clip, Resources::Load<AudioClip>("Sounds/Slap"));
+    EXPECT_TRUE(game.StepUntil([&] { return black->color.a <= 0; }, 1));
+    EXPECT_TRUE(game.StepUntil([&] { return hub->playerCam->IsActive(); }, 2));
+    EXPECT_TRUE(game.CanTap("PauseButton"));
 }
 
 // Taken up and thrown, the mop knocks the stack of tins over on the island: a moment after the throw the stack is
