@@ -596,10 +596,20 @@ Solutions& LevelSolutions() {
 }
 
 bool PlaySolution(Driver& game, float seconds) {
+    return PlaySolution(game, seconds, [] {});
+}
+
+bool PlaySolution(Driver& game, float seconds, const std::function<void()>& watch) {
     const std::unique_ptr<Script> script = SolutionForCurrentLevel();
     if (!script) return false;
     Hands hands(game);
-    return game.StepUntil([&] { return script->Play(hands); }, seconds);
+    return game.StepUntil(
+        [&] {
+            const bool done = script->Play(hands);
+            watch();
+            return done;
+        },
+        seconds);
 }
 
 std::unique_ptr<Script> SolutionForCurrentLevel() {

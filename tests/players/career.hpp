@@ -95,6 +95,8 @@ private:
 bool PlayMoves(Driver& game, List<Move> moves, float seconds);
 // Plays the running level's solution (a test room's too) the same way.
 bool PlaySolution(Driver& game, float seconds);
+// The same, calling `watch` after each frame, for what happens only on the way.
+bool PlaySolution(Driver& game, float seconds, const std::function<void()>& watch);
 
 // The solutions, by the name of the level's template.
 using Solutions = std::map<std::string, List<Move> (*)()>;

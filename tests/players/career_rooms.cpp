@@ -83,6 +83,25 @@ const SolutionOf kHenRun{
         return moves;
     }};
 
+const SolutionOf kTrapWatch{"TrapWatchRoom", []() -> List<Move> {
+                                return {WaitUntilFree(),
+                                        AimAt("PatioTrap"),
+                                        Interact(),
+                                        Wait(1.2f),
+                                        WalkTo({16.4f, 0, 29.9f}),
+                                        AimAt(Vec3(15.2f, 0, 29.46f)),  // in Parvo's way from the kitchen door
+                                        Drop(),
+                                        Wait(1),
+                                        AimAt("PatioSpider"),
+                                        Interact(),
+                                        WalkTo({27.5f, 0, 35.5f}),  // behind the shed
+                                        Wait(40),  // his work in the gym, and his way out past the trap
+                                        WaitUntilSettled(40),
+                                        WalkTo({19.6f, 0, 31.2f}),  // behind his head as he lies
+                                        AimAt("/Burglars/Parvo", {0, 0.7f, 0}),
+                                        Drop()};
+                            }};
+
 }  // namespace
 
 }  // namespace career

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/core/doors.hpp"
+#include "career/core/item_helpers.hpp"
 #include "career/core/items.hpp"
 #include "career/core/level_items.hpp"
 #include "career/core/locks.hpp"
@@ -8,6 +9,7 @@
 #include "career/core/player/player_controller.hpp"
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
+#include "career/core/tap_scripts.hpp"
 #include "career/frontend/boosters.hpp"
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
@@ -15,6 +17,7 @@
 #include "career/robbers/assistant.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "career/robbers/way_point_movement.hpp"
+#include "engine/navigation/nav_agent.hpp"
 #include "engine/ui/image.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -432,6 +435,56 @@ TEST(HenRunRoom, TheLeafStingsBareHandsAndStaysWhereItGrows) {
     EXPECT_TRUE(leaf->IsActive());
     EXPECT_EQ(leaf->transform->Position(), lying) << "not taken";
     EXPECT_TRUE(game.StepUntil([] { return AtLevelFail(); }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// The trap laid in Parvo's way to the pool snaps shut on his foot and holds him, and it is gone as he tugs free
+// and goes on; the boy on the bank claps at it, then runs off home. Lying on his lounger, Parvo is hit by the spider
+// thrown at him.
+TEST(TrapWatchRoom, ParvoIsCaughtByTheTrapInHisWayAndHitByTheThrownSpider) {
+    Driver game;
+    OpenTestRoom(game, "TrapWatchRoom");
+    const Ref<GameObject> trap = game.ObjectAt("PatioTrap"), jaw = game.ObjectAt("PatioTrap/LeftJaw");
+    const Ref<GameObject> banta = game.ObjectAt("Banta");
+    const auto spider = game.ObjectAt("PatioSpider")->Get<Vantrel_5::SmallItemsHitReaction>();
+    const auto parvo = GameManager::Instance->neighbourController[0];
+    const auto boy = banta->GetInChildren<Animator>();
+    ASSERT_EQ(boy->GetInteger("BantaState"), int(Banta_Enemy_States::Sit));
+    std::optional<Vec3> caughtAt;
+    float gapAtCatch = 0, slid = 0;
+    bool sprung = false, clapped = false, ranHome = false, hit = false, toldToThrow = false;
+    ASSERT_TRUE(PlaySolution(game, 200, [&] {
+        if (parvo->EnemyAnimator->GetInteger("State") == int(Enemy_States::FootStuckInTrap)) {
+            const Vec3 at = WithY(parvo->transform->Position(), 0);
+            if (!caughtAt) {
+                caughtAt = at;
+                gapAtCatch = Distance(at, WithY(trap->transform->Position(), 0));
+            }
+            slid = std::max(slid, Distance(at, *caughtAt));
+            sprung = sprung || (jaw && Angle(jaw, 1) < -85);
+        }
+        if (banta->IsActive()) {
+            clapped = clapped || boy->GetInteger("BantaState") == int(Banta_Enemy_States::GivingCompliments);
+            ranHome =
+                ranHome || (clapped && boy->GetInteger("BantaState") == int(Banta_Enemy_States::ScaredOfTeacher) &&
+                            Length(banta->Get<NavAgent>()->Velocity()) > 3);
+        }
+        hit = hit || spider->canImpactTeacher;
+        toldToThrow = toldToThrow || game.Sees("Throw the toy spider at him on his lounger.");
+    }));
+    ASSERT_TRUE(caughtAt) << "his foot was caught";
+    EXPECT_LT(gapAtCatch, 1.1f) << "at the trap";
+    EXPECT_LT(slid, 0.15f) << "and he stood while it held him";
+    EXPECT_TRUE(sprung) << "its jaws snapped shut";
+    EXPECT_FALSE(trap) << "the trap is gone";
+    EXPECT_TRUE(clapped && ranHome);
+    EXPECT_FALSE(banta->IsActive()) << "the boy is home";
+    EXPECT_TRUE(hit || game.StepUntil([&] { return spider->canImpactTeacher; }, 2)) << "the thrown spider hits him";
+    EXPECT_TRUE(toldToThrow) << "the line moved on with the spider in hand";
+    EXPECT_TRUE(InLevel());
 }
 
 }  // namespace

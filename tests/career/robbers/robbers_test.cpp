@@ -226,7 +226,7 @@ TEST_F(Robbers, WalkOverToAnItemInRangeAndStepRoundIt) {
     StepSeconds(2);
     const auto rattle = FindObject("/Rattle");
     const auto eyes = ComponentOf<Vantrel_5::EnemyObservence>("/Burglars/Parvo/Body/Observation");
-    rattle->transform->SetPosition(parvo->transform->Position() + Vec3(0, 0.6f, 0));
+    rattle->transform->SetPosition(parvo->transform->Position() + Vec3(0, 0.2f, 0));
     rattle->SetActive(true);
     StepFrames(2);
     ASSERT_EQ(eyes->itemToObserve, rattle->Get<Vantrel_5::EnemyObserveableItem>());
