@@ -46,7 +46,8 @@ ENUM(AnimationLayerNames, MainLayer, OneArmLayer, TwoArmLayer, FaceLayer, LeftAr
 // clang-format off
 ENUM(EnemyHoldingItems_Parvo,
     tv_remote, LegPieceInLeftHand, LegPieceInRightHand, Popcorn, DumbellInRightHand, DumbellInLeftHand, Glass,
-    Perfume, StarsOnHead, CurrentInBody, OreoCookies, GlassOfMilk, FireLighter, Sweating);
+    Perfume, StarsOnHead, CurrentInBody, OreoCookies, GlassOfMilk, FireLighter, Sweating, SweatingHard,
+    WerewolfRemote, WhiteFrizz);
 // clang-format on
 // clang-format off
 ENUM(EnemyHoldingItems_Dunsk,

@@ -69,5 +69,16 @@ const SolutionOf kGemBait{
         return Then(moves, {WalkTo({22, 0, 31}), WalkTo({25, 0, 39.6f}), Wait(90)});
     }};
 
+// Up to the bathroom for the talc and the hairdryer; the dryer set on the master bedroom's dressing table and the talc
+// tipped in; then back to hide in the bathroom while Parvo comes up to do his hair.
+const SolutionOf kHairdo{"HairdoLevel", []() -> List<Move> {
+                             List<Move> moves = Then(StartUpstairs(), Take("TalcL24"));
+                             moves = Then(moves, Take("HairdryerL24"));
+                             moves = Then(moves, {GoBeside("DryerSpot")});
+                             moves = Then(moves, UseOn(1, "DryerSpot"));
+                             moves = Then(moves, UseOn(0, "Talced"));
+                             return Then(moves, {GoTo({5.6f, 3.5f, 26.4f}), Wait(90)});
+                         }};
+
 }  // namespace
 }  // namespace career
