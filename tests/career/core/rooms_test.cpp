@@ -255,6 +255,20 @@ TEST(CutawayRoom, TheRemoteCutsAwayFromTheHouse) {
     EXPECT_TRUE(game.CanTap("PauseButton"));
 }
 
+// No power-up offer comes round by itself; once the remote lets the level's hold go, the automatic offer comes round
+// its time later.
+TEST(CutawayRoom, TheRemoteLetsThePowerUpOfferComeRound) {
+    Driver game;
+    OpenTestRoom(game, "CutawayRoom");
+    const auto offers = GameManager::Instance->powerUpsHandler;
+    game.Step(Constant::AutoPowerUpUITime + 1);
+    EXPECT_FALSE(offers->CheckAnyUiEnable());
+    ASSERT_TRUE(PlaySolution(game, 60));
+    game.Step(Constant::AutoPowerUpUITime - 0.5f);
+    EXPECT_FALSE(offers->CheckAnyUiEnable());
+    EXPECT_TRUE(game.StepUntil([&] { return offers->CheckAnyUiEnable(); }, 1.5f));
+}
+
 // Taken up and thrown, the mop knocks the stack of tins over on the island: a moment after the throw the stack is
 // gone and the tins lie on their sides, and the mop lies where it fell.
 TEST(ThrowRoom, TheThrownMopKnocksTheTinsOverOnTheIsland) {
