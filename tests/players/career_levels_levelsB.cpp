@@ -5,7 +5,7 @@
 namespace career {
 namespace {
 
-// Waits for the robbers to get down to work, and comes in by the front door, fetching its key when it is locked.
+// Waits for the robbers to get down to work, and unlocks the front door with the yard's key when it is locked.
 List<Move> InTheFrontDoor() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
 
 List<Move> Then(List<Move> first, const List<Move>& more) {
@@ -25,6 +25,19 @@ List<Move> SmokeOut() {
 }
 
 const SolutionOf kSmokeOut{"SmokeOutLevel", SmokeOut};
+
+// Round the house by the east yard, across the lawn clear of the porch and of what may lie before its door.
+List<Move> ToTheGardenRoundTheHouse() { return {WalkTo({13, 0, 9}), GoTo({25, 0, 12}), GoTo({25, 0, 30})}; }
+
+List<Move> BeeHome() {
+    List<Move> moves = Then(InTheFrontDoor(), ToTheGardenRoundTheHouse());
+    moves = Then(moves, {GoTo({23.4f, 0, 35.6f}), AimAt("ShedGloves"), Interact()});
+    moves = Then(moves, {GoTo({26.5f, 0, 38.3f}), SelectSlot(0), AimAt("BeeBox"), Interact()});
+    moves = Then(moves, {GoTo({3.2f, 3.5f, 16.0f}), SelectSlot(1), AimAt("LootSack"), Interact()});
+    return Then(moves, {GoTo({13.5f, 3.5f, 16.2f}), Wait(90)});
+}
+
+const SolutionOf kBeeHome{"BeeHomeLevel", BeeHome};
 
 }  // namespace
 }  // namespace career
