@@ -88,8 +88,8 @@ const std::initializer_list<const char*> kOneItemPranks{
     "FieryToothpasteLevel", "MouseGuestLevel", "BirthdayBangLevel", "StickyBathLevel", "FakeWeightsLevel",
     "SpiderRemoteLevel",    "FullMoonLevel",   "TurkeyLevel",       "LongNapLevel",    "ItchyTowelLevel",
     "MonkeyBoxLevel",       "FlareLevel",      "LoveLettersLevel",  "RedRoseLevel",    "SledgeLevel",
-    "ChannelLevel",         "LogLevel",        "FeatherCoatLevel",  "MagicWandLevel",  "PizzaLevel",
-    "MoonscopeLevel",       "GhostChessLevel", "CircusLevel",       "VoodooDollLevel"};
+    "ChannelLevel",         "LogLevel",        "FeatherCoatLevel",  "PizzaLevel",      "MoonscopeLevel",
+    "GhostChessLevel",      "CircusLevel",     "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;

@@ -17,6 +17,9 @@ List<Move> Leave(int slot, const std::string& spot, Vec3 from) {
     return {GoTo(from, 0.3f), SelectSlot(slot), AimAt(spot), Interact()};
 }
 
+// On the front lawn, out of the line of the front door: whoever stands in the hall cannot see there.
+constexpr Vec3 kFrontLawnAside{17, 0, 7};
+
 // The back hall, in from the patio by its door, which the robbers seldom pass.
 constexpr Vec3 kBackHall{9, 0.3f, 26.5f};
 
@@ -33,6 +36,22 @@ const SolutionOf kTunnel{"TunnelLevel", [] {
                              // Into the boiler room, out of the way the robbers come down.
                              return Then(moves, {GoTo({16, -2.6f, 24.5f}), Wait(90)});
                          }};
+
+// The dye and the powder shaken into the tonic upstairs, the wand from the open chamber onto the mantelpiece, and out
+// to the lawn while Parvo goes up to his mirror.
+const SolutionOf kMagicWand{"MagicWandLevel", [] {
+                                constexpr Vec3 kByTheBasin{1.1f, 3.5f, 24.9f};
+                                List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
+                                                 UnlockFromTheYard(27, {8.6f, 0, 12.6f})};
+                                moves = Then(moves, Take("GreenDye"));
+                                moves = Then(moves, Leave(0, "TonicDye", kByTheBasin));
+                                moves = Then(moves, Take("GlowPowder"));
+                                moves = Then(moves, Leave(0, "TonicPowder", kByTheBasin));
+                                moves = Then(moves, {Use()});
+                                moves = Then(moves, Take("PrankItem"));
+                                moves = Then(moves, Leave(0, "PrankSpot", {2, 0.3f, 20.3f}));
+                                return Then(moves, {GoTo(kFrontLawnAside), Wait(90)});
+                            }};
 
 }  // namespace
 }  // namespace career
