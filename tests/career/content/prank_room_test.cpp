@@ -36,7 +36,7 @@ protected:
 
 constexpr Vec3 kChair{-5, 0, 3.3f}, kFreezer{-2.6f, 0, 3.5f}, kSideTable{-0.3f, 0, 3.8f}, kGallery{2.2f, 0, 4.38f},
     kWindow{5.6f, 0, 4.48f}, kStone{-4.5f, 0, 0.3f}, kTable{-1.6f, 0, 0.6f}, kPatch{1.2f, 0, 0.6f},
-    kSwitch{5.48f, 0, 2.2f}, kCarrier{3.8f, 0, 0.6f}, kCupboard{3.9f, 0, 4};
+    kSwitch{5.48f, 0, 2.2f}, kCarrier{3.8f, 0, 0.6f}, kCupboard{3.9f, 0, 4}, kSink{-3.6f, 0, -2.6f};
 
 // The pin goes on the chair once, with the key that the house gives at the start. In the first level the tutorial's
 // arrows turn back a while after; in the eighth the glue runs down onto the floor; elsewhere neither.
@@ -142,6 +142,28 @@ TEST_F(PrankRoom, TheCarrierAnswersNothingAndTheCupboardOpens) {
     game.Step(0.3f);
     EXPECT_TRUE(At("/Cupboard/Open")->ActiveSelf());
     EXPECT_FALSE(At("/Cupboard/Shut")->ActiveSelf());
+}
+
+// The robber at the mirror is let be until the dye is mixed; mixed at the sink (each press mixes again, the button
+// stays), he cries out and the shower comes on for him, and the close view follows three and a half seconds on.
+TEST_F(PrankRoom, TheMixedDyeSendsTheRobberAtTheMirrorRunning) {
+    const auto cry = At("/Mirror")->Get<AudioSource>();
+    At("/Guard")->transform->SetPosition({-6.2f, 0, -1.5f});
+    game.Step(0.1f);
+    EXPECT_FALSE(cry->IsPlaying());
+    At("/Guard")->transform->SetPosition({-6, 0, -4.5f});
+    UseAt(kSink);
+    EXPECT_TRUE(Offered());
+    game.Step(3.1f);
+    EXPECT_FALSE(At("/Sink/Left")->ActiveSelf());
+    At("/Guard")->transform->SetPosition({-6.2f, 0, -1.5f});
+    game.Step(0.1f);
+    EXPECT_TRUE(cry->IsPlaying());
+    EXPECT_TRUE(At("/Shower")->ActiveSelf());
+    game.Step(3.3f);
+    EXPECT_FALSE(At("/HairView")->ActiveSelf());
+    game.Step(0.2f);
+    EXPECT_TRUE(At("/HairView")->ActiveSelf());
 }
 
 }  // namespace
