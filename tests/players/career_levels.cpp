@@ -85,17 +85,14 @@ List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
 constexpr Vec3 kEastYard{25, 0, 12};
 
 const std::initializer_list<const char*> kOneItemPranks{
-    "FieryToothpasteLevel", "MouseGuestLevel", "BirthdayBangLevel", "FakeWeightsLevel",
-    "SpiderRemoteLevel",    "FullMoonLevel",   "TurkeyLevel",       "LongNapLevel",
-    "ItchyTowelLevel",      "MonkeyBoxLevel",  "FlareLevel",        "LoveLettersLevel",
-    "RedRoseLevel",         "SledgeLevel",     "ChannelLevel",      "LogLevel",
-    "FeatherCoatLevel",     "PizzaLevel",      "MoonscopeLevel",    "GhostChessLevel",
-    "CircusLevel",          "VoodooDollLevel"};
+    "FakeWeightsLevel", "SpiderRemoteLevel", "FullMoonLevel", "TurkeyLevel",      "LongNapLevel",
+    "ItchyTowelLevel",  "MonkeyBoxLevel",    "FlareLevel",    "LoveLettersLevel", "RedRoseLevel",
+    "SledgeLevel",      "ChannelLevel",      "LogLevel",      "FeatherCoatLevel", "PizzaLevel",
+    "MoonscopeLevel",   "GhostChessLevel",   "CircusLevel",   "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;
 }();
-const SolutionOf kDoorbellSpark{"DoorbellSparkLevel", [] { return OneItemPrank(kEastYard); }};
 const SolutionOf kDroneDrop{"DroneDropLevel", [] { return OneItemPrank(kEastYard); }};
 const SolutionOf kGemBait{"GemBaitLevel", [] { return OneItemPrank(kEastYard); }};
 

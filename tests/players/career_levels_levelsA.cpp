@@ -48,5 +48,75 @@ const SolutionOf kGlueChair{
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
+// The blue key by the gnome frees the larder's chock; opened, the larder shows its mouse. The cheese from the
+// island goes in the jacket on the coat stand; then away to the far end of the kitchen.
+const SolutionOf kMouseGuest{
+    "MouseGuestLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({6.6f, 0, 11.4f}), AimAt("BlueKeyL6"), Interact()};
+        moves = Then(moves, InByTheFrontDoor());
+        moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+        moves = Then(moves, {WalkTo({8.9f, 0.3f, 26.2f}), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
+                             Interact(), AimAt("/Closets/Closet0"), Interact()});
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({16.1f, 0.3f, 23.3f}), AimAt("CheeseL6"), Interact()});
+        moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({8.6f, 0.3f, 23.0f}), SelectSlot(0), AimAt("JacketPocket"), Interact()});
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        return Then(moves, {WalkTo({19, 0.3f, 27}), Wait(90)});
+    }};
+
+// The chilli paste from the kitchen counter, and upstairs the toothpaste taken from the basin and the chilli left in
+// its place; then down and out to the lawn before Parvo comes up to brush.
+const SolutionOf kFieryToothpaste{
+    "FieryToothpasteLevel", []() -> List<Move> {
+        List<Move> moves = Then(InByTheFrontDoor(), Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({15.3f, 0.3f, 21.4f}), AimAt("ChilliPasteL4"), Interact()});
+        moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
+        moves = Then(moves, Through(3, {8.4f, 0.3f, 22.9f}, {8.2f, 0.3f, 21.2f}));
+        moves = Then(moves, {GoTo({7.9f, 3.5f, 25})});
+        moves = Then(moves, Through(15, {7.6f, 3.5f, 25}, {6.2f, 3.5f, 25}));
+        moves = Then(moves, {WalkTo({1.4f, 3.5f, 24.4f}), AimAt("ToothpasteL4"), Interact(), SelectSlot(0),
+                             AimAt("PasteSpot"), Interact()});
+        return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
+
+// The battery and the jump leads from the crate behind the van; in the dark hall the pictures swapped and both wired
+// to the chime box they hid; then out to ring the bell, and away round to the east yard.
+const SolutionOf kDoorbellSpark{
+    "DoorbellSparkLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(),
+                         WaitUntilSettled(),
+                         WalkTo({-6, 0, 13}),
+                         WalkTo({-6, 0, 23.6f}),
+                         WalkTo({-2.5f, 0, 23.5f}),
+                         AimAt("BatteryL9"),
+                         Interact(),
+                         AimAt("JumpLeadsL9"),
+                         Interact()};
+        moves = Then(moves, {WalkTo({-6, 0, 23.6f}), WalkTo({-6, 0, 13})});
+        moves = Then(moves, InByTheFrontDoor());
+        moves = Then(moves, {WalkTo({8.1f, 0.3f, 19.6f}), Use(), Wait(0.5f), SelectSlot(0), AimAt("ChimeBattery"),
+                             Interact(), SelectSlot(1), AimAt("ChimeLeads"), Interact()});
+        moves = Then(moves, {GoTo({9.2f, 0.3f, 12.9f}), AimAt("/Furniture/FrontYard/DoorBell"), Interact()});
+        return Then(moves, {GoTo({25, 0, 12}), Wait(90)});
+    }};
+
+// Down the open basement stairs for the popper, into the cake on the island; the chalk from the hall console drawn
+// on the hall floor; then out to the lawn.
+const SolutionOf kBirthdayBang{
+    "BirthdayBangLevel", []() -> List<Move> {
+        List<Move> moves = Then(InByTheFrontDoor(), Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+        moves = Then(moves, {GoBeside("PartyPopperL7"), AimAt("PartyPopperL7"), Interact()});
+        moves = Then(moves, {GoTo({10.2f, 0.3f, 22.7f})});
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({16.1f, 0.3f, 23.3f}), SelectSlot(0), AimAt("CakeSpot"), Interact()});
+        moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
+        moves = Then(moves, Through(3, {8.4f, 0.3f, 22.9f}, {8.2f, 0.3f, 21.2f}));
+        moves = Then(moves, {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("ChalkL7"), Interact(), WalkTo({8.9f, 0.3f, 19.6f}),
+                             SelectSlot(0), AimAt("ChalkFloor"), Interact()});
+        return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career

@@ -60,8 +60,8 @@ namespace {
 Vec3 ArrowAt() { return Find<TargetArrowHandler>()->targetBody->Position(); }
 bool ArrowShown() { return Find<TargetArrowHandler>()->targetBody->object->ActiveSelf(); }
 
-// In the first level with a single item, the footsteps lesson waits at the front door: its free trail leads to the
-// item and the arrow stands over that item; the lesson is done for good, and the level is still won.
+// In the first level with the footsteps guide, its lesson waits at the front door: the free trail leads to the first
+// item, the chilli paste, and the arrow stands over it; the lesson is done for good, and the level is still won.
 TEST(CareerFootsteps, TheLessonAtTheFrontDoorLaysAFreeTrailToTheItemUnderTheArrow) {
     Driver game;
     career::OpenLevel(game, 1, 4);
@@ -71,7 +71,7 @@ TEST(CareerFootsteps, TheLessonAtTheFrontDoorLaysAFreeTrailToTheItemUnderTheArro
     Autoplay(game, Style::Win, 60, [&] { return (lesson = lesson || game.CanTap("FootstepsLesson")) && ArrowShown(); });
     ASSERT_TRUE(lesson);
     ASSERT_TRUE(ArrowShown());
-    const Vec3 item = FindObject("PrankItem")->transform->Position();
+    const Vec3 item = FindObject("ChilliPasteL4")->transform->Position();
     EXPECT_LT(Distance(WithY(ArrowAt(), 0), WithY(item, 0)), 0.3f);
     EXPECT_EQ(PreferenceManager::currentBalance(), coins);
     EXPECT_TRUE(PreferenceManager::FootstepsTutotialShown.Get());

@@ -111,6 +111,7 @@ TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
 struct HandButtonAfterAnItem {
     int episode, level;
     bool stillLit;
+    const char* item = "PrankItem";
 };
 class CareerLevelHandButton : public testing::TestWithParam<HandButtonAfterAnItem> {};
 
@@ -121,12 +122,12 @@ TEST_P(CareerLevelHandButton, LookingAwayFromAnItemGreysTheHandButtonButInTheSec
     using namespace career;
     ASSERT_TRUE(PlayMoves(game,
                           {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
-                           GoBeside("PrankItem"), AimAt("PrankItem")},
+                           GoBeside(each.item), AimAt(each.item)},
                           120));
     const auto hand = HUD::Instance->interactButton;
     game.Step(0.3f);
     ASSERT_TRUE(hand->interactable) << "on the item";
-    const Vec3 item = FindObject("PrankItem")->transform->Position();
+    const Vec3 item = FindObject(each.item)->transform->Position();
     const Vec3 eye = Camera::Main()->transform->Position();
     // Down at the floor on the far side: something the crosshair meets, but no item.
     ASSERT_TRUE(PlayMoves(game, {AimAt(eye + Normalized(WithY(eye - item, 0)) - Vec3(0, 1.5f, 0))}, 10));
@@ -134,8 +135,8 @@ TEST_P(CareerLevelHandButton, LookingAwayFromAnItemGreysTheHandButtonButInTheSec
     EXPECT_EQ(hand->interactable, each.stillLit);
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevelHandButton,
-                         testing::Values(HandButtonAfterAnItem{1, 7, false}, HandButtonAfterAnItem{2, 1, true},
-                                         HandButtonAfterAnItem{2, 4, true}));
+                         testing::Values(HandButtonAfterAnItem{1, 7, false, "PartyPopperL7"},
+                                         HandButtonAfterAnItem{2, 1, true}, HandButtonAfterAnItem{2, 4, true}));
 
 // In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
 // touching it, and wins. In level 8 it is shut and the hall lamp lit.
