@@ -136,7 +136,8 @@ TEST_P(CareerLevelHandButton, LookingAwayFromAnItemGreysTheHandButtonButInTheSec
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevelHandButton,
                          testing::Values(HandButtonAfterAnItem{1, 7, false, "PartyPopperL7"},
-                                         HandButtonAfterAnItem{2, 1, true}, HandButtonAfterAnItem{2, 4, true}));
+                                         HandButtonAfterAnItem{2, 1, true},
+                                         HandButtonAfterAnItem{2, 4, true, "TalcL24"}));
 
 // In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
 // touching it, and wins. In level 8 it is shut and the hall lamp lit.
