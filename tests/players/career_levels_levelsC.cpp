@@ -80,5 +80,20 @@ const SolutionOf kHairdo{"HairdoLevel", []() -> List<Move> {
                              return Then(moves, {GoTo({5.6f, 3.5f, 26.4f}), Wait(90)});
                          }};
 
+// The doze drops from the bathroom and the sugar bowl from the kitchen; the bowl set by Dunsk's mug in the study and
+// the drops tipped in; then into the secret chamber, open to the study in a fifth level, while he has his tea.
+const SolutionOf kLongNap{"LongNapLevel", []() -> List<Move> {
+                              List<Move> moves = Then(StartUpstairs(), Take("DozeDropsL25"));
+                              moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f})});
+                              moves = Then(moves, Take("SugarBowlL25"));
+                              // Back to the hall and in by the study's own door: the projector stands in the way from
+                              // the utility room.
+                              moves = Then(moves, {GoTo({8.6f, 0.3f, 21}), GoTo({12, 0.3f, 15.5f}),
+                                                   WalkTo({12.3f, 0.3f, 17.2f}), WalkTo({13.3f, 0.3f, 17.45f}, 0.3f)});
+                              moves = Then(moves, UseOn(1, "BowlSpot"));
+                              moves = Then(moves, UseOn(0, "Laced"));
+                              return Then(moves, {GoTo({10.2f, 0.3f, 19.6f}), Wait(90)});
+                          }};
+
 }  // namespace
 }  // namespace career
