@@ -345,21 +345,35 @@ void boosterRobber::Play(boostManager::booster kind) {
 }
 
 void boosterRobber::OnEnable() {
-    // The robber's own view has found a spot clear of walls: the cut-scene is filmed from there. He may have walked on
-    // since it looked, so a wall now between his face and that spot brings the camera in before it.
-    if (boosterCam && originalCam) {
-        constexpr float kFace = 1.5f, kClearance = 0.25f;
-        Vec3 at = originalCam->transform->Position();
-        Quat turn = originalCam->transform->Rotation();
-        const Vec3 face = transform->Position() + kUp * kFace;
-        if (const auto wall = Physics::Linecast(face, at, Physics::kRayLayers, Physics::Triggers::Ignore)) {
-            at = face + Normalized(at - face) * std::max(kClearance, wall->distance - kClearance);
-            turn = LookRotation(face - at);
-        }
-        boosterCam->transform->SetPose(at, turn);
-    }
+    if (boosterCam) FrameTheFace();
     Show(boosterCam, true);
     Show(originalCam, false);
+}
+
+// The copy's camera films his face from in front, at the height of the face. He may stand with a wall or the
+// furniture before him: then he turns, the least he can, to where the camera has room, and where nowhere has
+// enough the camera comes in before what is in the way on the roomiest side.
+void boosterRobber::FrameTheFace() {
+    constexpr float kClearance = 0.25f;
+    constexpr float kTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    const Ref<Transform> view = boosterCam->transform;
+    if (!home_) home_ = std::pair{view->LocalPosition(), view->LocalRotation()};
+    const auto [spot, turn] = *home_;
+    view->SetLocalPosition(spot);
+    view->SetLocalRotation(turn);
+    const Vec3 face = transform->Position() + kUp * spot.y;
+    const Quat facing = transform->Rotation();
+    float roomiest = -1, best = 0;
+    for (const float degrees : kTurns) {
+        const Vec3 at = face + AngleAxis(degrees, kUp) * facing * WithY(spot, 0);
+        const auto wall = Physics::Linecast(face, at, Physics::kRayLayers, Physics::Triggers::Ignore);
+        const float room = wall ? wall->distance - kClearance : Distance(face, at);
+        if (room > roomiest) roomiest = room, best = degrees;
+        if (!wall) break;
+    }
+    transform->SetRotation(AngleAxis(best, kUp) * facing);
+    if (roomiest < Length(WithY(spot, 0)))
+        view->SetLocalPosition(WithY(Normalized(WithY(spot, 0)) * std::max(roomiest, kClearance), spot.y));
 }
 
 void boosterRobber::disableCam() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/game.hpp"
 
 class TaskManager;
@@ -108,6 +111,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void FrameTheFace();
+
+    std::optional<std::pair<Vec3, Quat>> home_;  // where the camera stands in the copy, as authored
 };
 
 // The booster panel: three boosters, each for coins or for an advert.

@@ -103,23 +103,30 @@ TEST_F(Boosters, AFiredBoosterFreezesTheRobbersGivesPlayBackAndThenLetsThemResum
     EXPECT_GT(Distance(manager.Parvo->transform->Position(), parvo), 0.3f) << "Parvo walks on to his tasks";
 }
 
-// Parvo's own view looked for its spot before he walked on: a floor or wall now between them brings the cut-scene's
-// camera in front of it, or the split screen films the wall.
-TEST_F(Boosters, TheCutSceneFilmsTheRobberAndNotAWallBetweenThem) {
+// Each copy is filmed from before his face with nothing between. Dunsk keeps his lookout with the van a step before
+// him, where the camera would stand behind its side: he turns to where it has room.
+TEST_F(Boosters, TheCutSceneFilmsEachRobbersFaceAndNotAWallBeforeHim) {
     using namespace engine::Physics;
     auto& manager = OpenWithOffer();
     game.Tap("Balloons/Advert");
     ASSERT_TRUE(game.StepUntil([&] { return manager.IsBoosterEquip; }));
-    const auto actor = manager.boosterParvo->Get<boosterRobber>();
-    const auto faceOf = [](const Ref<GameObject>& body) { return body->transform->Position() + kUp * 1.5f; };
-    const Vec3 above = faceOf(manager.Parvo) + Vec3{0, 4, 0};
-    ASSERT_TRUE(Linecast(faceOf(manager.Parvo), above, kRayLayers, Triggers::Ignore)) << "a ceiling over Parvo";
-    actor->originalCam->transform->SetPosition(above);
+    const auto faceOf = [](const Ref<GameObject>& copy) {
+        const Ref<GameObject> view = copy->Get<boosterRobber>()->boosterCam;
+        return copy->transform->Position() + kUp * view->transform->LocalPosition().y;
+    };
+    const Ref<Transform> dunsk = manager.DunskGeo->transform;
+    const Vec3 ahead = faceOf(manager.boosterDunsk) - manager.boosterDunsk->transform->Position() + dunsk->Position();
+    ASSERT_TRUE(Linecast(ahead, ahead + dunsk->Forward() * 3.0f, kRayLayers, Triggers::Ignore))
+        << "the van before Dunsk";
     game.TapWhenReady("Booster/Button");
     ASSERT_TRUE(Shown(manager.SplitPanel));
-    const Vec3 face = faceOf(manager.boosterParvo), view = actor->boosterCam->transform->Position();
-    EXPECT_FALSE(Linecast(face, view, kRayLayers, Triggers::Ignore));
-    EXPECT_GT(view.y, face.y) << "still from his view's side";
+    for (const auto& copy : {manager.boosterParvo, manager.boosterDunsk}) {
+        SCOPED_TRACE(copy->Path());
+        const Vec3 face = faceOf(copy), view = copy->Get<boosterRobber>()->boosterCam->transform->Position();
+        EXPECT_FALSE(Linecast(face, view, kRayLayers, Triggers::Ignore));
+        EXPECT_GT(Dot(copy->transform->Forward(), Normalized(WithY(view - face, 0))), 0.95f) << "he faces it";
+        EXPECT_GT(Distance(face, view), 1) << "not in his face";
+    }
 }
 
 TEST_F(Boosters, APanelClosedAtOnceLeavesThePlayerFree) {
