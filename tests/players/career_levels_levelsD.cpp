@@ -65,5 +65,23 @@ const SolutionOf kMarbles{
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
+// In by the front door and up to the kids' room for the monkey; down to the study for the key, and through the open
+// half of the bookcase to the chamber, where the jewels come out and the wound monkey goes in; out to the lawn.
+const SolutionOf kMonkeyBox{
+    "MonkeyBoxLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
+        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, Take("MonkeyL5"));
+        moves = Then(moves, {GoTo({9.9f, 0.3f, 15})});
+        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("WindKeyL5"), Interact()});
+        moves = Then(moves, {GoTo({10.3f, 0.3f, 19.2f}), AimAt("JewelsL5"), Interact(), Wait(1.2f)});
+        moves = Then(moves, {SelectSlot(0), AimAt("BoxMonkey"), Interact(), SelectSlot(1),
+                             WalkTo({10.4f, 0.3f, 19}, 0.3f), AimAt("MonkeyInBox"), Interact()});
+        moves = Then(moves, {GoTo({12.6f, 0.3f, 17})});
+        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
+        return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
