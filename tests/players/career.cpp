@@ -109,18 +109,18 @@ void OpenLevel(Driver& game, int episode, int level) {
     if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
 }
 
-void OpenTestRoom(Driver& game, const std::string& room) {
-    constexpr int kEpisode = 1, kLevel = 3;
+void OpenTestRoom(Driver& game, const std::string& room, int episodeNumber) {
+    constexpr int kLevel = 3;
     MarkFirstRunDone();
     game.StartUp(Driver::Game::Career);
-    const Ref<EpisodeMeta> episode = EpisodeMetaManager::GetEpisode(kEpisode);
+    const Ref<EpisodeMeta> episode = EpisodeMetaManager::GetEpisode(episodeNumber);
     if (!episode || !episode->epLevels.HasIndex(kLevel - 1))
         throw DriverError("the career has no level to stand in for");
     LevelsList& entry = episode->epLevels[kLevel - 1];
     const LevelsList real = entry;
     entry = LevelsList{.name = room, .objective = real.objective, .levelNames = {room}};
     try {
-        OpenLevel(game, kEpisode, kLevel);
+        OpenLevel(game, episodeNumber, kLevel);
     } catch (...) {
         entry = real;
         throw;

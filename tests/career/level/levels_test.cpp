@@ -108,36 +108,25 @@ TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
 }
 
 // The hand button goes grey once the crosshair leaves the item it was on; in the second episode it stays lit.
-struct HandButtonAfterAnItem {
-    int episode, level;
-    bool stillLit;
-    const char* item = "PrankItem";
-};
-class CareerLevelHandButton : public testing::TestWithParam<HandButtonAfterAnItem> {};
+class CareerLevelHandButton : public testing::TestWithParam<int> {};
 
 TEST_P(CareerLevelHandButton, LookingAwayFromAnItemGreysTheHandButtonButInTheSecondEpisode) {
-    const HandButtonAfterAnItem& each = GetParam();
+    const int episode = GetParam();
     Driver game;
-    career::OpenLevel(game, each.episode, each.level);
+    career::OpenTestRoom(game, "FlyingOfferRoom", episode);
     using namespace career;
-    ASSERT_TRUE(PlayMoves(game,
-                          {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
-                           GoBeside(each.item), AimAt(each.item)},
-                          120));
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree(), WaitUntilSettled(), GoBeside("PrankItem"), AimAt("PrankItem")}, 120));
     const auto hand = HUD::Instance->interactButton;
     game.Step(0.3f);
     ASSERT_TRUE(hand->interactable) << "on the item";
-    const Vec3 item = FindObject(each.item)->transform->Position();
+    const Vec3 item = FindObject("PrankItem")->transform->Position();
     const Vec3 eye = Camera::Main()->transform->Position();
     // Down at the floor on the far side: something the crosshair meets, but no item.
     ASSERT_TRUE(PlayMoves(game, {AimAt(eye + Normalized(WithY(eye - item, 0)) - Vec3(0, 1.5f, 0))}, 10));
     game.Step(0.3f);
-    EXPECT_EQ(hand->interactable, each.stillLit);
+    EXPECT_EQ(hand->interactable, episode == 2);
 }
-INSTANTIATE_TEST_SUITE_P(, CareerLevelHandButton,
-                         testing::Values(HandButtonAfterAnItem{1, 7, false, "PartyPopperL7"},
-                                         HandButtonAfterAnItem{2, 1, true},
-                                         HandButtonAfterAnItem{2, 4, true, "TalcL24"}));
+INSTANTIATE_TEST_SUITE_P(, CareerLevelHandButton, testing::Values(1, 2));
 
 // In level 7 the basement door stands open from the start: the good player goes down the stairs through it without
 // touching it, and wins. In level 8 it is shut and the hall lamp lit.
