@@ -48,5 +48,14 @@ List<Move> StickyBath() {
 
 const SolutionOf kStickyBath{"StickyBathLevel", StickyBath};
 
+List<Move> FakeWeights() {
+    List<Move> moves = Then(InTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Labels"), Interact()});
+    moves = Then(moves, {GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"), Interact()});
+    moves = Then(moves, {Wait(1), SelectSlot(0), AimAt("HeavyPair"), Interact()});
+    return Then(moves, {GoTo({18.5f, -2.6f, 23.5f}), Wait(90)});
+}
+
+const SolutionOf kFakeWeights{"FakeWeightsLevel", FakeWeights};
+
 }  // namespace
 }  // namespace career
