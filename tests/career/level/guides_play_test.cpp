@@ -347,3 +347,30 @@ TEST(CareerLessons, TheFirstLevelTurnsThePlayerToThePinsAndAsksForALookRoundAfte
 }
 
 }  // namespace
+
+namespace {
+
+// Caught and not escaped in time: from inside the cellar the player sees both burglars in its doorway, the cellar's
+// own door out of the way, until their door slams shut on him and the level is lost.
+TEST(CareerCaught, NotEscapedInTimeThePlayerWatchesTheBurglarsLockHimInTheCellar) {
+    using namespace engine::Physics;
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    std::unique_ptr<career::Script> solution;
+    WalkIntoParvo(game, solution);
+    const Ref<GameObject> lockIn = game.ObjectAt("/LockedIn");
+    ASSERT_TRUE(game.StepUntil([&] { return lockIn->IsActive(); }, 20));
+    game.Step(0.5f);
+    const Vec3 view = game.ObjectAt("/LockedIn/View")->transform->Position();
+    for (const char* robber : {"/LockedIn/Parvo", "/LockedIn/Dunsk"}) {
+        const Vec3 chest = game.ObjectAt(robber)->transform->Position() + kUp * 1.0f;
+        EXPECT_FALSE(Linecast(view, chest, kRayLayers, Triggers::Ignore)) << robber << " in view";
+    }
+    const Ref<Transform> leaf = game.ObjectAt("/LockedIn/Leaf")->transform;
+    EXPECT_TRUE(game.StepUntil([&] { return std::abs(DeltaAngle(leaf->LocalEulerAngles().y, 0)) < 1; }, 5))
+        << "the door shuts";
+    EXPECT_TRUE(game.StepUntil([&] { return career::AtLevelFail(); }, 10));
+}
+
+}  // namespace
