@@ -95,5 +95,28 @@ const SolutionOf kLongNap{"LongNapLevel", []() -> List<Move> {
                               return Then(moves, {GoTo({10.2f, 0.3f, 19.6f}), Wait(90)});
                           }};
 
+// Round the house by the east yard to the chicken run for the turkey; in over the sill of the kitchen's open back
+// window; the roast binned and the live bird put under the cloche; then into the utility room while Dunsk serves the
+// supper.
+const SolutionOf kTurkey{
+    "TurkeyLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(),
+                         WaitUntilSettled(),
+                         WalkTo({21, 0, 11}),
+                         WalkTo({25, 0, 30}),
+                         WalkTo({5.0f, 0, 32.95f}, 0.3f),
+                         AimAt("/Furniture/BackYard/ChickenRun/Gate"),
+                         Interact(),
+                         Wait(1.2f)};
+        moves = Then(moves, {WalkTo({3.6f, 0, 32.9f}, 0.3f), AimAt("TurkeyL23"), Interact()});
+        moves = Then(moves, {WalkTo({5.0f, 0, 32.95f}), WalkTo({16.8f, 0, 29.3f}, 0.3f), JumpTo({16.8f, 0.3f, 26.9f})});
+        moves = Then(moves, Take("RoastTurkeyL23"));
+        moves = Then(moves, {GoBeside("BinIt")});
+        moves = Then(moves, UseOn(1, "BinIt"));
+        moves = Then(moves, {GoBeside("UnderTheCloche")});
+        moves = Then(moves, UseOn(0, "UnderTheCloche"));
+        return Then(moves, {GoTo({18.3f, 0.3f, 16.4f}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
