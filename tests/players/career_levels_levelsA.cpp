@@ -96,8 +96,9 @@ const SolutionOf kDoorbellSpark{
                          Interact()};
         moves = Then(moves, {WalkTo({-6, 0, 23.6f}), WalkTo({-6, 0, 13})});
         moves = Then(moves, InByTheFrontDoor());
-        moves = Then(moves, {WalkTo({8.1f, 0.3f, 19.6f}), Use(), Wait(0.5f), SelectSlot(0), AimAt("ChimeBattery"),
-                             Interact(), SelectSlot(1), AimAt("ChimeLeads"), Interact()});
+        moves =
+            Then(moves, {WalkTo({8.1f, 0.3f, 19.6f}), AimAt(Vec3(7.2f, 1.9f, 19.6f)), Use(), Wait(0.5f), SelectSlot(0),
+                         AimAt("ChimeBattery"), Interact(), SelectSlot(1), AimAt("ChimeLeads"), Interact()});
         moves = Then(moves, {GoTo({9.2f, 0.3f, 12.9f}), AimAt("/Furniture/FrontYard/DoorBell"), Interact()});
         return Then(moves, {GoTo({25, 0, 12}), Wait(90)});
     }};
