@@ -92,7 +92,6 @@ const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;
 }();
-const SolutionOf kDroneDrop{"DroneDropLevel", [] { return OneItemPrank(kEastYard); }};
 const SolutionOf kGemBait{"GemBaitLevel", [] { return OneItemPrank(kEastYard); }};
 
 }  // namespace

@@ -83,5 +83,23 @@ const SolutionOf kMonkeyBox{
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
+// The key by the gnome; round to the back door, where it pulls the larder's chock, for the drone; the bucket of snow
+// from the patio, and up to the balcony's pad; then back into the master bedroom while Dunsk goes out to the gate.
+const SolutionOf kDroneDrop{
+    "DroneDropLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
+        moves = Then(moves, Take("BlueKeyL6"));
+        moves = Then(moves, {GoTo({23, 0, 12}), GoTo({23, 0, 29}), UnlockFromTheYard(10, kPatio),
+                             GoTo({8.9f, 0.3f, 26.3f}), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
+                             Interact(), AimAt("/Closets/Closet0"), Interact()});
+        moves =
+            Then(moves, {AimAt("DroneL6"), Interact(), Wait(1.2f), GoTo({12.5f, 0.3f, 23}), GoTo({14.2f, 0, 29.6f})});
+        moves = Then(moves, Take("SnowBucketL6"));
+        moves = Then(moves, {Wait(1.2f), GoTo({6.2f, 3.5f, 13.9f})});
+        moves = Then(moves,
+                     {SelectSlot(0), AimAt("DronePad"), Interact(), SelectSlot(1), AimAt("DroneBucket"), Interact()});
+        return Then(moves, {GoTo({4, 3.5f, 17.5f}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
