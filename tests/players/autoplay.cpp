@@ -177,11 +177,13 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             hands.LetGo();
         }
         if (style != Style::Monkey && frame % kFramesBetweenLooks == 0) PressOnward(hands);
-        // With CAREER_FILM naming a folder, a picture of each 2.5 s of a career level is kept there.
-        if (static const char* const shots = std::getenv("CAREER_FILM");
-            shots && career::InLevel() && frame % int(2.5f * Driver::kFramesPerSecond) == 0)
-            game.Shot(std::filesystem::path(shots) /
-                      fmt::format("{:03}.png", frame / int(2.5f * Driver::kFramesPerSecond)));
+        // With CAREER_FILM naming a folder, a picture of each 2.5 s of a career level is kept there (of each
+        // CAREER_FILM_EVERY seconds, when that is set).
+        if (static const char* const film = std::getenv("CAREER_FILM"); film && career::InLevel()) {
+            static const char* const every = std::getenv("CAREER_FILM_EVERY");
+            static const int frames = std::max(1, int((every ? std::atof(every) : 2.5) * Driver::kFramesPerSecond));
+            if (frame % frames == 0) game.Shot(std::filesystem::path(film) / fmt::format("{:03}.png", frame / frames));
+        }
         game.StepFrames();
     }
     played.seconds = game.Elapsed() - began;

@@ -434,6 +434,35 @@ Move OpenDoor(int door) {
     };
 }
 
+Move ClimbIn(int window, Vec3 before, Vec3 after) {
+    const std::string path = fmt::format("/Windows/Window{}", window);
+    const Move open = [path](Hands& hands) {
+        hands.PushStick({0, 0});
+        const Ref<GameObject> found = FindObject(path);
+        const Ref<InteractableDoor> casements = found ? found->Get<InteractableDoor>() : nullptr;
+        if (!casements) return false;
+        if (casements->isDoorOpen) return true;
+        if (HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
+        return false;
+    };
+    // Straight at the sill, jumping as it comes near, until he is in.
+    const Move climb = [after, jumped = 0.0f](Hands& hands) mutable {
+        const Ref<GameObject> player = Player();
+        if (!player) return false;
+        const Vec3 at = player->transform->Position();
+        if (Length(WithY(after - at, 0)) <= 0.45f && std::abs(after.y - at.y) < 0.4f) {
+            hands.PushStick({0, 0});
+            return true;
+        }
+        hands.Steer(after - at);
+        jumped = std::max(0.0f, jumped - 1.0f / Driver::kFramesPerSecond);
+        if (jumped <= 0 && after.y - at.y > 0.1f && hands.TryTap("JumpButton")) jumped = 1.2f;
+        return false;
+    };
+    return [script = std::make_shared<Script>(List<Move>{WalkTo(before, 0.3f), AimAt(path), open, climb})](
+               Hands& hands) { return script->Play(hands); };
+}
+
 Move UnlockFromTheYard(int door, Vec3 before) {
     return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
         if (!script) {
