@@ -102,6 +102,11 @@ const SolutionOf kTrapWatch{"TrapWatchRoom", []() -> List<Move> {
                                         Drop()};
                             }};
 
+const SolutionOf kChase{"ChaseRoom", []() -> List<Move> {
+                            return {WaitUntilFree(), WalkTo({17.3f, 0.3f, 24.7f}), AimAt("IslandPins"), Interact(),
+                                    Wait(40),        AimAt("IslandSpot"),          Interact()};
+                        }};
+
 }  // namespace
 
 }  // namespace career

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/core/doors.hpp"
+#include "career/core/inventory.hpp"
 #include "career/core/item_helpers.hpp"
 #include "career/core/items.hpp"
 #include "career/core/level_items.hpp"
@@ -499,6 +500,32 @@ TEST(TrapWatchRoom, ParvoIsCaughtByTheTrapInHisWayAndHitByTheThrownSpider) {
     EXPECT_TRUE(hit || game.StepUntil([&] { return spider->canImpactTeacher; }, 2)) << "the thrown spider hits him";
     EXPECT_TRUE(toldToThrow) << "the line moved on with the spider in hand";
     EXPECT_TRUE(InLevel());
+}
+
+}  // namespace
+
+namespace {
+
+// While Parvo chases the player the island's spot turns the pins away: the toast says so, and the pins stay in hand,
+// with nothing left on the island.
+TEST(ChaseRoom, ThePinsStayInHandWhileParvoGivesChase) {
+    Driver game;
+    OpenTestRoom(game, "ChaseRoom");
+    const auto parvo = GameManager::Instance->neighbourController[0];
+    const auto spot = game.ObjectAt("IslandSpot")->Get<Vantrel_5::LevelBasedItemPlacerAlertCheck>();
+    const auto pins = game.ObjectAt("IslandPins")->Get<Vantrel_5::ItemCollection>();
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WalkTo({17.3f, 0.3f, 24.7f}), AimAt("IslandPins"), Interact(),
+                           career::Wait(1), AimAt("IslandSpot")},
+                          60));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return parvo->isAlert && Distance(parvo->transform->Position(), spot->transform->Position()) < 6; }, 80))
+        << "he comes for the player and gives chase";
+    ASSERT_TRUE(PlayMoves(game, {Interact()}, 1));
+    EXPECT_TRUE(game.StepUntilSeen("Cannot apply item when robbers are chasing you!", 1));
+    EXPECT_EQ(GameManager::Instance->inventoryManager->currentItem, pins) << "still in hand";
+    EXPECT_TRUE(spot->itemsApplied.empty());
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelFail(); }, 60)) << "and he catches him";
 }
 
 }  // namespace
