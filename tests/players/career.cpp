@@ -109,18 +109,17 @@ void OpenLevel(Driver& game, int episode, int level) {
     if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
 }
 
-void OpenTestRoom(Driver& game, const std::string& room, int episodeNumber) {
-    constexpr int kLevel = 3;
+void OpenTestRoom(Driver& game, const std::string& room, int episodeNumber, int level) {
     MarkFirstRunDone();
     game.StartUp(Driver::Game::Career);
     const Ref<EpisodeMeta> episode = EpisodeMetaManager::GetEpisode(episodeNumber);
-    if (!episode || !episode->epLevels.HasIndex(kLevel - 1))
+    if (!episode || !episode->epLevels.HasIndex(level - 1))
         throw DriverError("the career has no level to stand in for");
-    LevelsList& entry = episode->epLevels[kLevel - 1];
+    LevelsList& entry = episode->epLevels[level - 1];
     const LevelsList real = entry;
     entry = LevelsList{.name = room, .objective = real.objective, .levelNames = {room}};
     try {
-        OpenLevel(game, episodeNumber, kLevel);
+        OpenLevel(game, episodeNumber, level);
     } catch (...) {
         entry = real;
         throw;

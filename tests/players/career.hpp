@@ -13,9 +13,9 @@ void OpenLevel(Driver& game, int episode, int level);
 // there is none.
 bool ReadTheStory(Driver& game);
 // Opens a test room of the house: a level template that only the tests have ("Levels/<room>" under the tests'
-// content), by the same road as a real level. It stands in for level 3 of the episode (the first unless said) while
-// the road is travelled.
-void OpenTestRoom(Driver& game, const std::string& room, int episode = 1);
+// content), by the same road as a real level. It stands in for a level of the episode (level 3 of the first unless
+// said) while the road is travelled.
+void OpenTestRoom(Driver& game, const std::string& room, int episode = 1, int level = 3);
 // At the level selection: drags the row of chapters until the episode's card is in view.
 void BringIntoView(Driver& game, const std::string& card);
 // At the level selection: fetches a chapter from its episode card's download button, waits for it to come, and

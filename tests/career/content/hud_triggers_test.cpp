@@ -84,7 +84,8 @@ TEST_F(HudKitRoom, ASpeakerPlaysItsClipsEachAfterItsDelay) {
 }
 
 // While a staged moment holds, the HUD's buttons stay off whatever shows them; the stock button put away stays away
-// after it; the level's start brings the HUD's items back; and the inventory lesson clears the description box.
+// after it; the level's start brings the HUD's items back; the inventory lesson clears the description box, and the
+// tray lesson brings back the instruction line that a lesson put away.
 TEST_F(HudKitRoom, StagedMomentsKeepTheButtonsOffAndTheLevelsStartBringsTheHudBack) {
     const auto buttons = hud->ObjectsToOffInCinematics;
     ASSERT_GE(buttons.size(), 4u);
@@ -111,6 +112,11 @@ TEST_F(HudKitRoom, StagedMomentsKeepTheButtonsOffAndTheLevelsStartBringsTheHudBa
     EXPECT_TRUE(hud->descriptionBox->ActiveSelf());
     StepSeconds(0.1f);
     EXPECT_FALSE(hud->descriptionBox->ActiveSelf());
+
+    hud->InstructionText->SetActive(false);
+    FindObject("/TrayLesson")->SetActive(true);
+    StepFrames();
+    EXPECT_TRUE(hud->InstructionText->ActiveSelf());
 }
 
 // The first robber on the hand mat stops the game and points the hand at the HUD; the second robber does not.

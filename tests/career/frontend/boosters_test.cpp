@@ -199,4 +199,24 @@ TEST(BoosterGift, WalkedIntoItHoldsTheRobbersForTheBoostersTimeAndIsGone) {
     EXPECT_TRUE(game.StepUntil([&] { return !boosters.robberInbooster; }, boosters.boosterTime + 2.0f));
 }
 
+// The room holds the automatic power-up offer back; the gift's going lets it come round its time later, in any level
+// of the first episode but its third.
+class BoosterGiftOffer : public testing::TestWithParam<int> {};
+
+TEST_P(BoosterGiftOffer, ItsGoingLetsTheHeldPowerUpOfferComeRoundButInTheThirdLevel) {
+    const int level = GetParam();
+    Driver game;
+    career::OpenTestRoom(game, "BoosterGiftRoom", 1, level);
+    const auto offers = GameManager::Instance->powerUpsHandler;
+    const Ref<GameObject> gift = FindObject("BoosterGift");
+    ASSERT_TRUE(gift);
+    ASSERT_TRUE(
+        career::PlayMoves(game, {career::WaitUntilFree(), career::WalkTo(gift->transform->Position(), 0.3f)}, 30));
+    ASSERT_TRUE(game.StepUntil([&] { return !gift; }, 2));
+    game.Step(Constant::AutoPowerUpUITime - 0.5f);
+    EXPECT_FALSE(offers->CheckAnyUiEnable());
+    EXPECT_EQ(game.StepUntil([&] { return offers->CheckAnyUiEnable(); }, 1.5f), level != 3);
+}
+INSTANTIATE_TEST_SUITE_P(, BoosterGiftOffer, testing::Values(4, 3));
+
 }  // namespace

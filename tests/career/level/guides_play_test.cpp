@@ -5,6 +5,7 @@
 #include "career/core/items.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
+#include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/level/stock_menu.hpp"
 #include "career/robbers/neighbour_controller.hpp"
@@ -371,6 +372,35 @@ TEST(CareerCaught, NotEscapedInTimeThePlayerWatchesTheBurglarsLockHimInTheCellar
     EXPECT_TRUE(game.StepUntil([&] { return std::abs(DeltaAngle(leaf->LocalEulerAngles().y, 0)) < 1; }, 5))
         << "the door shuts";
     EXPECT_TRUE(game.StepUntil([&] { return career::AtLevelFail(); }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+// The cookie jar's first play keeps the crouch button blocked through its lessons on the porch, and frees it inside
+// the front door. The level is still won.
+TEST(CareerLessons, TheCookieJarLessonBlocksTheCrouchButtonUntilThePlayerIsIndoors) {
+    Driver game;
+    career::OpenLevel(game, 1, 2);
+    ASSERT_EQ(career::LevelBuilt(), "CookieJarTutorial(Clone)");
+    bool blockedOnThePorch = false, blockedIndoors = false, enteredTheHall = false;
+    const auto outcome = Autoplay(game, Style::Win, 200, [&] {
+        const auto& hub = GameManager::Instance;
+        if (!hub || !HUD::Instance || Scenes::ActiveName() != "GamePlay") return false;
+        const bool blocked = HUD::Instance->SitButtonBlocker->IsActive();
+        const float z = hub->player->transform->Position().z;
+        if (z < 12.6f) blockedOnThePorch |= blocked;
+        if (z > 17) {
+            enteredTheHall = true;
+            blockedIndoors |= blocked;
+        }
+        return false;
+    });
+    EXPECT_EQ(outcome.outcome, Outcome::Win);
+    EXPECT_TRUE(blockedOnThePorch);
+    EXPECT_TRUE(enteredTheHall);
+    EXPECT_FALSE(blockedIndoors);
 }
 
 }  // namespace
