@@ -221,23 +221,6 @@ Move WalkTo(Vec3 point, float within) {
     };
 }
 
-Move JumpTo(Vec3 point) {
-    return [point, nextJump = 0.0f](Hands& hands) mutable {
-        const Ref<GameObject> player = Player();
-        if (!player) return false;
-        const Vec3 at = player->transform->Position();
-        const float away = Length(WithY(point - at, 0));
-        if (away <= 0.45f && std::abs(point.y - at.y) < 0.6f) {
-            hands.PushStick({0, 0});
-            return true;
-        }
-        hands.Steer(point - at);
-        nextJump -= 1.0f / Driver::kFramesPerSecond;
-        if (nextJump <= 0 && away < 2.2f && hands.TryTap("JumpButton")) nextJump = 0.9f;
-        return false;
-    };
-}
-
 Move WalkInto(Vec3 point) {
     return [walk = WalkTo(point)](Hands& hands) { return !Find<Joystick>() || walk(hands); };
 }

@@ -48,8 +48,6 @@ using Move = std::function<bool(Hands&)>;
 Move WalkTo(Vec3 point, float within = 0.45f);
 // Walks towards the point until the level takes the stick away, as a staged look does, or the player is there.
 Move WalkInto(Vec3 point);
-// Runs straight at the point and jumps as it comes near: in over a low sill that the mesh does not cross.
-Move JumpTo(Vec3 point);
 // Walks there like `WalkTo`, and opens each closed door of the house that stands in the way.
 Move GoTo(Vec3 point, float within = 0.45f);
 // Walks to the floor beside an object: the spot of the navigation mesh nearest to it, doors opened on the way.

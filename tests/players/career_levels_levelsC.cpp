@@ -109,13 +109,32 @@ const SolutionOf kTurkey{
                          Interact(),
                          Wait(1.2f)};
         moves = Then(moves, {WalkTo({3.6f, 0, 32.9f}, 0.3f), AimAt("TurkeyL23"), Interact()});
-        moves = Then(moves, {WalkTo({5.0f, 0, 32.95f}), WalkTo({16.8f, 0, 29.3f}, 0.3f), JumpTo({16.8f, 0.3f, 26.9f})});
+        moves = Then(moves, {WalkTo({5.0f, 0, 32.95f}), ClimbIn(9, {16.8f, 0, 29.3f}, {16.8f, 0.3f, 26.9f})});
         moves = Then(moves, Take("RoastTurkeyL23"));
         moves = Then(moves, {GoBeside("BinIt")});
         moves = Then(moves, UseOn(1, "BinIt"));
         moves = Then(moves, {GoBeside("UnderTheCloche")});
         moves = Then(moves, UseOn(0, "UnderTheCloche"));
         return Then(moves, {GoTo({18.3f, 0.3f, 16.4f}), Wait(90)});
+    }};
+
+// In over the sill of the kitchen's open back window for the gloves; out to the compost heap for a leaf; through the
+// house to the linen closet for the towel, hung on the bathroom's hook and the leaf rubbed in; then into the master
+// bedroom while Dunsk showers.
+const SolutionOf kItchyTowel{
+    "ItchyTowelLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({21, 0, 11}), WalkTo({25, 0, 30}),
+                         ClimbIn(9, {16.8f, 0, 29.3f}, {16.8f, 0.3f, 26.9f})};
+        moves = Then(moves, Take("GlovesL33"));
+        moves = Then(moves, {GoBeside("PickLeaf")});
+        moves = Then(moves, UseOn(0, "PickLeaf"));
+        moves = Then(moves, {AimAt("LeafL33"), Interact()});
+        moves = Then(moves, {GoTo({9.6f, 0.3f, 24.5f}), GoTo({8.6f, 0.3f, 20.5f}), WalkTo({9.2f, 3.5f, 21.4f}),
+                             WalkTo({9.3f, 3.5f, 26.1f}, 0.3f), AimAt("/Closets/Closet4"), Interact()});
+        moves = Then(moves, {AimAt("TowelL33"), Interact(), GoBeside("HangTowel")});
+        moves = Then(moves, UseOn(1, "HangTowel"));
+        moves = Then(moves, UseOn(0, "RubLeaf"));
+        return Then(moves, {GoTo({4, 3.5f, 16.5f}), Wait(90)});
     }};
 
 }  // namespace
