@@ -68,5 +68,16 @@ List<Move> SpiderRemote() {
 
 const SolutionOf kSpiderRemote{"SpiderRemoteLevel", SpiderRemote};
 
+List<Move> FullMoon() {
+    List<Move> moves = Then(InTheFrontDoor(), {GoTo({14.6f, 3.5f, 16.4f}), AimAt("WolfMask"), Interact()});
+    moves = Then(moves, {GoTo({17.1f, 3.5f, 17.5f}), AimAt("FurCoat"), Interact()});
+    moves = Then(moves, {GoTo({8.6f, 3.5f, 16.2f}), Wait(1), SelectSlot(1), AimAt("DummyDress"), Interact(), Wait(1),
+                         SelectSlot(0), AimAt("DummyDress"), Interact()});
+    moves = Then(moves, {GoTo({8.0f, 3.5f, 19.0f}), AimAt("RadioSwitch"), Interact()});
+    return Then(moves, {GoTo({2.6f, 3.5f, 19.0f}), Wait(90)});
+}
+
+const SolutionOf kFullMoon{"FullMoonLevel", FullMoon};
+
 }  // namespace
 }  // namespace career
