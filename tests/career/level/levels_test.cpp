@@ -55,6 +55,25 @@ TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
 }
 
+// Levels that once walked a robber through the way in that the third play locks are still won on it.
+class CareerLevelThirdPlay : public testing::TestWithParam<EpisodeLevel> {};
+
+TEST_P(CareerLevelThirdPlay, TheLockedAndTrappedFrontDoorStillLeavesAWayToWin) {
+    const auto [episode, level] = GetParam();
+    Driver game;
+    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":1,"isPlaceTrap":true}])");
+    PreferenceManager::SetTrackOfLevelPlayIterations("[2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]");
+    career::OpenLevel(game, episode, level);
+    game.Step(2);
+    ASSERT_TRUE(game.ObjectAt("/Doors/Door27")->Get<DoorManual>()->isLocked);
+    EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
+INSTANTIATE_TEST_SUITE_P(, CareerLevelThirdPlay,
+                         testing::Values(EpisodeLevel{2, 2}, EpisodeLevel{3, 1}, EpisodeLevel{3, 2}),
+                         [](const auto& info) {
+                             return fmt::format("Episode{}Level{}", info.param.episode, info.param.level);
+                         });
+
 // The house's pieces that step aside for one level: the hall vase in level 2, window 9's glass in level 3; each level
 // hangs its own dust sheets.
 struct LevelPieces {
