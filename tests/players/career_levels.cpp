@@ -85,8 +85,8 @@ List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
 constexpr Vec3 kEastYard{25, 0, 12};
 
 const std::initializer_list<const char*> kOneItemPranks{
-    "FlareLevel",       "LoveLettersLevel", "RedRoseLevel",    "SledgeLevel", "ChannelLevel",   "LogLevel",
-    "FeatherCoatLevel", "MoonscopeLevel",   "GhostChessLevel", "CircusLevel", "VoodooDollLevel"};
+    "LoveLettersLevel", "RedRoseLevel",   "SledgeLevel",     "ChannelLevel", "LogLevel",
+    "FeatherCoatLevel", "MoonscopeLevel", "GhostChessLevel", "CircusLevel",  "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;

@@ -101,5 +101,25 @@ const SolutionOf kDroneDrop{
         return Then(moves, {GoTo({4, 3.5f, 17.5f}), Wait(90)});
     }};
 
+// Down the drive past the carport and in at its open back for the flare behind the van; back to the front door and
+// through the living room to the dining room, where the candle comes out of its candlestick and the flare goes in;
+// out to the lawn.
+const SolutionOf kFlare{
+    "FlareLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(),
+                         WaitUntilSettled(),
+                         GoTo({-6.5f, 0, 13.5f}),
+                         GoTo({-6.5f, 0, 24.6f}),
+                         GoTo({-2.5f, 0, 23.7f}),
+                         AimAt("FlareL1"),
+                         Interact(),
+                         Wait(1.2f)};
+        moves = Then(moves, {GoTo({-6.5f, 0, 24.6f}), GoTo({-6.5f, 0, 13.5f}), UnlockFromTheYard(27, kPorch)});
+        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, {GoTo({2.3f, 0.3f, 23.9f}), AimAt("CandleL1"), Interact(), Wait(1.2f), SelectSlot(0),
+                             AimAt("CandleCup"), Interact()});
+        return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
