@@ -48,6 +48,11 @@ const SolutionOf kFade{"FadeRoom",
 const SolutionOf kCutaway{"CutawayRoom",
                           []() -> List<Move> { return {WaitUntilFree(), WalkTo({16.2f, 0.3f, 25.2f}), Use()}; }};
 
+const SolutionOf kWardrobe{"WardrobeRoom", []() -> List<Move> {
+                               return {WaitUntilFree(), WalkTo({16.2f, 0.3f, 25.2f}), Use(),
+                                       Wait(1),         WalkTo({15, 0.3f, 25.2f}),    Use()};
+                           }};
+
 const SolutionOf kThrow{"ThrowRoom", []() -> List<Move> {
                             return {WaitUntilFree(), AimAt("MopToThrow"), Interact(), AimAt("TinStack"), Drop()};
                         }};

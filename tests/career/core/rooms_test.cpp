@@ -22,6 +22,7 @@
 #include "engine/ui/image.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/sound/career_sound_manager.hpp"
+#include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 
 // The test rooms of the house: level templates that only the tests open, by the real level road, and play by touch.
@@ -268,6 +269,31 @@ TEST(CutawayRoom, TheRemoteLetsThePowerUpOfferComeRound) {
     game.Step(Constant::AutoPowerUpUITime - 0.5f);
     EXPECT_FALSE(offers->CheckAnyUiEnable());
     EXPECT_TRUE(game.StepUntil([&] { return offers->CheckAnyUiEnable(); }, 1.5f));
+}
+
+// The dye from the island dresses Parvo alone in green and leaves his skin as it was; the paint after it turns both
+// burglars' faces and hands red, and keeps them red while it is about, whatever else paints them.
+TEST(WardrobeRoom, TheDyeDressesParvoAndThePaintKeepsBothBurglarsRed) {
+    Driver game;
+    OpenTestRoom(game, "WardrobeRoom");
+    const auto& robbers = GameManager::Instance->neighbourController;
+    const auto dye = Resources::Load<Material>("RobberLooks/GreenDye");
+    const auto paint = Resources::Load<Material>("RobberLooks/RedPaint");
+    for (const auto& robber : robbers) ASSERT_TRUE(robber->ClothMesh && robber->bodyMesh) << robber->object->name;
+    ASSERT_NE(robbers[0]->ClothMesh, robbers[0]->bodyMesh);
+    bool dressedAlone = false;
+    Autoplay(game, Style::Win, 60, [&] {
+        const bool dressed = robbers[0]->ClothMesh->material == dye;
+        dressedAlone |= dressed && !robbers[0]->bodyMesh->material && !robbers[1]->ClothMesh->material;
+        return dressed && robbers[1]->bodyMesh->material == paint;
+    });
+    EXPECT_TRUE(dressedAlone) << "the dye leaves his skin and Dunsk's clothes";
+    ASSERT_EQ(robbers[1]->bodyMesh->material, paint);
+    EXPECT_EQ(robbers[0]->bodyMesh->material, paint);
+    EXPECT_EQ(robbers[0]->ClothMesh->material, dye);
+    robbers[0]->bodyMesh->SetMaterial(dye);
+    game.Step(0.05f);
+    EXPECT_EQ(robbers[0]->bodyMesh->material, paint) << "painted again";
 }
 
 // Taken up and thrown, the mop knocks the stack of tins over on the island: a moment after the throw the stack is
