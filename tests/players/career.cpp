@@ -605,8 +605,6 @@ bool Script::Play(Hands& hands) {
                                robber->isAlert ? " ALERT" : "");
                 }
             fmt::print(stderr, "\n");
-            if (const char* folder = std::getenv("CAREER_SHOTS"))
-                hands.game.Shot(std::filesystem::path(folder) / fmt::format("t{:03.0f}.png", Time::Now()));
         }
     }
     return next_ >= moves_.Count();
