@@ -121,5 +121,21 @@ const SolutionOf kFlare{
         return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
+// In by the front door for Parvo's letter in the study and up to the guest room for Dunsk's; down to the hall
+// console, where each goes into the other's envelope; out to the lawn.
+const SolutionOf kLoveLetters{
+    "LoveLettersLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
+        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
+        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("ParvoLetterL2"), Interact(), Wait(1.2f)});
+        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
+        moves = Then(moves, Take("DunskLetterL2"));
+        moves = Then(moves, {Wait(1.2f), GoTo({8.1f, 0.3f, 19.35f}), SelectSlot(1), AimAt("ParvoPost"), Interact(),
+                             SelectSlot(0), AimAt("DunskPost"), Interact()});
+        return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
