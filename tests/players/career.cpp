@@ -427,10 +427,10 @@ Move ClimbIn(int window, Vec3 before, Vec3 after) {
         if (HUD::Instance && HUD::Instance->isCrossHairFocused) hands.TryTap("InteractButton");
         return false;
     };
-    // Straight at the sill, jumping as it comes near, until he is in.
-    const Move climb = [after, jumped = 0.0f](Hands& hands) mutable {
-        const Ref<GameObject> player = Player();
-        if (!player) return false;
+    // Straight at the sill, jumping as it comes near, until he is through.
+    const Move climb = [path, after, jumped = 0.0f](Hands& hands) mutable {
+        const Ref<GameObject> player = Player(), found = FindObject(path);
+        if (!player || !found) return false;
         const Vec3 at = player->transform->Position();
         if (Length(WithY(after - at, 0)) <= 0.45f && std::abs(after.y - at.y) < 0.4f) {
             hands.PushStick({0, 0});
@@ -438,7 +438,8 @@ Move ClimbIn(int window, Vec3 before, Vec3 after) {
         }
         hands.Steer(after - at);
         jumped = std::max(0.0f, jumped - 1.0f / Driver::kFramesPerSecond);
-        if (jumped <= 0 && after.y - at.y > 0.1f && hands.TryTap("JumpButton")) jumped = 1.2f;
+        if (jumped <= 0 && Length(WithY(found->transform->Position() - at, 0)) < 1.3f && hands.TryTap("JumpButton"))
+            jumped = 1.2f;
         return false;
     };
     return [script = std::make_shared<Script>(List<Move>{WalkTo(before, 0.3f), AimAt(path), open, climb})](

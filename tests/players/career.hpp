@@ -65,8 +65,8 @@ Move Use();
 Move Drop();
 // Presses the interact button at the house's door of that number until it stands open.
 Move OpenDoor(int door);
-// From `before`, outside the house's window of that number, opens its casements and climbs in: walks at the sill
-// with a jump until the player stands at `after`, inside.
+// From `before`, on one side of the house's window of that number, opens its casements if need be and climbs
+// through: walks at the sill with a jump until the player stands at `after`, on the other side.
 Move ClimbIn(int window, Vec3 before, Vec3 after);
 // When the house's door of that number is locked, fetches the yard's key of its colour and unlocks it from `before`.
 Move UnlockFromTheYard(int door, Vec3 before);

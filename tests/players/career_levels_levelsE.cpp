@@ -70,5 +70,14 @@ const SolutionOf kPizza{
         return Then(moves, {GoTo({24.5f, 0, 23}), Wait(90)});
     }};
 
+// In by the front door, the skateboard from upstairs under the piano's front, and out to the lawn.
+const SolutionOf kLog{"LogLevel", [] {
+                          List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
+                                           UnlockFromTheYard(27, {8.6f, 0, 12.6f})};
+                          moves = Then(moves, Take("PrankItem"));
+                          moves = Then(moves, Leave(0, "PrankSpot", {2.8f, 0.3f, 19.3f}));
+                          return Then(moves, {GoTo(kFrontLawnAside), Wait(90)});
+                      }};
+
 }  // namespace
 }  // namespace career
