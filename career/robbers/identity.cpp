@@ -10,20 +10,31 @@ void HideNeighbour::OnStart() {
     if (!Constant::HideDunsk()) return;
     if (boxCollider) boxCollider->SetEnabled(false);
     const int hidden = Layers::Named(kHiddenLayer);
+    const auto hideOne = [this, hidden](const Ref<GameObject>& each) {
+        if (each->layer == hidden) return;
+        hidden_.Add({each, each->layer});
+        each->layer = hidden;
+    };
     // Everything below the model goes too: a prop shown in his hand later is drawn on its own object.
-    const auto hide = [hidden](const auto& self, const Ref<Transform>& at) -> void {
-        at->object->layer = hidden;
+    const auto hide = [&hideOne](const auto& self, const Ref<Transform>& at) -> void {
+        hideOne(at->object);
         for (const auto& child : at->Children()) self(self, child);
     };
     for (const auto& each : {layerObject, shadow})
         if (each) hide(hide, each->transform);
     for (const auto& renderer : mesh)
-        if (renderer) renderer->object->layer = hidden;
+        if (renderer) hideOne(renderer->object);
     // Nobody may watch him either: his small view would only film the room he is invisible in.
     const auto& hub = GameManager::Instance;
     const auto robber = Get<NeighbourController>();
     if (hub && hub->secondaryCamSwitchManager && robber)
         hub->secondaryCamSwitchManager->ToggleSecondaryCamera(robber->robberName, false);
+}
+
+void HideNeighbour::Reveal() {
+    for (const auto& [each, layer] : hidden_)
+        if (each) each->layer = layer;
+    hidden_.clear();
 }
 
 void RobberReposition::OnEnable() {

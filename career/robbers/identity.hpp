@@ -21,8 +21,14 @@ public:
     List<Ref<Renderer>> mesh;
     Ref<BoxCollider> boxCollider;
 
+    // Brings him back into sight, each part on the layer it had, as a level's last shot calls him on; he still sees
+    // nobody.
+    void Reveal();
+
 private:
     void OnStart() override;
+
+    List<std::pair<Ref<GameObject>, int>> hidden_;
 };
 
 // When enabled, puts a robber here and gives him his next task at once.

@@ -191,8 +191,12 @@ void RedirectToMe::ActionOnReach() {
     auto& hub = Hub();
     const auto robber = Lured();
     if (!robber) return;
-    if (Constant::HideDunsk() && redirectForFinalCinematic && hub.neighbourController.HasIndex(1))
-        hub.neighbourController[1]->SetActive(true);
+    if (Constant::HideDunsk() && redirectForFinalCinematic && hub.neighbourController.HasIndex(1) &&
+        hub.neighbourController[1]) {
+        const auto& dunsk = hub.neighbourController[1];
+        dunsk->SetActive(true);
+        if (const auto hidden = dunsk->Get<HideNeighbour>()) hidden->Reveal();
+    }
     ResetMoveToPlayerCount();
     Run(EnemyAnimationController::ChangeLayerWeights(robber->animationController, AnimationLayerNames::FaceLayer, 0,
                                                      0));

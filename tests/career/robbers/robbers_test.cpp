@@ -710,6 +710,22 @@ TEST_F(Robbers, DunskHiddenInTheFirstEpisodeNeitherShowsNorSees) {
     EXPECT_FALSE(dunsk->Sight()->Get<BoxCollider>()->IsEnabled());
 }
 
+// The level's last point calls the hidden Dunsk on: once Parvo reaches it, Dunsk is in sight again, though he still
+// sees nobody.
+TEST_F(Robbers, TheLastShotOfTheFirstEpisodeBringsDunskIntoSight) {
+    Open(1);
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SitAndWatchTV1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(3);
+    const auto model = FindObject("/Burglars/Dunsk/Body/Model");
+    ASSERT_EQ(model->layer, Layers::Named("Dunsk"));
+    ComponentOf<RedirectToMe>("/Prank")->redirectForFinalCinematic = true;
+    FindObject("/Prank")->SetActive(true);
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    EXPECT_EQ(model->layer, 0);
+    EXPECT_FALSE(dunsk->Sight()->Get<BoxCollider>()->IsEnabled());
+}
+
 // The prank's last step: its point lures Parvo off his task, he walks to it, reacts in his full-screen view, and the
 // level is won.
 TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
