@@ -137,5 +137,19 @@ const SolutionOf kLoveLetters{
         return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
+// In by the front door and up to the hobby room for the rose, down to the kitchen for the juice; out to the lawn,
+// where the living room's window opens onto the vase on its sill; back across the lawn.
+const SolutionOf kRedRose{
+    "RedRoseLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
+        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        moves = Then(moves, Take("RoseL3"));
+        moves = Then(moves, {Wait(1.2f), GoTo({15.4f, 0.3f, 21.4f}), AimAt("BeetJuiceL3"), Interact(), Wait(1.2f),
+                             GoTo({8.6f, 0.3f, 16.2f}), GoTo({3.1f, 0, 13.1f}), AimAt("/Windows/Window0"), Interact()});
+        moves = Then(moves, {SelectSlot(0), AimAt("RoseVase"), Interact(), SelectSlot(1),
+                             WalkTo({3.1f, 0, 12.6f}, 0.3f), AimAt("RoseBulb"), Interact()});
+        return Then(moves, {GoTo({6, 0, 9}), Wait(90)});
+    }};
+
 }  // namespace
 }  // namespace career
