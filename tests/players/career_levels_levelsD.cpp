@@ -151,5 +151,20 @@ const SolutionOf kRedRose{
         return Then(moves, {GoTo({6, 0, 9}), Wait(90)});
     }};
 
+// Round to the back door and down to the workshop for the grease; the sled from beside the shed up the bank, set at
+// the top of the run and greased; the bale taken from the foot of the run, and away round to the front lawn's far
+// corner.
+const SolutionOf kSledge{"SledgeLevel", []() -> List<Move> {
+                             List<Move> moves{WaitUntilFree(), GoTo({23, 0, 12}), GoTo({23, 0, 29}), WaitUntilSettled(),
+                                              UnlockFromTheYard(10, kPatio)};
+                             moves = Then(moves, Take("GreaseL4"));
+                             moves = Then(moves, {Wait(1.2f), GoTo(kPatio), GoTo({23, 0, 29})});
+                             moves = Then(moves, Take("SledL4"));
+                             moves = Then(moves, {Wait(1.2f), GoTo({10, 1.5f, 39.6f}), SelectSlot(1), AimAt("RunTop"),
+                                                  Interact(), SelectSlot(0), AimAt("Runners"), Interact()});
+                             moves = Then(moves, {GoTo({10, 0, 35.9f}), AimAt("BaleL4"), Interact(), Wait(1.2f)});
+                             return Then(moves, {GoTo({23, 0, 29}), GoTo({27, 0, 8}), Wait(90)});
+                         }};
+
 }  // namespace
 }  // namespace career
