@@ -1,3 +1,5 @@
+#include "career/content/motion_props.hpp"
+
 #include "services/sound/career_sound_manager.hpp"
 #include "services/tweens/object_tweens.hpp"
 
@@ -184,23 +186,12 @@ COMPONENT(MoveToObject, Component,
           FIELDS(nullifyParent, targetObject, delay, moveTime, easeType, destroyAfterTime, destroyTime),
           ACTIONS(MoveObject, Destroy));
 
-// A quick turn and back: a lid that flips up, a head that nods.
-class AnimationOfObject : public Component {
-public:
-    Ref<GameObject> ObjectToAnimate;
-    Vec3 AnimationAngle, PreviousAngle;
-
-private:
-    void OnEnable() override { Run(TurnAndBack()); }
-    Routine TurnAndBack() {
-        co_yield Seconds(0.01f);
-        if (ObjectToAnimate)
-            Glide::RotateTo(ObjectToAnimate, {.rotation = AnimationAngle, .time = 0.2f, .islocal = true});
-        co_yield Seconds(0.5f);
-        if (ObjectToAnimate)
-            Glide::RotateTo(ObjectToAnimate, {.rotation = PreviousAngle, .time = 0.5f, .islocal = true});
-    }
-};
+Routine AnimationOfObject::TurnAndBack() {
+    co_yield Seconds(0.01f);
+    if (ObjectToAnimate) Glide::RotateTo(ObjectToAnimate, {.rotation = AnimationAngle, .time = 0.2f, .islocal = true});
+    co_yield Seconds(0.5f);
+    if (ObjectToAnimate) Glide::RotateTo(ObjectToAnimate, {.rotation = PreviousAngle, .time = 0.5f, .islocal = true});
+}
 COMPONENT(AnimationOfObject, Component, FIELDS(ObjectToAnimate, AnimationAngle, PreviousAngle));
 
 // ---- Things that fall out of their places ----

@@ -1,5 +1,6 @@
 #include "career/core/level_items.hpp"
 
+#include "career/content/motion_props.hpp"
 #include "career/core/hands.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
@@ -294,7 +295,7 @@ void LevelBasedItemPlacerAlertCheck::ApplyItem(ItemCollection& item, PlacementPo
 }
 
 void LizardPlaceInBook::ApplyItem(ItemCollection& item, PlacementPoint* point, bool UseOnInteraction) {
-    if (const auto animation = Get<Animator>()) animation->SetEnabled(true);
+    if (const auto animation = Get<AnimationOfObject>()) animation->SetEnabled(true);
     LevelBasedItemPlacer::ApplyItem(item, point, UseOnInteraction);
 }
 

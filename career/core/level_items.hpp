@@ -180,7 +180,7 @@ public:
     void ApplyItem(ItemCollection& item, PlacementPoint* point, bool UseOnInteraction) override;
 };
 
-// A placer that starts its object's own animation when used.
+// A placer that starts its object's turn-and-back (`AnimationOfObject`, left disabled) when used.
 class LizardPlaceInBook : public LevelBasedItemPlacer {
 public:
     void ApplyItem(ItemCollection& item, PlacementPoint* point, bool UseOnInteraction) override;

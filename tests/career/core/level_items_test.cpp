@@ -1,4 +1,5 @@
 #include "career/core/level_items.hpp"
+#include "career/content/motion_props.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "services/ui_widgets/toast.hpp"
 #include "tests/career/core/room.hpp"
@@ -108,6 +109,28 @@ TEST(LevelPlacers, AHousePlacerCopiesOnlyFromItsTwinWhichStaysOn) {
     EXPECT_TRUE(ComponentOf<LevelBasedItemPlacer>("Shelf")->dependencyItems->Contains(ItemName::NEEDLE));
     EXPECT_FALSE(ComponentOf<LevelBasedItemPlacer>("Shelf")->dependencyItems->Contains(ItemName::HAMMER));
     EXPECT_TRUE(FindObject("/Twin")->IsActive());
+}
+
+// A placer that plays its object's turn-and-back as the item goes in: the part turns over and settles back.
+TEST(LevelPlacers, APlacerThatAnimatesTurnsItsPartAsTheItemGoesIn) {
+    LoadRoom(R"(
+- name: Bowl
+  at: [0, 1, 2]
+  BoxCollider: {size: 0.6, trigger: true}
+  Vantrel_5.LizardPlaceInBook: {dependencyItems: [NEEDLE], placementPoints: [{point: .}]}
+  AnimationOfObject: {enabled: false, ObjectToAnimate: ./Lid, AnimationAngle: [0, 60, 0], PreviousAngle: [0, 0, 0]}
+  children: [{name: Lid}]
+- {name: Pins, at: [2, 1, 1], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.ItemCollection: {itemName: NEEDLE, isInventoryItem: true}}
+)");
+    const auto yaw = [] { return DeltaAngle(0, FindObject("/Bowl/Lid")->transform->LocalEulerAngles().y); };
+    Take("Pins");
+    EXPECT_NEAR(yaw(), 0, 0.1);
+    ApplyHeldTo({0, 1, 2});
+    StepSeconds(0.25f);
+    EXPECT_NEAR(yaw(), 60, 1);
+    StepSeconds(1);
+    EXPECT_NEAR(yaw(), 0, 1);
+    EXPECT_EQ(ComponentOf<LizardPlaceInBook>("Bowl")->itemsApplied.Count(), 1);
 }
 
 // The suitcase's follow-ups: both make it usable again; the stricter one puts away a placer with nothing left to
