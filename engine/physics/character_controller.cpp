@@ -84,6 +84,6 @@ void CharacterController::NotePlace() {
     placeOnFloor_ = Inverse(floorRotation_) * (place_ - floor_->transform->Position());
 }
 
-COMPONENT(CharacterController, Collider, FIELDS(radius, height, slopeLimit, stepHeight), ORDER(-10));
+COMPONENT(CharacterController, Collider, FIELDS(radius, height, slopeLimit, stepHeight, climbTag), ORDER(-10));
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     float height = 1.8f;
     float slopeLimit = 50;
     float stepHeight = 0.35f;
+    // Surfaces of objects with this tag are climbed however steep they are, at the pace the controller walks into them.
+    std::string climbTag;
 
     // Goes as far along `motion` as the world allows. Does nothing while disabled.
     void Move(Vec3 motion);

@@ -14,7 +14,8 @@ Walk::Walk(const CharacterController& walker, Vec3 motion, bool wasGrounded)
     : heading_(Normalized(WithY(motion, 0))),
       stepHeight_(walker.stepHeight),
       flatEnough_(std::cos(std::min(walker.slopeLimit, 80.0f) * kDegToRad)),
-      wasGrounded_(wasGrounded) {
+      wasGrounded_(wasGrounded),
+      climbTag_(walker.climbTag) {
     const Proxy& own = walker.Internals();
     capsule_ = own.shape->solid.get();
     start_ = centre_ = FromBullet(own.pose.getOrigin());
@@ -39,6 +40,7 @@ Walk::Walk(const CharacterController& walker, Vec3 motion, bool wasGrounded)
 void Walk::Advance(Vec3 stretch) {
     centre_ += stretch;
     floor = nullptr;
+    onLadder_ = false;
     for (int i = 0; i < kPushes; ++i) {
         const PlacedShape capsule{capsule_, ToBullet(centre_, {})};
         const auto bounds = btDbvtVolume::FromCE(ToBullet(centre_), btVector3(radius_, halfHeight_, radius_));
@@ -76,6 +78,15 @@ void Walk::PushOut(const Proxy& solid, const Gap& gap, Vec3 stretch) {
         const float fromEdge = Length(WithY(centre_ - gap.point, 0));
         const float rounding = radius_ - std::sqrt(std::max(radius_ * radius_ - fromEdge * fromEdge, 0.0f));
         centre_.y = std::max(centre_.y, *top + halfHeight_ - rounding);
+        floor = solid.collider;
+    } else if (gap.normal.y > 0 && !climbTag_.empty() && solid.collider.HasTag(climbTag_)) {
+        // A ladder: straight up out of it, so that whoever stands still on it does not slide, but no faster than the
+        // step went; the rest of the way out is level.
+        const float most = onLadder_ ? 0 : Length(sideways) * Length(WithY(stretch, 0)) - std::min(stretch.y, 0.0f);
+        const float up = std::min(depth / gap.normal.y, most);
+        centre_.y += up;
+        centre_ += sideways * ((depth - up * gap.normal.y) / SqrLength(sideways));
+        onLadder_ = true;
         floor = solid.collider;
     } else if (gap.normal.y > -flatEnough_) {
         // Level, so that nobody climbs a steep slope or is wedged into the floor by an overhang.

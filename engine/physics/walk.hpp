@@ -28,6 +28,8 @@ private:
     float radius_, halfHeight_, stepHeight_;
     float flatEnough_;  // the least height of a floor's normal
     bool wasGrounded_;
+    std::string_view climbTag_;
+    bool onLadder_ = false;  // in this stretch
     std::vector<Proxy*> solids_;
 };
 

@@ -221,6 +221,24 @@ Move WalkTo(Vec3 point, float within) {
     };
 }
 
+Move ClimbUp(std::string ladder, float height) {
+    return [ladder, height](Hands& hands) {
+        const Ref<GameObject> player = Player();
+        const Ref<GameObject> found = FindObject(ladder);
+        if (!player || !found) return false;
+        const Vec3 at = player->transform->Position();
+        if (at.y >= height) {
+            hands.PushStick({0, 0});
+            return true;
+        }
+        // The far end of its rails: the middle of its collider, twice as far from its foot.
+        const Ref<Collider> rails = found->Get<Collider>();
+        const Vec3 top = found->transform->TransformPoint(rails ? rails->center * 2.0f : Vec3(0, 0, 1));
+        hands.Steer(WithY(top - at, 0));
+        return false;
+    };
+}
+
 Move WalkInto(Vec3 point) {
     return [walk = WalkTo(point)](Hands& hands) { return !Find<Joystick>() || walk(hands); };
 }

@@ -131,10 +131,15 @@ const SolutionOf kItchyTowel{
         moves = Then(moves, {AimAt("LeafL33"), Interact()});
         moves = Then(moves, {GoTo({9.6f, 0.3f, 24.5f}), GoTo({8.6f, 0.3f, 20.5f}), WalkTo({9.2f, 3.5f, 21.4f}),
                              WalkTo({9.3f, 3.5f, 26.1f}, 0.3f), AimAt("/Closets/Closet4"), Interact()});
-        moves = Then(moves, {AimAt("TowelL33"), Interact(), GoBeside("HangTowel")});
+        moves = Then(moves, {AimAt("TowelL33"), Interact(), WalkTo({9.2f, 3.5f, 21.4f}), GoTo({8.6f, 0.3f, 20.5f}),
+                             GoTo({16.8f, 0.3f, 26.9f}), ClimbIn(9, {16.8f, 0.3f, 26.9f}, {16.8f, 0, 29.3f})});
+        moves = Then(moves, {WalkTo({21, 0, 36.2f}, 0.3f), AimAt("LadderL33"), Interact(), WalkTo({17, 0, 35.1f}),
+                             WalkTo({6.5f, 0, 35.1f}), WalkTo({4.4f, 0, 32.6f}), WalkTo({3.5f, 0, 29.5f}, 0.2f),
+                             AimAt("PutLadder"), Interact(), Wait(1), ClimbUp("LadderL33", 2.9f),
+                             AimAt("/Windows/Window10"), Interact()});
         moves = Then(moves, UseOn(1, "HangTowel"));
         moves = Then(moves, UseOn(0, "RubLeaf"));
-        return Then(moves, {GoTo({4, 3.5f, 16.5f}), Wait(90)});
+        return Then(moves, {Wait(90)});
     }};
 
 }  // namespace

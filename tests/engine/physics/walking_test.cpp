@@ -59,6 +59,25 @@ TEST_F(Walking, ClimbsLowStepsAndGentleSlopesOnly) {
     }
 }
 
+TEST_F(Walking, ClimbsASteepLadderOnlyIfItsTagIsTheOneToClimb) {
+    for (const bool tagged : {true, false}) {
+        SCOPED_TRACE(tagged);
+        Load(
+            fmt::format("- {{name: Ladder, tag: {}, at: [0, 2, 2], rotate: [-82, 0, 0], BoxCollider: {{size: [1, 0.05, "
+                        "4.04]}}}}\n- {{name: Roof, at: [0, 3.9, 12.6], BoxCollider: {{size: [9, 0.2, 20]}}}}",
+                        tagged ? "Ladder" : "Fence"));
+        controller->climbTag = "Ladder";
+        Sprint({0, 1});
+        StepSeconds(4);
+        if (tagged) {
+            EXPECT_NEAR(Place().y, 4, 0.05f);
+            EXPECT_GT(Place().z, 2.5f);
+        } else {
+            EXPECT_NEAR(Place().y, 0, 0.01f);
+        }
+    }
+}
+
 TEST_F(Walking, GoesWhereTheCameraLooksAndSlidesAlongWalls) {
     Load(R"(
 - {name: Camera, tag: MainCamera, rotate: [40, 90, 0], Camera: {}}
