@@ -69,7 +69,8 @@ TEST_P(CareerLevelThirdPlay, TheLockedAndTrappedFrontDoorStillLeavesAWayToWin) {
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
 }
 INSTANTIATE_TEST_SUITE_P(, CareerLevelThirdPlay,
-                         testing::Values(EpisodeLevel{2, 2}, EpisodeLevel{3, 1}, EpisodeLevel{3, 2}),
+                         testing::Values(EpisodeLevel{1, 6}, EpisodeLevel{2, 2}, EpisodeLevel{3, 1},
+                                         EpisodeLevel{3, 2}),
                          [](const auto& info) {
                              return fmt::format("Episode{}Level{}", info.param.episode, info.param.level);
                          });
