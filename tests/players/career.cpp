@@ -464,6 +464,17 @@ Move ClimbIn(int window, Vec3 before, Vec3 after) {
                Hands& hands) { return script->Play(hands); };
 }
 
+List<Move> Then(List<Move> first, const List<Move>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+List<Move> Through(int door, Vec3 before, Vec3 after) {
+    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door)), OpenDoor(door), WalkTo(after, 0.35f)};
+}
+
+List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
+
 Move UnlockFromTheYard(int door, Vec3 before) {
     return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
         if (!script) {

@@ -86,6 +86,14 @@ Move WaitUntilSettled(float most = 20);
 Move RevealHints(int count);
 Move Wait(float seconds);
 
+// Moves put together, for the solutions.
+// The moves of `first` and then those of `more`.
+List<Move> Then(List<Move> first, const List<Move>& more);
+// Opens the house's door of that number from where the player stands before it, and steps through.
+List<Move> Through(int door, Vec3 before, Vec3 after);
+// Walks beside the object and takes it.
+List<Move> Take(const std::string& item);
+
 // A level's solution: its moves in turn.
 class Script {
 public:

@@ -4,11 +4,6 @@
 namespace career {
 namespace {
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
 // The porch before the front door (27).
 constexpr Vec3 kPorch{8.6f, 0, 12.6f};
 

@@ -4,16 +4,6 @@
 namespace career {
 namespace {
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
-// Opens the house's door of that number from where the player stands before it, and steps through.
-List<Move> Through(int door, Vec3 before, Vec3 after) {
-    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door)), OpenDoor(door), WalkTo(after, 0.35f)};
-}
-
 // From the front lawn into the hall by the front door, once Parvo has gone to his first task.
 List<Move> InByTheFrontDoor() {
     return Then({WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})},

@@ -5,14 +5,6 @@
 namespace career {
 namespace {
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
-// Walks beside the object and takes it.
-List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
-
 // Chooses the tray's slot and uses what it holds on the object in reach.
 List<Move> UseOn(int slot, const std::string& spot) { return {SelectSlot(slot), AimAt(spot), Interact()}; }
 

@@ -8,11 +8,6 @@ namespace {
 // Waits for the robbers to get down to work, and unlocks the front door with the yard's key when it is locked.
 List<Move> InTheFrontDoor() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
 // Walks beside an object, aims at it and takes it or uses the item in hand on it.
 List<Move> UseOn(const std::string& object) { return {GoBeside(object), AimAt(object), Interact()}; }
 

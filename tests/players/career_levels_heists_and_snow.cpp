@@ -5,19 +5,6 @@
 namespace career {
 namespace {
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
-// Opens the house's door of that number from where the player stands before it, and steps through.
-List<Move> Through(int door, Vec3 before, Vec3 after) {
-    return {WalkTo(before, 0.35f), AimAt(fmt::format("/Doors/Door{}", door)), OpenDoor(door), WalkTo(after, 0.35f)};
-}
-
-// Takes the pickup of that name from the floor beside it.
-List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
-
 // Leaves the item in that tray slot at the placer of that name.
 List<Move> Leave(int slot, const std::string& placer) {
     return {GoBeside(placer), SelectSlot(slot), AimAt(placer), Interact()};

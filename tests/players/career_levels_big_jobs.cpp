@@ -4,14 +4,6 @@
 namespace career {
 namespace {
 
-List<Move> Then(List<Move> first, const List<Move>& more) {
-    first.insert(first.end(), more.begin(), more.end());
-    return first;
-}
-
-// Takes what lies there, from the floor beside it.
-List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
-
 // Leaves the item of that tray slot at a spot, from where the player stands to reach it.
 List<Move> Leave(int slot, const std::string& spot, Vec3 from) {
     return {GoTo(from, 0.3f), SelectSlot(slot), AimAt(spot), Interact()};
