@@ -475,6 +475,10 @@ List<Move> Through(int door, Vec3 before, Vec3 after) {
 
 List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
 
+List<Move> FetchThePrankItem() {
+    return Then({WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}, Take("PrankItem"));
+}
+
 Move UnlockFromTheYard(int door, Vec3 before) {
     return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
         if (!script) {

@@ -93,6 +93,9 @@ List<Move> Then(List<Move> first, const List<Move>& more);
 List<Move> Through(int door, Vec3 before, Vec3 after);
 // Walks beside the object and takes it.
 List<Move> Take(const std::string& item);
+// Once the robbers are at their first tasks, unlocks the front door if it is locked (its key fetched from the yard)
+// and takes the level's prank item.
+List<Move> FetchThePrankItem();
 
 // A level's solution: its moves in turn.
 class Script {

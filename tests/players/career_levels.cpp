@@ -58,23 +58,14 @@ const SolutionOf kWaxedKitchen{
 // The levels built on the one-item prank: in by the front door, the item fetched from beside it, left at its spot,
 // and away to `hideout` while the robber walks into the prank.
 List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
-    return {WaitUntilFree(),
-            WaitUntilSettled(),
-            UnlockFromTheYard(27, {8.6f, 0, 12.6f}),
-            GoBeside("PrankItem"),
-            AimAt("PrankItem"),
-            Interact(),
-            GoBeside("PrankSpot"),
-            AimAt("PrankSpot"),
-            Interact(),
-            GoTo(hideout),
-            Wait(90)};
+    return Then(FetchThePrankItem(), {GoBeside("PrankSpot"), AimAt("PrankSpot"), Interact(), GoTo(hideout), Wait(90)});
 }
 
 // From the drive, round the back and by the east yard: out of sight of the porch.
 constexpr Vec3 kEastYard{25, 0, 12};
 
-const std::initializer_list<const char*> kOneItemPranks{"FeatherCoatLevel", "CircusLevel", "VoodooDollLevel"};
+const std::initializer_list<const char*> kOneItemPranks{"FeatherCoatLevel", "CircusLevel", "GhostChessLevel",
+                                                        "VoodooDollLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;
