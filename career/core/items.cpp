@@ -1,6 +1,7 @@
 #include "career/core/items.hpp"
 
 #include "career/core/detection.hpp"
+#include "career/core/item_helpers.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
@@ -34,6 +35,7 @@ Ref<GameObject> GetActualObject(Ref<GameObject> object) {
 }
 
 void InteractableItem::OnStart() {
+    if (reportPresence && ItemRefs::instance) ItemRefs::instance->Report(*this);
     if (!_audioSource) _audioSource = Get<AudioSource>();
 }
 

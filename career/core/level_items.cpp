@@ -447,14 +447,14 @@ COMPONENT(DropRestrictionObjects, LevelBasedItemCollectionUnParent,
                  timeforObjectsToDisableOnDrop));
 COMPONENT(LevelBasedItemCollection, ItemCollection,
           FIELDS(animatorParameter, DisableTime, DisableAfterApply, particleToShow, disableAfterBeingAppliedOn),
-          ACTIONS(AnimateObject, CheckDisabling, Disable));
+          ACTIONS(AnimateObject, CheckDisabling, Disable, Toggle_Particle));
 COMPONENT(DependancyBasedItemCollection, LevelBasedItemCollection, FIELDS(dependencyObject));
 COMPONENT(DependencyBasedItemCollectionExtended, DependancyBasedItemCollection,
           FIELDS(objectsToEnableOnDependencyMet, objectsToDisableOnDependencyMet, timeForObjectsToEnableOnDependencyMet,
                  timeForObjectsToDisableOnDependencyMet));
 COMPONENT(AutomaticLevelBasedItemCollection, LevelBasedItemCollection);
 COMPONENT(LevelBasedItemCollectionUnParent, LevelBasedItemCollection, FIELDS(isExcluded));
-COMPONENT(ItemAnimatorHelper, Component, FIELDS(levelBasedIteCollection), ACTIONS(ToggleObject));
+COMPONENT(ItemAnimatorHelper, Component, FIELDS(levelBasedIteCollection), ACTIONS(ToggleObject, Toggle_Particle));
 COMPONENT(AnimatedItemPlacer, ItemPlacer,
           FIELDS(useAnimator, usePostApplyAnimation, _placerAnimator, animatorString, postAnimatorString),
           ACTIONS(AnimatePlacer));

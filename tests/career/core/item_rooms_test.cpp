@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "career/core/inventory.hpp"
+#include "career/core/level_items.hpp"
+#include "career/level/game_manager.hpp"
+#include "tests/players/career.hpp"
+
+// The test rooms of the house for the level-bound pickups and placers and their follow-ups, played by touch.
+namespace {
+
+using namespace career;
+using Vantrel_5::LevelBasedItemPlacer;
+
+bool InTray(ItemName item) { return GameManager::Instance->inventoryManager->IsItemInInventory(item); }
+
+// The spider goes into Dunsk's open case, which packs it away and takes more; the spider is struck off both cases, so
+// Parvo's, which waited for nothing else, is put away. The teeth go in beside it, the lid shuts on them, and the case
+// is taken with both inside.
+TEST(SuitcaseRoom, ThePackedSuitcaseTakesMoreAndTheSpareCaseIsPutAway) {
+    Driver game;
+    OpenTestRoom(game, "SuitcaseRoom");
+    const Ref<GameObject> dunsks = game.ObjectAt("DunskSuitcase"), spider = game.ObjectAt("Spider");
+    const auto cases = dunsks->Get<LevelBasedItemPlacer>();
+    const auto parvos = game.ObjectAt("ParvoSuitcase")->Get<LevelBasedItemPlacer>();
+    EXPECT_FALSE(dunsks->transform->Parent()) << "the case has left its group";
+    EXPECT_LT(Distance(dunsks->transform->Position(), {1.75f, 3.5f, 15.55f}), 0.01f) << "where it was set down";
+
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WalkTo({1.2f, 3.5f, 20.0f}), AimAt("Spider"), Interact(),
+                           career::Wait(1.2f), AimAt("Teeth"), Interact(), career::Wait(1.2f),
+                           WalkTo({1.9f, 3.5f, 17.3f}), SelectSlot(0), AimAt("CaseLeft"), Interact(), career::Wait(1)},
+                          60));
+    EXPECT_EQ(spider->transform->Parent(), dunsks->transform) << "the spider lies in Dunsk's case";
+    EXPECT_FALSE(game.ObjectAt("DunskSuitcase/Socks")->IsActive());
+    EXPECT_TRUE(cases->isInteractable) << "packed away, the case takes more";
+    EXPECT_EQ(*cases->dependencyItems, List<ItemName>{ItemName::MonkeyToy});
+    EXPECT_FALSE(parvos->IsEnabled()) << "Parvo's case has nothing left to wait for";
+    EXPECT_FALSE(parvos->isInteractable);
+
+    ASSERT_TRUE(PlayMoves(game, {SelectSlot(1), AimAt("ParvoSuitcase"), career::Wait(0.3f)}, 20));
+    EXPECT_FALSE(game.CanTap("InteractButton")) << "the put-away case is not offered";
+    ASSERT_TRUE(PlayMoves(game, {AimAt("CaseRight"), Interact(), career::Wait(1)}, 20));
+    EXPECT_TRUE(game.ObjectAt("DunskSuitcase/Lid/Shut")->IsActive());
+    EXPECT_TRUE(cases->isInteractable);
+
+    ASSERT_TRUE(PlayMoves(game, {AimAt("DunskSuitcase"), Interact(), career::Wait(1.2f)}, 20));
+    EXPECT_TRUE(InTray(ItemName::Brown_Suitcase)) << "the case is taken";
+    EXPECT_EQ(spider->transform->Parent(), dunsks->transform) << "with the spider still inside";
+    EXPECT_TRUE(InLevel());
+}
+
+}  // namespace
