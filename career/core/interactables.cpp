@@ -374,6 +374,13 @@ Routine GhostPaperPlacement::DisableBottle() {
     if (paper) paper->SetActive(false);
 }
 
+void CardState::OnTriggerEnter(Collider& other) {
+    if (cardValue || other.object->tag != Constant::TAG::PLAYER) return;
+    cardValue = true;
+    if (SoundManager::instance) SoundManager::instance->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);
+    SetActive(false);
+}
+
 void DoorState::OnStart() { Run(CheckCardState()); }
 
 Routine DoorState::CheckCardState() {

@@ -196,10 +196,13 @@ private:
     Ref<GameObject> camera_;
 };
 
-// A key card's state, set by the level when the card is taken.
+// A key card: the player walking into it takes it, with the card sound, and it is gone.
 class CardState : public Component {
 public:
     bool cardValue = false;
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
 };
 
 // A key-card door: its box collider is on whenever its card is.

@@ -537,10 +537,12 @@ Move TapOn(std::string object) {
     };
 }
 
-Move Use() {
-    return [](Hands& hands) {
+Move Use() { return Press("ActionButton"); }
+
+Move Press(std::string button) {
+    return [button](Hands& hands) {
         hands.PushStick({0, 0});
-        return hands.TryTap("ActionButton");
+        return hands.TryTap(button);
     };
 }
 

@@ -64,6 +64,8 @@ Move Interact();
 Move TapOn(std::string object);
 // Presses the button of the house's older fittings as soon as it shows.
 Move Use();
+// Presses a button of the level's own, by its name, as soon as it shows.
+Move Press(std::string button);
 // Presses the drop button: a ladder is put down where the player stands, leaning away; anything else is thrown.
 Move Drop();
 // Presses the interact button at the house's door of that number until it stands open.

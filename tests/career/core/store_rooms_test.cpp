@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "career/core/interactables.hpp"
+#include "career/core/locks.hpp"
+#include "career/core/robber_doors.hpp"
+#include "career/level/hud/hud.hpp"
+#include "tests/players/career.hpp"
+
+// The test rooms of the house's locked stores, opened by the real level road and played by touch.
+namespace {
+
+using namespace career;
+
+float Yaw(const Ref<GameObject>& object) { return DeltaAngle(0, object->transform->LocalEulerAngles().y); }
+
+// Without the crowbar the store's button never shows and the safe is dead to the crosshair. With it, the button
+// prises the double door open; walking into the store takes the card from its shelf, the card wakes the safe, and
+// the necklace taken from the open safe wins the level.
+TEST(CellarStoreRoom, TheCrowbarPrisesTheStoreOpenAndItsCardOpensTheSafeWithTheNecklace) {
+    Driver game;
+    OpenTestRoom(game, "CellarStoreRoom");
+    const auto store = game.ObjectAt("CellarStore")->Get<::OpenDoor>();
+    const auto card = game.ObjectAt("KeyCard")->Get<CardState>();
+    const auto safe = game.ObjectAt("CardSafe")->Get<InteractableDoor>();
+    const Ref<GameObject> necklace = game.ObjectAt("CardSafe/Necklace");
+
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree(), WalkTo({15.0f, -2.6f, 20.5f}, 0.3f), career::Wait(0.5f)}, 60));
+    EXPECT_FALSE(game.ObjectAt("CrowbarButton")->IsActive()) << "no crowbar, no button";
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({13.6f, -2.6f, 20.6f}, 0.3f), AimAt("CardSafe"), career::Wait(0.5f)}, 20));
+    EXPECT_FALSE(HUD::Instance->isCrossHairFocused) << "the safe waits for its card";
+
+    ASSERT_TRUE(PlaySolution(game, 90));
+    EXPECT_EQ(store->doorValue, 1);
+    EXPECT_NEAR(Yaw(game.ObjectAt("CellarStore/LeafLeft")), 90, 1) << "both leaves swing out into the cellar";
+    EXPECT_NEAR(Yaw(game.ObjectAt("CellarStore/LeafRight")), -90, 1);
+    EXPECT_TRUE(card->cardValue);
+    EXPECT_FALSE(card->object->IsActive()) << "the card is taken from the shelf";
+    EXPECT_TRUE(safe->isDoorOpen);
+    ASSERT_TRUE(game.StepUntil([&] { return !necklace->IsActive(); }, 3)) << "the necklace flies to the player";
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 5));
+}
+
+}  // namespace

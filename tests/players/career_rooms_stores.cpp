@@ -1,0 +1,24 @@
+#include "tests/players/career.hpp"
+
+// How a player plays the test rooms of the house's locked stores.
+namespace career {
+namespace {
+
+const SolutionOf kCellarStore{"CellarStoreRoom", []() -> List<Move> {
+                                  return {WaitUntilFree(),
+                                          WalkTo({18.2f, -2.6f, 17.3f}, 0.3f),
+                                          Use(),  // the crowbar on the barrel
+                                          Wait(1.5f),
+                                          WalkTo({15.0f, -2.6f, 20.5f}, 0.3f),
+                                          Press("CrowbarButton"),
+                                          Wait(1.2f),
+                                          WalkTo({15.0f, -2.6f, 21.3f}, 0.25f),  // into the open store
+                                          WalkTo({13.6f, -2.6f, 20.6f}, 0.3f),
+                                          AimAt("CardSafe"),
+                                          Interact(),
+                                          Wait(1.2f),
+                                          Use()};
+                              }};
+
+}  // namespace
+}  // namespace career
