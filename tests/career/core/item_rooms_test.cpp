@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/core/inventory.hpp"
+#include "career/core/item_helpers.hpp"
 #include "career/core/level_items.hpp"
 #include "career/level/game_manager.hpp"
 #include "tests/players/career.hpp"
@@ -47,6 +48,46 @@ TEST(SuitcaseRoom, ThePackedSuitcaseTakesMoreAndTheSpareCaseIsPutAway) {
     EXPECT_TRUE(InTray(ItemName::Brown_Suitcase)) << "the case is taken";
     EXPECT_EQ(spider->transform->Parent(), dunsks->transform) << "with the spider still inside";
     EXPECT_TRUE(InLevel());
+}
+
+// With the gloves in hand the bee box is taken and the bees settle: the honey comes into the hand by itself and the key
+// in the grass among them can be reached. Only the gloves and the key, which report themselves, are listed; the box,
+// whose kind skips its start, is not.
+TEST(HiveRoom, GlovedHandsSettleTheBeesForTheHoneyAndTheKey) {
+    Driver game;
+    OpenTestRoom(game, "HiveRoom");
+    const Ref<GameObject> swarm = game.ObjectAt("HiveSwarm");
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WalkTo({26.3f, 0, 38.9f}), AimAt("BeekeepersGloves"), Interact(),
+                           career::Wait(1.2f), SelectSlot(0), AimAt("HiveKey"), career::Wait(0.3f)},
+                          60));
+    EXPECT_FALSE(game.CanTap("InteractButton")) << "the key is out of reach among the bees";
+    ASSERT_TRUE(PlayMoves(game, {AimAt("BeeBox"), Interact(), career::Wait(1.2f)}, 20));
+    EXPECT_TRUE(InTray(ItemName::BEEHIVE_FISHBOWL));
+    EXPECT_FALSE(swarm->IsActive()) << "the bees have settled";
+    ASSERT_TRUE(game.StepUntil([] { return InTray(ItemName::Honey); }, 3)) << "the honey comes by itself";
+    ASSERT_TRUE(PlayMoves(game, {AimAt("HiveKey")}, 20));
+    ASSERT_TRUE(PlayMoves(game, {AimAt("HiveKey"), Interact(), career::Wait(1.2f)}, 20));
+    EXPECT_TRUE(InTray(ItemName::BLUEDOORKEY));
+
+    List<ItemName> listed;
+    for (const auto& item : Vantrel_5::ItemRefs::instance->items) listed.Add(item->itemName);
+    EXPECT_EQ(listed, (List<ItemName>{ItemName::WORK_GLOVES, ItemName::BLUEDOORKEY}));
+    EXPECT_TRUE(InLevel());
+}
+
+// Bare hands take the box as well, but the bees swarm on: no honey, and the key stays out of reach.
+TEST(HiveRoom, BareHandsTakeTheBoxButTheBeesSwarmOn) {
+    Driver game;
+    OpenTestRoom(game, "HiveRoom");
+    ASSERT_TRUE(PlayMoves(game,
+                          {WaitUntilFree(), WalkTo({26.3f, 0, 38.9f}), AimAt("BeeBox"), Interact(), career::Wait(3),
+                           AimAt("HiveKey"), career::Wait(0.3f)},
+                          60));
+    EXPECT_TRUE(InTray(ItemName::BEEHIVE_FISHBOWL));
+    EXPECT_TRUE(game.ObjectAt("HiveSwarm")->IsActive());
+    EXPECT_FALSE(InTray(ItemName::Honey));
+    EXPECT_FALSE(game.CanTap("InteractButton"));
 }
 
 }  // namespace
