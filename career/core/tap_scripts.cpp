@@ -2,6 +2,7 @@
 
 #include "career/core/interactables.hpp"
 #include "career/core/robber_doors.hpp"
+#include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -24,7 +25,10 @@ Ref<HUD> TaggedHud() {
 
 }  // namespace
 
+// A level is built into the gameplay scene, so what it cannot name there is taken from the scene.
 void DetectionScript::OnStart() {
+    if (!gameHUD) gameHUD = TaggedHud();
+    if (!playerCam && GameManager::Instance) playerCam = GameManager::Instance->playerCam;
     if (Constant::CurrLevel != 9) return;
     if (const auto light = Get<PointLight>()) light->SetEnabled(false);
 }

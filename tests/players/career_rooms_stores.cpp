@@ -1,6 +1,6 @@
 #include "tests/players/career.hpp"
 
-// How a player plays the test rooms of the house's locked stores.
+// How a player plays the test rooms of the house's locked stores and of its older magic.
 namespace career {
 namespace {
 
@@ -19,6 +19,9 @@ const SolutionOf kCellarStore{"CellarStoreRoom", []() -> List<Move> {
                                           Wait(1.2f),
                                           Use()};
                               }};
+
+const SolutionOf kPuppet{"PuppetRoom",
+                         []() -> List<Move> { return {WaitUntilFree(), WalkTo({15.0f, 3.5f, 15.9f}, 0.3f), Use()}; }};
 
 }  // namespace
 }  // namespace career

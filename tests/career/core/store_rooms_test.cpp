@@ -6,7 +6,8 @@
 #include "career/level/hud/hud.hpp"
 #include "tests/players/career.hpp"
 
-// The test rooms of the house's locked stores, opened by the real level road and played by touch.
+// The test rooms of the house's locked stores and of its older magic, opened by the real level road and played by
+// touch.
 namespace {
 
 using namespace career;
@@ -38,6 +39,34 @@ TEST(CellarStoreRoom, TheCrowbarPrisesTheStoreOpenAndItsCardOpensTheSafeWithTheN
     EXPECT_TRUE(safe->isDoorOpen);
     ASSERT_TRUE(game.StepUntil([&] { return !necklace->IsActive(); }, 3)) << "the necklace flies to the player";
     EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 5));
+}
+
+// The wand taken from the dress-up box flies to the player; its spell makes the sleeping doll on the bunk swell to a
+// child's height, the jester stands there awake, and the level is won.
+TEST(PuppetRoom, TheWandWakesTheJesterDollAndWinsTheLevel) {
+    Driver game;
+    OpenTestRoom(game, "PuppetRoom");
+    const Ref<GameObject> doll = game.ObjectAt("JesterDoll"), wand = game.ObjectAt("MagicWand/Wand");
+    const Ref<GameObject> awake = game.ObjectAt("LivePuppet");
+    ASSERT_TRUE(PlaySolution(game, 60));
+    ASSERT_TRUE(game.StepUntil([&] { return !wand->IsActive(); }, 3)) << "the wand is taken";
+    ASSERT_TRUE(game.StepUntil([&] { return doll->transform->LocalScale().x > 0.4f; }, 1)) << "the doll swells";
+    ASSERT_TRUE(game.StepUntil([&] { return awake->IsActive(); }, 1));
+    EXPECT_FALSE(doll->IsActive()) << "and is the jester, awake";
+    EXPECT_TRUE(game.StepUntil([] { return AtLevelComplete(); }, 3));
+}
+
+// Tapped from across the room first, the toy box takes the spell: the box swells and goes, and the doll sleeps on.
+TEST(PuppetRoom, ATappedToyBoxTakesTheSpellInsteadOfTheDoll) {
+    Driver game;
+    OpenTestRoom(game, "PuppetRoom");
+    const Ref<GameObject> doll = game.ObjectAt("JesterDoll"), box = game.ObjectAt("ToyBox");
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree(), AimAt("ToyBox"), TapOn("ToyBox")}, 60));
+    ASSERT_TRUE(PlaySolution(game, 30));
+    ASSERT_TRUE(game.StepUntil([&] { return !box->IsActive(); }, 4));
+    EXPECT_TRUE(game.ObjectAt("LivePuppet")->IsActive());
+    EXPECT_TRUE(doll->IsActive());
+    EXPECT_NEAR(doll->transform->LocalScale().x, 0.15f, 1e-4f);
 }
 
 }  // namespace
