@@ -23,5 +23,19 @@ const SolutionOf kCellarStore{"CellarStoreRoom", []() -> List<Move> {
 const SolutionOf kPuppet{"PuppetRoom",
                          []() -> List<Move> { return {WaitUntilFree(), WalkTo({15.0f, 3.5f, 15.9f}, 0.3f), Use()}; }};
 
+const SolutionOf kLaundry{"LaundryRoom", []() -> List<Move> {
+                              return {WaitUntilFree(),
+                                      WalkTo({18.8f, 0.3f, 16.45f}, 0.3f),
+                                      Use(),  // the airing cupboard's door
+                                      Wait(1.1f),
+                                      AimAt("LaundrySoap"),
+                                      Interact(),
+                                      Wait(0.8f),
+                                      WalkTo({16.7f, 0.3f, 15.7f}, 0.3f),
+                                      SelectSlot(0),
+                                      AimAt("MachineFront"),
+                                      Interact()};
+                          }};
+
 }  // namespace
 }  // namespace career

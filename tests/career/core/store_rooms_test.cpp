@@ -2,6 +2,7 @@
 
 #include "career/core/interactables.hpp"
 #include "career/core/locks.hpp"
+#include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
 #include "career/level/hud/hud.hpp"
 #include "tests/players/career.hpp"
@@ -67,6 +68,27 @@ TEST(PuppetRoom, ATappedToyBoxTakesTheSpellInsteadOfTheDoll) {
     EXPECT_TRUE(game.ObjectAt("LivePuppet")->IsActive());
     EXPECT_TRUE(doll->IsActive());
     EXPECT_NEAR(doll->transform->LocalScale().x, 0.15f, 1e-4f);
+}
+
+// Used with empty hands, the washing machine only hums. The airing cupboard's door swings open with the older
+// fittings' button; with the soap from its shelf in hand the machine foams over; and the button shuts the door.
+TEST(LaundryRoom, TheMachineFoamsOverOnlyWithTheSoapFromTheAiringCupboard) {
+    Driver game;
+    OpenTestRoom(game, "LaundryRoom");
+    const Ref<GameObject> door = game.ObjectAt("AiringCupboard/Door"), foam = game.ObjectAt("MachineFront/Foam");
+    ASSERT_TRUE(PlayMoves(
+        game, {WaitUntilFree(), WalkTo({16.7f, 0.3f, 15.7f}, 0.3f), AimAt("MachineFront"), Interact(), career::Wait(1)},
+        60));
+    EXPECT_FALSE(foam->IsActive()) << "no soap, no foam";
+    EXPECT_TRUE(game.ObjectAt("MachineFront")->Get<DependencyBasedEnvironmentInteractable>()->isInteractable);
+
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_NEAR(Yaw(door), 100, 1) << "the cupboard stands open";
+    EXPECT_TRUE(game.StepUntil([&] { return foam->IsActive(); }, 1)) << "the machine foams over";
+
+    ASSERT_TRUE(PlayMoves(game, {WalkTo({18.8f, 0.3f, 16.45f}, 0.3f), Use(), career::Wait(1.1f)}, 30));
+    EXPECT_NEAR(Yaw(door), 0, 1) << "and the button shuts the cupboard again";
+    EXPECT_TRUE(InLevel());
 }
 
 }  // namespace
