@@ -28,6 +28,18 @@ Ref<LevelData> CurrentLevel() {
     return hub && hub->levelSpawner ? hub->levelSpawner->currentLevelObject : Ref<LevelData>();
 }
 
+// Whether another view fills the screen in place of the player's: a robber's full view or a level's camera filming a
+// reaction. Overlays (the hand's camera) and the small views drawn into the HUD do not count.
+bool OverThePlayersView(GameManager& hub) {
+    const auto own = hub.PlayerCameraComponent();
+    if (!own) return false;
+    for (const auto& camera : Camera::All())
+        if (!camera->target && camera->depth > own->depth && camera->viewport == Vec4{0, 0, 1, 1} &&
+            (camera->clearMode == ClearMode::Skybox || camera->clearMode == ClearMode::SolidColor))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Ref<NeighbourController> RedirectToMe::Lured() const {
@@ -95,9 +107,14 @@ void RedirectToMe::ResetMoveToPlayerCount() const {
         robber->wayPointMovement->remainingTimeToMoveToPlayer = level->remainingTimeValueForMovingToPlayer;
 }
 
+// A point brings the HUD back only over the player's own view while the level goes on: a second robber set off by
+// the first one's reaction leaves the buttons and the tray away while that reaction is filmed, and so does any point
+// once the level's end is on its way.
 void RedirectToMe::ShowHud(bool hide) {
     auto& hub = Hub();
-    const bool on = (!hub.currentLevelBasedUI || !hub.currentLevelBasedUI->IsActive()) && !hide;
+    const bool ending = hub.IsInvoking(&GameManager::ShowLevelWin) || hub.mhud->isLevelCompleted;
+    const bool on = (!hub.currentLevelBasedUI || !hub.currentLevelBasedUI->IsActive()) && !hide && !ending &&
+                    !OverThePlayersView(hub);
     hub.mhud->ToggleHudItems(on);
     if (hide) hub.hintManager->HideHintPanel();
     hub.mhud->ToggleInventoryTrayCanvas(on);

@@ -744,6 +744,44 @@ TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
     EXPECT_TRUE(HUD::Instance->isLevelCompleted);
 }
 
+// A chained reaction: Parvo's reaction sets Dunsk off to a point of his own whose HUD flags are clear. While Parvo's
+// full view is up, neither Dunsk's walk nor his reaction brings the buttons or the tray back over it; over the
+// player's own view the same point does bring them back.
+TEST_F(Robbers, ASecondRobbersPointKeepsTheHudAwayWhileTheFirstOnesReactionIsFilmed) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SitAndWatchTV1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(3);
+    const auto& hud = HUD::Instance;
+    const auto hudShown = [&] { return hud->HUDITems->IsActive() || hud->InventoryTrayCanvas->IsEnabled(); };
+    const auto second = ComponentOf<RedirectToMe>("/DunskLure");
+    second->animationOnStartNavigation = Enemy_States::Walk;
+    second->navAgentSpeedToStartNavigation = 1.8f;
+    second->animationOnReachNavigationPoint = Enemy_States::LookAround;
+
+    hud->ToggleHudItems(false);
+    hud->ToggleInventoryTrayCanvas(false);
+    FindObject("/Lure")->SetActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(hudShown());
+    FindObject("/Lure")->SetActive(false);
+
+    const auto first = ComponentOf<RedirectToMe>("/Prank");
+    first->shouldLevelComplete = false;
+    first->objectsToEnableOnNavEnd = {second->object};
+    first->timeForEnableObjectsOnNavEnd = {0.5f};
+    first->SetActive(true);
+    ASSERT_GT(Until(40, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    ASSERT_TRUE(FindObject("/Burglars/Parvo/Body/CameraRig/Full")->IsActive());
+    bool shownMeanwhile = false;
+    const float reacted = Until(40, [&] {
+        shownMeanwhile = shownMeanwhile || hudShown();
+        return State(dunsk) == int(Enemy_States::LookAround);
+    });
+    ASSERT_GT(reacted, 0);
+    StepSeconds(1);
+    EXPECT_FALSE(shownMeanwhile || hudShown());
+}
+
 // Shrinking the opening's full-screen view sets the walk-to-player count from the plays of the level: a level beyond
 // the record counts no plays.
 TEST_F(Robbers, StartTheirCountFromThePlaysOfAnyLevel) {
