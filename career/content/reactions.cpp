@@ -150,6 +150,28 @@ COMPONENT(OtherEnemyDetector, Component,
           FIELDS(enemyDetectorOfOtherRobber, navComp, animationController, hasDetected, originalNavSpeed));
 
 // A robber's line, said a while after he walks in; once, unless it repeats.
+// Switched on, a robber shows a feeling where he sits or stands, without leaving what he is doing: his face from now
+// on and a line in his own voice. A fright that two robbers share gives the one already reacting his part of it.
+class RobberFeeling : public Component {
+public:
+    int robber = 0;  // 0 Parvo, 1 Dunsk
+    Enemy_Face_States face = Enemy_Face_States::ScaredFace;
+    Ref<AudioClip> line;
+
+private:
+    void OnEnable() override {
+        const auto& hub = GameManager::Instance;
+        if (!hub || !hub->neighbourController.HasIndex(robber) || !hub->neighbourController[robber]) return;
+        const auto& who = hub->neighbourController[robber];
+        if (who->animationController) who->animationController->ChangeFaceAnimation(face);
+        const auto& voice = who->wayPointMovement ? who->wayPointMovement->lipSync3DReference : nullptr;
+        if (!voice || !line) return;
+        voice->LoadAudioClip(line);
+        voice->Play();
+    }
+};
+COMPONENT(RobberFeeling, Component, FIELDS(robber, face, line));
+
 class PlaySoundAtPoint : public Component {
 public:
     float WaitToPlayDialogue = 0;

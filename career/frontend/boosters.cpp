@@ -67,6 +67,14 @@ void boostManager::OnStart() {
     Run(ReadLevel());
 }
 
+// The booster's button stands over the player's own view only: while a reaction or a cinematic fills the screen it is
+// neither seen nor pressed, or a robber would be sent back to his walk half way through his reaction.
+void boostManager::OnLateUpdate() {
+    const auto hub = Hub();
+    const auto canvas = boosterCanvas ? boosterCanvas->Get<Canvas>() : nullptr;
+    if (hub && canvas) canvas->SetEnabled(boosterRunning || !hub->PlayersViewCovered());
+}
+
 Routine boostManager::ReadLevel() {
     co_yield RealSeconds(2.5f);
     if (_levelSpawner && _levelSpawner->currentLevelObject)

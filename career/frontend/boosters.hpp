@@ -84,6 +84,7 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
     Routine ReadLevel();
     Routine CutInput();
     Routine AnimateAfterWait();

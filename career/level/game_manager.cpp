@@ -28,6 +28,16 @@ Ref<Camera> GameManager::PlayerCameraComponent() {
     return playerCameraComponent;
 }
 
+bool GameManager::PlayersViewCovered() {
+    const auto own = PlayerCameraComponent();
+    if (!own) return false;
+    for (const auto& camera : Camera::All())
+        if (!camera->target && camera->depth > own->depth && camera->viewport == Vec4{0, 0, 1, 1} &&
+            (camera->clearMode == ClearMode::Skybox || camera->clearMode == ClearMode::SolidColor))
+            return true;
+    return false;
+}
+
 Ref<JoyStickNew::CameraFollowExample> GameManager::PlayerCameraController() { return mhud ? mhud->playerCam : nullptr; }
 
 void GameManager::OnCreate() {

@@ -97,6 +97,9 @@ public:
     Ref<Camera> PlayerCameraComponent();
     void SetPlayerCameraComponent(Ref<Camera> camera) { playerCameraComponent = camera; }
     Ref<JoyStickNew::CameraFollowExample> PlayerCameraController();
+    // Whether another view fills the screen in place of the player's: a robber's full view, a level's camera filming a
+    // reaction, a cinematic's. Overlays (the hand's camera) and the small views drawn into the HUD do not count.
+    bool PlayersViewCovered();
 
     void DisableRobbers();
     void EnableRobbers();

@@ -28,18 +28,6 @@ Ref<LevelData> CurrentLevel() {
     return hub && hub->levelSpawner ? hub->levelSpawner->currentLevelObject : Ref<LevelData>();
 }
 
-// Whether another view fills the screen in place of the player's: a robber's full view or a level's camera filming a
-// reaction. Overlays (the hand's camera) and the small views drawn into the HUD do not count.
-bool OverThePlayersView(GameManager& hub) {
-    const auto own = hub.PlayerCameraComponent();
-    if (!own) return false;
-    for (const auto& camera : Camera::All())
-        if (!camera->target && camera->depth > own->depth && camera->viewport == Vec4{0, 0, 1, 1} &&
-            (camera->clearMode == ClearMode::Skybox || camera->clearMode == ClearMode::SolidColor))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 Ref<NeighbourController> RedirectToMe::Lured() const {
@@ -114,7 +102,7 @@ void RedirectToMe::ShowHud(bool hide) {
     auto& hub = Hub();
     const bool ending = hub.IsInvoking(&GameManager::ShowLevelWin) || hub.mhud->isLevelCompleted;
     const bool on = (!hub.currentLevelBasedUI || !hub.currentLevelBasedUI->IsActive()) && !hide && !ending &&
-                    !OverThePlayersView(hub);
+                    !hub.PlayersViewCovered();
     hub.mhud->ToggleHudItems(on);
     if (hide) hub.hintManager->HideHintPanel();
     hub.mhud->ToggleInventoryTrayCanvas(on);

@@ -745,14 +745,17 @@ TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
 }
 
 // A chained reaction: Parvo's reaction sets Dunsk off to a point of his own whose HUD flags are clear. While Parvo's
-// full view is up, neither Dunsk's walk nor his reaction brings the buttons or the tray back over it; over the
-// player's own view the same point does bring them back.
+// full view is up, neither Dunsk's walk nor his reaction brings the buttons or the tray back over it, and the
+// booster's button is away too; over the player's own view a point does bring them back.
 TEST_F(Robbers, ASecondRobbersPointKeepsTheHudAwayWhileTheFirstOnesReactionIsFilmed) {
     PutPlayer({-8, 0, 2});
     Start({{TaskName::SitAndWatchTV1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
     StepSeconds(3);
     const auto& hud = HUD::Instance;
-    const auto hudShown = [&] { return hud->HUDITems->IsActive() || hud->InventoryTrayCanvas->IsEnabled(); };
+    const auto booster = FindObject("/BoosterCanvas")->Get<Canvas>();
+    const auto hudShown = [&] {
+        return hud->HUDITems->IsActive() || hud->InventoryTrayCanvas->IsEnabled() || booster->IsEnabled();
+    };
     const auto second = ComponentOf<RedirectToMe>("/DunskLure");
     second->animationOnStartNavigation = Enemy_States::Walk;
     second->navAgentSpeedToStartNavigation = 1.8f;
