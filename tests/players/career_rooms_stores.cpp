@@ -37,5 +37,19 @@ const SolutionOf kLaundry{"LaundryRoom", []() -> List<Move> {
                                       Interact()};
                           }};
 
+const SolutionOf kGiftAndMarbles{"GiftAndMarblesRoom", []() -> List<Move> {
+                                     return {WaitUntilFree(),
+                                             WalkTo({15.4f, 3.5f, 24.0f}, 0.3f),
+                                             AimAt("ConsolePresent"),
+                                             Interact(),
+                                             Wait(1.2f),
+                                             AimAt("MarbleBag"),
+                                             Interact(),
+                                             Wait(0.8f),
+                                             SelectSlot(0),
+                                             AimAt(Vec3(16.4f, 3.5f, 23.4f)),
+                                             Drop()};
+                                 }};
+
 }  // namespace
 }  // namespace career

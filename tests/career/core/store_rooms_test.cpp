@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "career/core/interactables.hpp"
+#include "career/core/inventory.hpp"
+#include "career/core/level_items.hpp"
 #include "career/core/locks.hpp"
 #include "career/core/props.hpp"
 #include "career/core/robber_doors.hpp"
+#include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "tests/players/career.hpp"
 
@@ -88,6 +91,31 @@ TEST(LaundryRoom, TheMachineFoamsOverOnlyWithTheSoapFromTheAiringCupboard) {
 
     ASSERT_TRUE(PlayMoves(game, {WalkTo({18.8f, 0.3f, 16.45f}, 0.3f), Use(), career::Wait(1.1f)}, 30));
     EXPECT_NEAR(Yaw(door), 0, 1) << "and the button shuts the cupboard again";
+    EXPECT_TRUE(InLevel());
+}
+
+// Taken, the present on the craft table floats up to halfway before the player's eyes and hangs there, and goes in no
+// slot of the tray. The bag of marbles is taken like any item, and thrown down it spills its marbles.
+TEST(GiftAndMarblesRoom, ThePresentHangsBeforeThePlayerAndTheThrownBagSpillsItsMarbles) {
+    Driver game;
+    OpenTestRoom(game, "GiftAndMarblesRoom");
+    const Ref<GameObject> present = game.ObjectAt("ConsolePresent"), spilt = game.ObjectAt("MarbleBag/Spilt");
+    const Vec3 lay = present->transform->Position();
+    ASSERT_TRUE(PlayMoves(
+        game,
+        {WaitUntilFree(), WalkTo({15.4f, 3.5f, 24.0f}, 0.3f), AimAt("ConsolePresent"), Interact(), career::Wait(1.2f)},
+        60));
+    const Vec3 eye = GameManager::Instance->playerCam->transform->Position();
+    EXPECT_LT(Distance(present->transform->Position(), (lay + eye) / 2.0f), 0.3f) << "halfway to the eye";
+    game.Step(1);
+    EXPECT_LT(Distance(present->transform->Position(), (lay + eye) / 2.0f), 0.3f) << "and it stays there";
+    const auto tray = GameManager::Instance->inventoryManager;
+    EXPECT_FALSE(tray->GetItemAtIndex(0)) << "the present is not taken into the tray";
+
+    ASSERT_TRUE(PlaySolution(game, 30));
+    EXPECT_FALSE(spilt->IsActive()) << "the marbles wait for the bag to land";
+    ASSERT_TRUE(game.StepUntil([&] { return spilt->IsActive(); }, 2)) << "and spill out of it";
+    EXPECT_LT(game.ObjectAt("MarbleBag")->transform->Position().y, 3.7f) << "on the floor";
     EXPECT_TRUE(InLevel());
 }
 
