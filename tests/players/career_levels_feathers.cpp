@@ -12,7 +12,7 @@ constexpr Vec3 kInsideWindow9{16.8f, 0.3f, 26.9f};
 // Round by the east yard while Parvo dozes on the sofa and watches the television; in over the bare sill of the
 // kitchen's back window and through to the larder for the honey, and out the same way; to the shed for the seed,
 // waiting there until Parvo lies down on his lounger; up the fire escape to the hobby room's window and its trough; in
-// by the hobby room's door and away to the landing while the birds call Parvo up.
+// by the hobby room's door and away to the bathroom while the birds call Parvo up.
 const SolutionOf kFeatherCoat{"FeatherCoatLevel", []() -> List<Move> {
                                   List<Move> moves{WaitUntilFree(),
                                                    WaitUntilSettled(),
@@ -34,7 +34,7 @@ const SolutionOf kFeatherCoat{"FeatherCoatLevel", []() -> List<Move> {
                                   moves = Then(moves, {SelectSlot(0), AimAt("PourHoney"), Interact(), SelectSlot(1),
                                                        AimAt("PourSeed"), Interact()});
                                   moves = Then(moves, Through(21, {19, 3.5f, 28.75f}, {19, 3.5f, 27.1f}));
-                                  return Then(moves, {GoTo({9.3f, 3.5f, 25.8f}), Wait(90)});
+                                  return Then(moves, {GoTo({3.5f, 3.5f, 25.5f}), Wait(90)});
                               }};
 
 }  // namespace
