@@ -682,7 +682,7 @@ TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
         EXPECT_EQ(parvoProps[int(prop)]->name, EnumName(prop));
     for (const auto prop : EnumValues<EnemyHoldingItems_Dunsk>())
         EXPECT_EQ(dunskProps[int(prop)]->name, EnumName(prop));
-    EXPECT_EQ(parvoProps.Count(), 17);
+    EXPECT_EQ(parvoProps.Count(), 20);
     EXPECT_EQ(dunskProps.Count(), 18);
     // A clip's sweat shows the sweat.
     parvo->enemyAnimationEvents->EnableSweating();
