@@ -51,5 +51,8 @@ const SolutionOf kGiftAndMarbles{"GiftAndMarblesRoom", []() -> List<Move> {
                                              Drop()};
                                  }};
 
+const SolutionOf kStudySafe{
+    "StudySafeRoom", []() -> List<Move> { return {WaitUntilFree(), WalkTo({13.3f, 0.3f, 17.8f}, 0.3f), Use()}; }};
+
 }  // namespace
 }  // namespace career

@@ -119,4 +119,18 @@ TEST(GiftAndMarblesRoom, ThePresentHangsBeforeThePlayerAndTheThrownBagSpillsItsM
     EXPECT_TRUE(InLevel());
 }
 
+// Pressed with the older fittings' button, the bell push on the desk swings the painting out from the wall on its
+// hinge, half a second later, and shows the wall safe behind it; the button is gone once it is pressed.
+TEST(StudySafeRoom, TheBellPushSwingsThePaintingAwayFromTheSafe) {
+    Driver game;
+    OpenTestRoom(game, "StudySafeRoom");
+    const Ref<GameObject> picture = game.ObjectAt("SafePicture");
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_FALSE(game.ObjectAt("ActionButton")->IsActive());
+    EXPECT_NEAR(Yaw(picture), 0, 1) << "the painting waits for the push";
+    game.Step(1.7f);
+    EXPECT_NEAR(Yaw(picture), 90, 1);
+    EXPECT_TRUE(InLevel());
+}
+
 }  // namespace
