@@ -52,6 +52,10 @@ void LevelBasedItemCollection::ApplyObjectOnPoint(Vec3 point, float time, Vec3 e
         return;
     }
     Tween::Position(transform, point + offsetVectorForPlacement, time);
+    if (FollowRotation) {
+        Constant::Log("Setting Rotation");
+        transform->SetEulerAngles(kZero);
+    }
     // It faces the way the player faces, upright.
     const auto player = GameManager::Instance ? GameManager::Instance->player : Ref<GameObject>();
     transform->SetEulerAngles({0, player ? player->transform->EulerAngles().y : 0, 0});
