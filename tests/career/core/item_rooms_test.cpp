@@ -72,7 +72,6 @@ TEST(HiveRoom, GlovedHandsSettleTheBeesForTheHoneyAndTheKey) {
     EXPECT_TRUE(InTray(ItemName::BEEHIVE_FISHBOWL));
     EXPECT_FALSE(swarm->IsActive()) << "the bees have settled";
     ASSERT_TRUE(game.StepUntil([] { return InTray(ItemName::Honey); }, 3)) << "the honey comes by itself";
-    ASSERT_TRUE(PlayMoves(game, {AimAt("HiveKey")}, 20));
     ASSERT_TRUE(PlayMoves(game, {AimAt("HiveKey"), Interact(), career::Wait(1.2f)}, 20));
     EXPECT_TRUE(InTray(ItemName::BLUEDOORKEY));
 
