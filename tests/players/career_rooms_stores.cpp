@@ -54,5 +54,21 @@ const SolutionOf kGiftAndMarbles{"GiftAndMarblesRoom", []() -> List<Move> {
 const SolutionOf kStudySafe{
     "StudySafeRoom", []() -> List<Move> { return {WaitUntilFree(), WalkTo({13.3f, 0.3f, 17.8f}, 0.3f), Use()}; }};
 
+const SolutionOf kButlerSink{"ButlerSinkRoom", []() -> List<Move> {
+                                 return {WaitUntilFree(),
+                                         WalkTo({18.5f, 0.3f, 17.6f}, 0.3f),
+                                         AimAt("MopBucket"),
+                                         Interact(),
+                                         Wait(1.2f),
+                                         SelectSlot(0),
+                                         WalkTo({18.8f, 0.3f, 19.0f}, 0.3f),
+                                         AimAt("ButlerSinkBasin"),
+                                         Interact(),
+                                         Wait(1.2f),
+                                         WalkTo({16.9f, 0.3f, 15.5f}, 0.3f),
+                                         AimAt("JumpingSoap"),
+                                         Interact()};
+                             }};
+
 }  // namespace
 }  // namespace career

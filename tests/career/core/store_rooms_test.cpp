@@ -133,4 +133,27 @@ TEST(StudySafeRoom, TheBellPushSwingsThePaintingAwayFromTheSafe) {
     EXPECT_TRUE(InLevel());
 }
 
+// Used while the mop bucket stands on the floor, the soap stays where it is. Once the bucket stands in the butler
+// sink, the soap jumps into it by itself and is done with, and the bucket foams.
+TEST(ButlerSinkRoom, TheSoapJumpsIntoTheBucketOnlyOnceItStandsInTheSink) {
+    Driver game;
+    OpenTestRoom(game, "ButlerSinkRoom");
+    const Ref<GameObject> soap = game.ObjectAt("JumpingSoap"), bucket = game.ObjectAt("MopBucket");
+    const auto jumper = soap->Get<Vantrel_5::AutomaticTargetCollectors>();
+    const Vec3 lay = soap->transform->Position();
+    ASSERT_TRUE(PlayMoves(
+        game, {WaitUntilFree(), WalkTo({16.9f, 0.3f, 15.5f}, 0.3f), AimAt("JumpingSoap"), Interact(), career::Wait(1)},
+        60));
+    EXPECT_EQ(Distance(soap->transform->Position(), lay), 0) << "the bucket is not in the sink yet";
+    EXPECT_TRUE(jumper->isInteractable);
+
+    ASSERT_TRUE(PlaySolution(game, 60));
+    game.Step(0.6f);
+    EXPECT_LT(Distance(soap->transform->Position(), bucket->transform->Position()), 0.3f) << "in the bucket";
+    EXPECT_GT(bucket->transform->Position().y, 1) << "which stands in the sink";
+    EXPECT_FALSE(jumper->isInteractable);
+    EXPECT_TRUE(game.StepUntil([&] { return game.ObjectAt("MopBucket/Suds")->IsActive(); }, 1)) << "and foams";
+    EXPECT_TRUE(InLevel());
+}
+
 }  // namespace
