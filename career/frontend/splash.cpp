@@ -37,7 +37,10 @@ private:
         else
             HUD::Instance->OnButtons();
     }
-    void OnDestroy() override {
+    // A film's screen is put away as its film ends, so the buttons come back then too, not only when it goes.
+    void OnDisable() override { ShowButtons(); }
+    void OnDestroy() override { ShowButtons(); }
+    static void ShowButtons() {
         if (GameManager::Instance && HUD::Instance) HUD::Instance->OnButtons();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "career/core/items.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "career/frontend/boosters.hpp"
 #include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
@@ -429,6 +430,8 @@ void WayPointMovement::ActionForFullScreenCinematics(bool isLevelEnding) {
     hub.mhud->EnlargeSecondaryCamera(false);
     if (!isLevelEnding) return;
     hub.mhud->ToggleHudItems(false);
+    // The booster's button stands with the HUD's own: a booster fired now would cut into the level's last scene.
+    if (const auto& boosters = boostManager::_instance) boosters->toggleBoosterCanvas(false);
     hub.hintManager->HideHintPanel();
     if (StoreMenu::Instance) StoreMenu::Instance->HideStoreMenu();
     hub.mhud->ToggleInventoryTrayCanvas(false);

@@ -231,9 +231,10 @@ Move ClimbUp(std::string ladder, float height) {
             hands.PushStick({0, 0});
             return true;
         }
-        // The far end of its rails: the middle of its collider, twice as far from its foot.
-        const Ref<Collider> rails = found->Get<Collider>();
-        const Vec3 top = found->transform->TransformPoint(rails ? rails->center * 2.0f : Vec3(0, 0, 1));
+        // The far end of its rails: the end of its box along them, whether its foot or its middle is its origin.
+        const Ref<BoxCollider> rails = found->Get<BoxCollider>();
+        const Vec3 top =
+            found->transform->TransformPoint(rails ? rails->center + Vec3(0, 0, rails->size.z / 2) : Vec3(0, 0, 1));
         hands.Steer(WithY(top - at, 0));
         return false;
     };

@@ -48,8 +48,8 @@ using Move = std::function<bool(Hands&)>;
 Move WalkTo(Vec3 point, float within = 0.45f);
 // Walks towards the point until the level takes the stick away, as a staged look does, or the player is there.
 Move WalkInto(Vec3 point);
-// Walks straight at the top of a ladder that stands there, off the navigation mesh, until the player's feet are at
-// that height.
+// Walks straight at the top of a ladder that stands there (or of the rose trellis), off the navigation mesh, until the
+// player's feet are at that height.
 Move ClimbUp(std::string ladder, float height);
 // Walks there like `WalkTo`, and opens each closed door of the house that stands in the way.
 Move GoTo(Vec3 point, float within = 0.45f);

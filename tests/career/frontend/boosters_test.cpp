@@ -4,6 +4,7 @@
 #include "career/frontend/power_ups.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "engine/physics/queries.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -101,6 +102,17 @@ TEST_F(Boosters, AFiredBoosterFreezesTheRobbersGivesPlayBackAndThenLetsThemResum
     EXPECT_TRUE(Shown(manager.parvoGeo));
     game.Step(3);
     EXPECT_GT(Distance(manager.Parvo->transform->Position(), parvo), 0.3f) << "Parvo walks on to his tasks";
+}
+
+// A reaction that ends the level puts the booster's button away with the rest of the HUD.
+TEST_F(Boosters, ItsButtonGoesWithTheHudAsAReactionEndsTheLevel) {
+    auto& manager = OpenWithOffer();
+    game.Tap("Balloons/Advert");
+    ASSERT_TRUE(game.StepUntil([&] { return manager.IsBoosterEquip && game.CanTap("Booster/Button"); }));
+    GameManager::Instance->neighbourController[0]->wayPointMovement->ActionForFullScreenCinematics(true);
+    game.Step(0.1f);
+    EXPECT_FALSE(game.CanTap("Booster/Button"));
+    EXPECT_FALSE(manager.robberInbooster);
 }
 
 // Each copy is filmed from before his face with nothing between. Dunsk keeps his lookout with the van a step before

@@ -170,6 +170,20 @@ TEST(Chapters, TheCardFetchesTheChapterWhoseLevelsPlayWithTheirFilmsAlsoOffline)
     surroundings.networkOn = true;
 }
 
+// The start film puts the tray and the stock button away while it plays; they are back as it ends.
+TEST(Chapters, TheTrayComesBackAsTheStartFilmEnds) {
+    Installation installation;
+    Driver game(installation.Options());
+    career::OpenLevel(game, kChapter, 1);
+    ASSERT_TRUE(game.StepUntil([&] { return FilmPlaying(game, "StartFilm"); }, 2));
+    game.Step(0.2f);
+    EXPECT_FALSE(game.ObjectAt("/HUD/TrayCanvas")->IsActive());
+    ASSERT_TRUE(game.StepUntil([&] { return !game.ObjectAt("StartFilm")->IsActive(); }, 30));
+    game.Step(0.5f);
+    EXPECT_TRUE(game.ObjectAt("/HUD/TrayCanvas")->IsActive());
+    EXPECT_TRUE(game.ObjectAt("/HUD/TrayCanvas/Tray/StoreButton")->IsActive());
+}
+
 // Where the films cannot be written the level still plays: the film's screen gives way at once.
 TEST(Chapters, AFilmThatCannotBeWrittenLeavesTheLevelToPlay) {
     Installation installation;
