@@ -116,3 +116,30 @@ TEST(Ladders, AClimbedLadderIsNotOfferedUntilThePlayerStepsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A house window or closet takes its level twin's settings and the twin goes; two playable pieces that touch leave
+// each other alone.
+TEST(FurnitureTwins, AWindowAndAClosetCopyOnlyFromTheirLevelTwins) {
+    LoadRoom(R"(
+- {name: Light, active: false}
+- {name: Window, at: [0, 1.5, 2], BoxCollider: {size: 0.3, trigger: true}, InteractableDoor: {itemName: WINDOWS}}
+- {name: NextWindow, at: [0, 1.5, 2.25], BoxCollider: {size: 0.3, trigger: true}, InteractableDoor: {itemName: WINDOWS, hintIndex: 7}}
+- {name: WindowTwin, at: [0, 1.5, 1.8], BoxCollider: {size: 0.3, trigger: true}, InteractableDoor: {itemName: WINDOWS, isLevelObject: true, hintIndex: 4, objectsToEnableOnOpen: [/Light]}}
+- {name: Closet, at: [3, 1.5, 2], BoxCollider: {size: 0.3, trigger: true}, ClosetDoorsOpen: {itemName: CABIN}}
+- {name: NextCloset, at: [3, 1.5, 2.25], BoxCollider: {size: 0.3, trigger: true}, ClosetDoorsOpen: {itemName: CABIN, hintIndex: 7}}
+- {name: ClosetTwin, at: [3, 1.5, 1.8], BoxCollider: {size: 0.3, trigger: true}, ClosetDoorsOpen: {itemName: CABIN, isLevelObject: true, hintIndex: 4}}
+)");
+    const auto window = ComponentOf<InteractableDoor>("Window");
+    EXPECT_EQ(window->hintIndex, 4);
+    EXPECT_EQ(window->objectsToEnableOnOpen->Count(), 1);
+    EXPECT_EQ(ComponentOf<ClosetDoorsOpen>("Closet")->hintIndex, 4);
+    for (const char* twin : {"/WindowTwin", "/ClosetTwin"}) EXPECT_FALSE(FindObject(twin)->IsActive()) << twin;
+    for (const char* next : {"NextWindow", "NextCloset"}) {
+        EXPECT_TRUE(FindObject(next)->IsActive()) << next;
+        EXPECT_EQ(ComponentOf<InteractableItem>(next)->hintIndex, 7) << next;
+    }
+}
+
+}  // namespace

@@ -241,4 +241,19 @@ TEST(SpecialPickups, ASelfPlacingPickupWaitsForItsPlacer) {
     EXPECT_LT(Distance(Vec2(landed.x, landed.z), Vec2(0, 3)), 0.01f);
 }
 
+// A self-placing pickup takes its target from its level twin, which goes; a playable one beside it is left alone.
+TEST(SpecialPickups, ASelfPlacingPickupCopiesOnlyFromItsLevelTwin) {
+    LoadRoom(R"(
+- {name: Plate, at: [0, 1, 3], BoxCollider: {size: 0.4, trigger: true}, Vantrel_5.NotificationBasedItemPlacer: {}}
+- {name: Cake, at: [1, 1, 1], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.AutomaticTargetCollectors: {itemName: CAKE}}
+- {name: NextCake, at: [1, 1, 1.15], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.AutomaticTargetCollectors: {itemName: CAKE, isNormalObject: true}}
+- {name: Twin, at: [1, 1, 0.85], BoxCollider: {size: 0.2, trigger: true}, Vantrel_5.AutomaticTargetCollectors: {itemName: CAKE, isLevelObject: true, _targetItemPlacer: /Plate}}
+)");
+    EXPECT_EQ(ComponentOf<AutomaticTargetCollectors>("Cake")->_targetItemPlacer,
+              ComponentOf<NotificationBasedItemPlacer>("Plate"));
+    EXPECT_FALSE(FindObject("/Twin")->IsActive());
+    EXPECT_TRUE(FindObject("NextCake")->IsActive());
+    EXPECT_TRUE(ComponentOf<AutomaticTargetCollectors>("NextCake")->isNormalObject);
+}
+
 }  // namespace
