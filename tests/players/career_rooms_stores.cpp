@@ -1,6 +1,7 @@
 #include "tests/players/career.hpp"
 
-// How a player plays the test rooms of the house's locked stores and of its older magic.
+// How a player plays the test rooms of the house's stores, cupboards and safes, its older magic and its special
+// pickups.
 namespace career {
 namespace {
 

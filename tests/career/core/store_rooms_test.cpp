@@ -10,8 +10,8 @@
 #include "career/level/hud/hud.hpp"
 #include "tests/players/career.hpp"
 
-// The test rooms of the house's locked stores and of its older magic, opened by the real level road and played by
-// touch.
+// The test rooms of the house's stores, cupboards and safes, its older magic and its special pickups, opened by the
+// real level road and played by touch.
 namespace {
 
 using namespace career;
