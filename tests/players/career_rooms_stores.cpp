@@ -71,5 +71,17 @@ const SolutionOf kButlerSink{"ButlerSinkRoom", []() -> List<Move> {
                                          Interact()};
                              }};
 
+const SolutionOf kMagicTrunk{"MagicTrunkRoom", []() -> List<Move> {
+                                 return {WaitUntilFree(),
+                                         WalkTo({12.1f, 0.3f, 18.9f}, 0.3f),
+                                         AimAt("/MagicTrunkRoom(Clone)/ToySpider"),
+                                         Interact(),
+                                         Wait(1),
+                                         SelectSlot(0),
+                                         WalkTo({10.3f, 0.3f, 19.4f}, 0.3f),
+                                         AimAt(Vec3(9.85f, 0.9f, 18.2f)),
+                                         Drop()};
+                             }};
+
 }  // namespace
 }  // namespace career

@@ -156,4 +156,18 @@ TEST(ButlerSinkRoom, TheSoapJumpsIntoTheBucketOnlyOnceItStandsInTheSink) {
     EXPECT_TRUE(InLevel());
 }
 
+// Standing in for a fifth level, the bookcase's leaves and the false back behind them are gone, and the player walks
+// into the secret chamber; the toy spider thrown onto the magician's trunk vanishes into it.
+TEST(MagicTrunkRoom, TheChamberStandsOpenAndTheTrunkTakesTheThrownSpider) {
+    Driver game;
+    OpenTestRoom(game, "MagicTrunkRoom", 1, 5);
+    const Ref<GameObject> spider = game.ObjectAt("/MagicTrunkRoom(Clone)/ToySpider");
+    EXPECT_FALSE(game.ObjectAt("/Furniture/Study/TwinBookcase/SecretChamber")->IsActive());
+    ASSERT_TRUE(PlaySolution(game, 60));
+    EXPECT_LT(GameManager::Instance->player->transform->Position().x, 11) << "in the chamber";
+    ASSERT_TRUE(game.StepUntil([&] { return !spider->IsActive(); }, 2)) << "the spider vanishes";
+    EXPECT_TRUE(game.ObjectAt("MagicTrunk/ToySpider")->IsActive()) << "into the trunk, which stays";
+    EXPECT_TRUE(InLevel());
+}
+
 }  // namespace
