@@ -682,8 +682,8 @@ TEST_F(Robbers, HoldTheCastsPropsInTheOrderOfTheirNames) {
         EXPECT_EQ(parvoProps[int(prop)]->name, EnumName(prop));
     for (const auto prop : EnumValues<EnemyHoldingItems_Dunsk>())
         EXPECT_EQ(dunskProps[int(prop)]->name, EnumName(prop));
-    EXPECT_EQ(parvoProps.Count(), 20);
-    EXPECT_EQ(dunskProps.Count(), 18);
+    EXPECT_EQ(parvoProps.Count(), EnumValues<EnemyHoldingItems_Parvo>().Count());
+    EXPECT_EQ(dunskProps.Count(), EnumValues<EnemyHoldingItems_Dunsk>().Count());
     // A clip's sweat shows the sweat.
     parvo->enemyAnimationEvents->EnableSweating();
     EXPECT_TRUE(parvoProps[int(EnemyHoldingItems_Parvo::Sweating)]->ActiveSelf());
