@@ -120,6 +120,33 @@ TEST_F(Drawing, ADeeperCameraDrawsOverTheOtherInsideItsViewport) {
     EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 0.001f);
 }
 
+// A cutaway's camera over the whole screen hides the player's: only the cutaway is drawn, and the frame's triangles
+// are its own. One that leaves part of the screen, or clears only the depth, draws over the other.
+TEST_F(Drawing, ACameraOverTheWholeScreenIsTheOnlyOneDrawn) {
+    int scenes = 0;
+    const auto triangles = [&](const std::string& cover) {
+        const std::string scene = "Covered" + std::to_string(++scenes);
+        content::AddFile(scene + ".scene.yaml", R"(
+- {name: Tile, repeat: {count: [20, 1, 20], step: 1, center: true}, Model: [{sphere: 0.45}]}
+- {name: Eye, at: [0, 6, -14], Camera: {lookAt: [0, 0, 0]}}
+- {name: Cover, at: [0, 50, 0], rotate: [-90, 0, 0], Camera: )" +
+                                                    cover + "}");
+        game.Resize(320, 180);
+        game.Open(scene);
+        game.DrawEveryFrame(true);
+        game.StepFrames();
+        game.TakeStats();
+        game.StepFrames();
+        return game.TakeStats().triangles;
+    };
+    const int alone = triangles("{depth: 1, viewport: [0, 0, 0, 0]}");
+    EXPECT_GT(alone, 10'000);
+    EXPECT_LT(triangles("{depth: 1, clearMode: SolidColor}"), 1'000);
+    EXPECT_LT(triangles("{depth: 1}"), 1'000);
+    EXPECT_GE(triangles("{depth: 1, viewport: [0.5, 0.5, 0.5, 0.5], clearMode: SolidColor}"), alone);
+    EXPECT_GE(triangles("{depth: 1, clearMode: Depth}"), alone);
+}
+
 TEST_F(Drawing, ACameraInARoomDrawsOnlyTheRoomsItSees) {
     Show(R"(
 - {name: Room, at: [0, 0, -10], VisibilityZone: {size: [4, 4, 4], sees: [../Porch]}}
