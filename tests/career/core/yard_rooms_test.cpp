@@ -27,7 +27,7 @@ TEST(ShedGhostRoom, TheSheetOverTheShedsMowerMakesAGhostOfIt) {
     ASSERT_TRUE(PlayMoves(game, {AimAt("MowerGhost"), Use(), career::Wait(0.5f)}, 10));
     EXPECT_FALSE(ghost->IsActive()) << "no sheet, no ghost";
     EXPECT_TRUE(mower->Get<Renderer>()->IsEnabled());
-    ASSERT_TRUE(PlayMoves(game, {GoTo({21.9f, 0, 32.7f})}, 30));
+    ASSERT_TRUE(PlayMoves(game, {GoTo({25.2f, 0, 32.3f})}, 30));
     ASSERT_TRUE(PlayMoves(game, {AimAt("DustSheet"), Use(), career::Wait(1.5f)}, 10));
     ASSERT_TRUE(GameManager::Instance->hasKey(51));
     ASSERT_TRUE(PlayMoves(game, {GoTo({23.5f, 0, 35.9f})}, 30));
