@@ -26,6 +26,17 @@ protected:
         return {rgba[0], rgba[1], rgba[2]};
     }
 
+    // Opens the scene at that size and counts the triangles of a frame drawn once everything has settled.
+    int TrianglesDrawn(const std::string& scene, int width, int height) {
+        game.Resize(width, height);
+        game.Open(scene);
+        game.DrawEveryFrame(true);
+        game.StepFrames();
+        game.TakeStats();
+        game.StepFrames();
+        return game.TakeStats().triangles;
+    }
+
     const glm::ivec3 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
     Driver game;
 };
@@ -131,13 +142,7 @@ TEST_F(Drawing, ACameraOverTheWholeScreenIsTheOnlyOneDrawn) {
 - {name: Eye, at: [0, 6, -14], Camera: {lookAt: [0, 0, 0]}}
 - {name: Cover, at: [0, 50, 0], rotate: [-90, 0, 0], Camera: )" +
                                                     cover + "}");
-        game.Resize(320, 180);
-        game.Open(scene);
-        game.DrawEveryFrame(true);
-        game.StepFrames();
-        game.TakeStats();
-        game.StepFrames();
-        return game.TakeStats().triangles;
+        return TrianglesDrawn(scene, 320, 180);
     };
     const int alone = triangles("{depth: 1, viewport: [0, 0, 0, 0]}");
     EXPECT_GT(alone, 10'000);
@@ -170,13 +175,7 @@ TEST_F(Drawing, APictureForTheHudTakesTheShareOfTheBudgetThatItsSizeCalls) {
 - {name: Sun, Environment: {}}
 - {name: Tile, repeat: {count: [26, 1, 26], step: 1, center: true}, Model: [{sphere: 0.45}]}
 )" + camera);
-        game.Resize(1280, 720);
-        game.Open(scene);
-        game.DrawEveryFrame(true);
-        game.StepFrames();
-        game.TakeStats();
-        game.StepFrames();
-        return game.TakeStats().triangles;
+        return TrianglesDrawn(scene, 1280, 720);
     };
     const int onScreen = trianglesSeenBy("OnScreen", "- {name: Eye, at: [0, 6, -14], Camera: {lookAt: [0, 0, 0]}}");
     const int inFeed =
