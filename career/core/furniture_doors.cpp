@@ -78,7 +78,7 @@ void InteractableDoor::OnTriggerEnter(Collider& other) {
         isOpen = true;
         interactableBeforeRobber_ = isInteractable;
         isInteractable = false;
-        OpenCloseDoor();
+        if (!SwungForRobbersBeside()) OpenCloseDoor();
     }
     const auto level = other.object->Get<InteractableDoor>();
     if (!level || isLevelObject || !level->isLevelObject || level.Pointer() == this) return;
@@ -91,8 +91,12 @@ void InteractableDoor::OnTriggerExit(Collider& other) {
     if (!IsRobber(other) || !isOpen) return;
     isOpen = false;
     isInteractable = interactableBeforeRobber_;
-    OpenCloseDoor();
+    if (!SwungForRobbersBeside()) OpenCloseDoor();
 }
+
+// A window that opens for a robber and shuts behind him leaves the swinging to that; were both to swing it, he would
+// find it shut, or leave it open.
+bool InteractableDoor::SwungForRobbersBeside() const { return static_cast<bool>(Get<OpenWindowsByTeacher>()); }
 
 void OpenWindowsByTeacher::OnTriggerEnter(Collider& other) {
     if (!IsRobber(other) || isTeacherOpenedDoor) return;

@@ -113,6 +113,8 @@ protected:
 
 private:
     bool interactableBeforeRobber_ = true;
+
+    bool SwungForRobbersBeside() const;
 };
 
 // Drawers that slide out and back to where they stood when the level began.

@@ -8,6 +8,11 @@ const SolutionOf kRobberDoors{"RobberDoorsRoom", []() -> List<Move> {
                                   return {WaitUntilFree(), WalkTo({11.2f, 0, 1.55f}), AimAt("GateBell"), Interact()};
                               }};
 
+const SolutionOf kLookoutWindow{"LookoutWindowRoom", []() -> List<Move> {
+                                    return {WaitUntilFree(), WalkTo({11.2f, 0, 1.55f}), AimAt("GateBell"), Interact(),
+                                            WalkTo({11.6f, 0, 9.5f})};
+                                }};
+
 const SolutionOf kTrapsAndLadder{"TrapsAndLadderRoom", []() -> List<Move> {
                                      return {WaitUntilFree(),
                                              WalkTo({-2.5f, 0, 11.6f}),  // over the armed trap

@@ -2,8 +2,10 @@
 
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
+#include "career/core/locks.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/render/renderer.hpp"
 #include "tests/players/career.hpp"
@@ -58,6 +60,35 @@ TEST(GardenGlovesRoom, TheGlovesAreWornAndTheItchyLeafIsPickedInThem) {
     EXPECT_NE(GameManager::Instance->playerController->_playerState, PlayerState::LIZZARDBITTEN);
     EXPECT_TRUE(GameManager::Instance->inventoryManager->IsItemInInventory(ItemName::POISONIVY)) << "the leaf is taken";
     EXPECT_TRUE(glove->IsActive()) << "and the gloves stay on";
+    EXPECT_TRUE(InLevel());
+}
+
+// The bell calls Dunsk to the hall's front window: it swings open as he comes to look out, and shuts behind him as he
+// goes back to his work. While he stands there the player cannot work it.
+TEST(LookoutWindowRoom, TheWindowOpensAsDunskComesToLookOutAndShutsBehindHim) {
+    Driver game;
+    OpenTestRoom(game, "LookoutWindowRoom");
+    const auto window = game.ObjectAt("LookoutWindow")->Get<InteractableDoor>();
+    const auto lookout = game.ObjectAt("LookoutWindow")->Get<OpenWindowsByTeacher>();
+    EXPECT_FALSE(game.ObjectAt("/Windows/Window1")->IsActive()) << "the room's own window stands in for the house's";
+    EXPECT_FALSE(window->isDoorOpen);
+
+    ASSERT_TRUE(PlaySolution(game, 40)) << "the player rings the bell";
+    ASSERT_TRUE(game.StepUntil([&] { return window->isDoorOpen; }, 40)) << "the window opens as Dunsk comes";
+    EXPECT_TRUE(lookout->isTeacherOpenedDoor);
+    EXPECT_FALSE(window->isInteractable) << "not offered to the player while he stands at it";
+    game.Step(1.1f);
+    EXPECT_NEAR(DeltaAngle(0, window->door[0]->LocalEulerAngles().y), -100, 1) << "the casements have swung in once";
+    const auto dunsk = GameManager::Instance->wayPointMovement[1];
+    EXPECT_LT(Distance(dunsk->transform->Position(), Vec3(13.5f, 0.3f, 14.7f)), 0.6f) << "he is at the window";
+
+    ASSERT_TRUE(game.StepUntil([&] { return !window->isDoorOpen; }, 30)) << "and shuts behind him";
+    EXPECT_FALSE(lookout->isTeacherOpenedDoor);
+    EXPECT_TRUE(window->isInteractable);
+    game.Step(1.1f);
+    EXPECT_NEAR(DeltaAngle(0, window->door[0]->LocalEulerAngles().y), 0, 1);
+    EXPECT_TRUE(game.StepUntil([&] { return !dunsk->isDistracted && dunsk->nextTask; }, 20)) << "back at his work";
+    EXPECT_FALSE(window->isDoorOpen) << "no second swing as he walks away";
     EXPECT_TRUE(InLevel());
 }
 
