@@ -24,19 +24,21 @@ const SolutionOf kSoapSoup{
         return Then(moves, {WalkTo({19.3f, 0.3f, 15}), Wait(90)});
     }};
 
-// The key from under the mat opens the craft drawer upstairs; the glue from it goes on Parvo's chair, squeezed out;
-// then out by the living room and the front door to the lawn.
-const SolutionOf kGlueChair{
-    "GlueChairLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(),    WalkTo({8.6f, 0, 12.5f}),
-                         Use(),           AimAt("CabinetKeyL8"), Interact()};
-        moves = Then(moves, InByTheFrontDoor());
-        moves = Then(moves, {GoTo({12.7f, 3.5f, 24.7f}), SelectSlot(0), AimAt("DrawerLock"), Interact(),
-                             AimAt("SuperGlueL8"), Interact()});
-        moves = Then(moves, Through(19, {15.5f, 3.5f, 22.8f}, {15.5f, 3.5f, 21.1f}));
-        moves = Then(moves, {GoTo({2.2f, 0.3f, 26.1f}), SelectSlot(0), AimAt("ChairSeat"), Interact(), Use()});
-        return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
-    }};
+// The key from under the mat opens the craft drawer upstairs; once Parvo is down at the weights, the glue from it goes
+// on his chair, squeezed out; then out by the living room and the front door to the lawn.
+const SolutionOf kGlueChair{"GlueChairLevel", []() -> List<Move> {
+                                List<Move> moves{WaitUntilFree(), WaitUntilSettled(),    WalkTo({8.6f, 0, 12.5f}),
+                                                 Use(),           AimAt("CabinetKeyL8"), Interact()};
+                                moves = Then(moves, InByTheFrontDoor());
+                                moves = Then(moves, {GoTo({12.7f, 3.5f, 24.7f}), SelectSlot(0), AimAt("DrawerLock"),
+                                                     Interact(), AimAt("SuperGlueL8"), Interact()});
+                                moves = Then(moves, Through(19, {15.5f, 3.5f, 22.8f}, {15.5f, 3.5f, 21.1f}));
+                                // Parvo crosses the dining room on his way down to the gym: go down once he is at the
+                                // weights.
+                                moves = Then(moves, {WaitUntilAt(0, {6.7f, -2.6f, 20}, 1.2f), GoTo({2.2f, 0.3f, 26.1f}),
+                                                     SelectSlot(0), AimAt("ChairSeat"), Interact(), Use()});
+                                return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
+                            }};
 
 // The blue key by the gnome frees the larder's chock; opened, the larder shows its mouse. The cheese from the
 // island goes in the jacket on the coat stand; then away to the far end of the kitchen.
