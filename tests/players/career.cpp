@@ -476,9 +476,17 @@ List<Move> Through(int door, Vec3 before, Vec3 after) {
 
 List<Move> Take(const std::string& item) { return {GoBeside(item), AimAt(item), Interact()}; }
 
-List<Move> FetchThePrankItem() {
-    return Then({WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}, Take("PrankItem"));
-}
+List<Move> UseOn(int slot, const std::string& spot) { return {SelectSlot(slot), AimAt(spot), Interact()}; }
+
+List<Move> AtTheFrontDoor() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)}; }
+
+List<Move> InByTheFrontDoor() { return Then(AtTheFrontDoor(), Through(27, kPorch, kHall)); }
+
+List<Move> ToTheBackOfTheVan() { return {GoTo({-6.5f, 0, 13.5f}), GoTo({-6.5f, 0, 24.6f}), GoTo({-2.5f, 0, 23.7f})}; }
+
+List<Move> UpTheDrive() { return {GoTo({-6.5f, 0, 24.6f}), GoTo({-6.5f, 0, 13.5f})}; }
+
+List<Move> FetchThePrankItem() { return Then(AtTheFrontDoor(), Take("PrankItem")); }
 
 Move UnlockFromTheYard(int door, Vec3 before) {
     return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {

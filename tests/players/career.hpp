@@ -96,10 +96,21 @@ Move Wait(float seconds);
 List<Move> Then(List<Move> first, const List<Move>& more);
 // Opens the house's door of that number from where the player stands before it, and steps through.
 List<Move> Through(int door, Vec3 before, Vec3 after);
-// Walks beside the object and takes it.
+// Walks beside the object, aims at it and presses the hand button: takes it, or works it (a valve, a lock).
 List<Move> Take(const std::string& item);
-// Once the robbers are at their first tasks, unlocks the front door if it is locked (its key fetched from the yard)
-// and takes the level's prank item.
+// Chooses the tray's slot and uses what it holds on the object in reach.
+List<Move> UseOn(int slot, const std::string& spot);
+// The porch before the front door, and the hall inside it.
+inline constexpr Vec3 kPorch{8.6f, 0, 12.6f}, kHall{8.6f, 0.3f, 16.2f};
+// Once the robbers are at their first tasks, unlocks the front door if it is locked (its key fetched from the yard).
+List<Move> AtTheFrontDoor();
+// The same, then in through the front door to the hall.
+List<Move> InByTheFrontDoor();
+// Down the drive past the carport to the open back of the van, where its crate stands.
+List<Move> ToTheBackOfTheVan();
+// From there back up the drive to the front lawn.
+List<Move> UpTheDrive();
+// At the front door, then takes the level's prank item.
 List<Move> FetchThePrankItem();
 
 // A level's solution: its moves in turn.

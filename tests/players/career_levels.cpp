@@ -4,15 +4,12 @@
 namespace career {
 namespace {
 
-// From the front lawn into the hall by the front door.
-List<Move> InByTheFrontDoor() {
-    return Then({WaitUntilFree(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})},
-                Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
-}
+// From the front lawn into the hall by the front door at once: the first level's lessons do not wait for Parvo.
+List<Move> StraightIn() { return Then({WaitUntilFree(), UnlockFromTheYard(27, kPorch)}, Through(27, kPorch, kHall)); }
 
 // The first play holds the player past the living room's door until a hint has been read.
 List<Move> MovieNight(bool firstPlay) {
-    List<Move> moves = Then(InByTheFrontDoor(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
+    List<Move> moves = Then(StraightIn(), {WalkTo({7.9f, 0.3f, 19.4f}), AimAt("PushPinsL1"), Interact()});
     moves =
         Then(moves, {WalkTo({7.8f, 0.3f, 17}, 0.35f), AimAt("/Doors/Door0"), OpenDoor(0), WalkInto({6, 0.3f, 17.6f})});
     if (firstPlay) moves = Then(moves, {RevealHints(1)});
@@ -43,7 +40,7 @@ const SolutionOf kCookieJarTutorial{"CookieJarTutorial", CookieJar};
 
 const SolutionOf kWaxedKitchen{
     "WaxedKitchenLevel", []() -> List<Move> {
-        List<Move> moves = InByTheFrontDoor();
+        List<Move> moves = StraightIn();
         moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
         moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
         moves = Then(moves, Through(5, {15.2f, 0.3f, 17}, {16.8f, 0.3f, 17}));

@@ -33,8 +33,7 @@ const SolutionOf kTunnel{"TunnelLevel", [] {
 // to the lawn while Parvo goes up to his mirror.
 const SolutionOf kMagicWand{"MagicWandLevel", [] {
                                 constexpr Vec3 kByTheBasin{1.1f, 3.5f, 24.9f};
-                                List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
-                                                 UnlockFromTheYard(27, {8.6f, 0, 12.6f})};
+                                List<Move> moves = AtTheFrontDoor();
                                 moves = Then(moves, Take("GreenDye"));
                                 moves = Then(moves, Leave(0, "TonicDye", kByTheBasin));
                                 moves = Then(moves, Take("GlowPowder"));
@@ -64,8 +63,7 @@ const SolutionOf kPizza{
 
 // In by the front door, the skateboard from upstairs under the piano's front, and out to the lawn.
 const SolutionOf kLog{"LogLevel", [] {
-                          List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
-                                           UnlockFromTheYard(27, {8.6f, 0, 12.6f})};
+                          List<Move> moves = AtTheFrontDoor();
                           moves = Then(moves, Take("PrankItem"));
                           moves = Then(moves, Leave(0, "PrankSpot", {2.8f, 0.3f, 19.3f}));
                           return Then(moves, {GoTo(kFrontLawnAside), Wait(90)});

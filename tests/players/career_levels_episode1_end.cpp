@@ -5,16 +5,10 @@
 namespace career {
 namespace {
 
-// Waits for the robbers to get down to work, and unlocks the front door with the yard's key when it is locked.
-List<Move> InTheFrontDoor() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
-
-// Walks beside an object, aims at it and takes it or uses the item in hand on it.
-List<Move> UseOn(const std::string& object) { return {GoBeside(object), AimAt(object), Interact()}; }
-
 List<Move> SmokeOut() {
     List<Move> moves =
-        Then(InTheFrontDoor(), {GoTo({18.55f, 0.3f, 15.75f}), Use(), Wait(1.5f), AimAt("DryIce"), Interact()});
-    moves = Then(moves, UseOn("Valve"));
+        Then(AtTheFrontDoor(), {GoTo({18.55f, 0.3f, 15.75f}), Use(), Wait(1.5f), AimAt("DryIce"), Interact()});
+    moves = Then(moves, Take("Valve"));
     moves = Then(moves, {GoTo({3.9f, 3.5f, 20.8f}), AimAt("RadiatorTray"), Interact()});
     return Then(moves, {GoTo({8.4f, 3.5f, 15.1f}), Wait(90)});
 }
@@ -25,7 +19,7 @@ const SolutionOf kSmokeOut{"SmokeOutLevel", SmokeOut};
 List<Move> ToTheGardenRoundTheHouse() { return {WalkTo({13, 0, 9}), GoTo({25, 0, 12}), GoTo({25, 0, 30})}; }
 
 List<Move> BeeHome() {
-    List<Move> moves = Then(InTheFrontDoor(), ToTheGardenRoundTheHouse());
+    List<Move> moves = Then(AtTheFrontDoor(), ToTheGardenRoundTheHouse());
     moves = Then(moves, {GoTo({23.4f, 0, 35.6f}), AimAt("ShedGloves"), Interact()});
     moves = Then(moves, {GoTo({26.5f, 0, 38.3f}), SelectSlot(0), AimAt("BeeBox"), Interact()});
     moves = Then(moves, {GoTo({3.2f, 3.5f, 16.0f}), SelectSlot(1), AimAt("LootSack"), Interact()});
@@ -35,7 +29,7 @@ List<Move> BeeHome() {
 const SolutionOf kBeeHome{"BeeHomeLevel", BeeHome};
 
 List<Move> StickyBath() {
-    List<Move> moves = Then(InTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Paste"), Interact()});
+    List<Move> moves = Then(AtTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Paste"), Interact()});
     moves = Then(moves, {GoTo({2.9f, 3.5f, 26.3f}), AimAt("BathWater"), Interact()});
     moves = Then(moves, {WalkTo({3.8f, 3.5f, 26.6f}), AimAt("HotTap"), Interact()});
     return Then(moves, {GoTo({18.5f, 3.5f, 26.5f}), Wait(90)});
@@ -44,7 +38,7 @@ List<Move> StickyBath() {
 const SolutionOf kStickyBath{"StickyBathLevel", StickyBath};
 
 List<Move> FakeWeights() {
-    List<Move> moves = Then(InTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Labels"), Interact()});
+    List<Move> moves = Then(AtTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Labels"), Interact()});
     moves = Then(moves, {GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"), Interact()});
     moves = Then(moves, {Wait(1), SelectSlot(0), AimAt("HeavyPair"), Interact()});
     return Then(moves, {GoTo({18.5f, -2.6f, 23.5f}), Wait(90)});
@@ -53,7 +47,7 @@ List<Move> FakeWeights() {
 const SolutionOf kFakeWeights{"FakeWeightsLevel", FakeWeights};
 
 List<Move> SpiderRemote() {
-    List<Move> moves = Then(InTheFrontDoor(), {GoTo({12.9f, 3.5f, 18.6f}), AimAt("Spider"), Interact()});
+    List<Move> moves = Then(AtTheFrontDoor(), {GoTo({12.9f, 3.5f, 18.6f}), AimAt("Spider"), Interact()});
     moves = Then(moves, {GoTo({15.6f, 3.5f, 24.0f}), AimAt("RcRemote"), Interact()});
     moves = Then(moves, {GoTo({4.2f, 0.3f, 18.2f}), AimAt("TvRemote"), Interact(), Wait(1), SelectSlot(1),
                          AimAt("RemoteSpot"), Interact()});
@@ -64,7 +58,7 @@ List<Move> SpiderRemote() {
 const SolutionOf kSpiderRemote{"SpiderRemoteLevel", SpiderRemote};
 
 List<Move> FullMoon() {
-    List<Move> moves = Then(InTheFrontDoor(), {GoTo({14.6f, 3.5f, 16.4f}), AimAt("WolfMask"), Interact()});
+    List<Move> moves = Then(AtTheFrontDoor(), {GoTo({14.6f, 3.5f, 16.4f}), AimAt("WolfMask"), Interact()});
     moves = Then(moves, {GoTo({17.1f, 3.5f, 17.5f}), AimAt("FurCoat"), Interact()});
     moves = Then(moves, {GoTo({8.6f, 3.5f, 16.2f}), Wait(1), SelectSlot(1), AimAt("DummyDress"), Interact(), Wait(1),
                          SelectSlot(0), AimAt("DummyDress"), Interact()});

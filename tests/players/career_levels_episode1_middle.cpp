@@ -5,10 +5,6 @@ namespace career {
 namespace {
 
 // From the front lawn into the hall by the front door, once Parvo has gone to his first task.
-List<Move> InByTheFrontDoor() {
-    return Then({WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})},
-                Through(27, {8.6f, 0, 12.6f}, {8.6f, 0.3f, 16.2f}));
-}
 
 // Salt from the larder and soap from the sink into the soup, stirred in; then away through the utility room.
 const SolutionOf kSoapSoup{
@@ -77,16 +73,9 @@ const SolutionOf kFieryToothpaste{
 // to the chime box they hid; then out to ring the bell, and away round to the east yard.
 const SolutionOf kDoorbellSpark{
     "DoorbellSparkLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(),
-                         WaitUntilSettled(),
-                         WalkTo({-6, 0, 13}),
-                         WalkTo({-6, 0, 23.6f}),
-                         WalkTo({-2.5f, 0, 23.5f}),
-                         AimAt("BatteryL9"),
-                         Interact(),
-                         AimAt("JumpLeadsL9"),
-                         Interact()};
-        moves = Then(moves, {WalkTo({-6, 0, 23.6f}), WalkTo({-6, 0, 13})});
+        List<Move> moves = Then({WaitUntilFree(), WaitUntilSettled()}, ToTheBackOfTheVan());
+        moves = Then(moves, {AimAt("BatteryL9"), Interact(), AimAt("JumpLeadsL9"), Interact()});
+        moves = Then(moves, UpTheDrive());
         moves = Then(moves, InByTheFrontDoor());
         moves =
             Then(moves, {WalkTo({8.1f, 0.3f, 19.6f}), AimAt(Vec3(7.2f, 1.9f, 19.6f)), Use(), Wait(0.5f), SelectSlot(0),

@@ -13,8 +13,13 @@ List<Move> Leave(int slot, const std::string& placer) {
 // The patio before the back door (10), and the back yard's far corner by the shed, out of everyone's way.
 constexpr Vec3 kPatio{8.2f, 0, 29.1f};
 constexpr Vec3 kByTheShed{24, 0, 31.5f};
-// The porch before the front door (27).
-constexpr Vec3 kPorch{8.6f, 0, 12.6f};
+// Through the study's door (4) from the hall, and back out to the hall.
+List<Move> IntoTheStudy() { return Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}); }
+List<Move> OutOfTheStudy() { return Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}); }
+// Takes what lies on the study's chess table.
+List<Move> FromTheChessTable(const std::string& item) {
+    return {WalkTo({13.9f, 0.3f, 18.4f}), AimAt(item), Interact()};
+}
 
 // Round the house to the patio while the robbers settle, in by the back door and down to the workshop for the
 // cement; out again for the bucket, mixed at the tap, and poured into the wellies by the back door.
@@ -36,18 +41,17 @@ const SolutionOf kConcreteBoots{"ConcreteBootsLevel", []() -> List<Move> {
 // cupboard's chock, for the marbles; down again to spill them before the chamber, and out to the lawn.
 const SolutionOf kMarbles{
     "MarblesLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
-        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        List<Move> moves = InByTheFrontDoor();
         moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
-        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
-        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("GreenKeyL5"), Interact()});
-        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
+        moves = Then(moves, IntoTheStudy());
+        moves = Then(moves, FromTheChessTable("GreenKeyL5"));
+        moves = Then(moves, OutOfTheStudy());
         moves =
             Then(moves, {GoTo({13.5f, 3.5f, 21}), GoTo({14.3f, 3.5f, 16.9f}), SelectSlot(0),
                          AimAt("/Closets/Closet3/ChockSpot/Chock"), Interact(), AimAt("/Closets/Closet3"), Interact()});
         moves = Then(moves, {AimAt("MarblesL5"), Interact(), WalkTo({13.6f, 3.5f, 16.2f}), WalkTo({12.75f, 3.5f, 17}),
                              WalkTo({12.8f, 3.5f, 19.3f}), GoTo({9.9f, 0.3f, 15})});
-        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
+        moves = Then(moves, IntoTheStudy());
         moves = Then(moves, {WalkTo({12.6f, 0.3f, 17}), SelectSlot(0), AimAt("ChamberFloor"), Interact()});
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
@@ -56,17 +60,16 @@ const SolutionOf kMarbles{
 // half of the bookcase to the chamber, where the jewels come out and the wound monkey goes in; out to the lawn.
 const SolutionOf kMonkeyBox{
     "MonkeyBoxLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
-        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        List<Move> moves = InByTheFrontDoor();
         moves = Then(moves, Take("MonkeyL5"));
         moves = Then(moves, {GoTo({9.9f, 0.3f, 15})});
-        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
-        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("WindKeyL5"), Interact()});
+        moves = Then(moves, IntoTheStudy());
+        moves = Then(moves, FromTheChessTable("WindKeyL5"));
         moves = Then(moves, {GoTo({10.3f, 0.3f, 19.2f}), AimAt("JewelsL5"), Interact(), Wait(1.2f)});
         moves = Then(moves, {SelectSlot(0), AimAt("BoxMonkey"), Interact(), SelectSlot(1),
                              WalkTo({10.4f, 0.3f, 19}, 0.3f), AimAt("MonkeyInBox"), Interact()});
         moves = Then(moves, {GoTo({12.6f, 0.3f, 17})});
-        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
+        moves = Then(moves, OutOfTheStudy());
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
@@ -91,45 +94,37 @@ const SolutionOf kDroneDrop{
 // Down the drive past the carport and in at its open back for the flare behind the van; back to the front door and
 // through the living room to the dining room, where the candle comes out of its candlestick and the flare goes in;
 // out to the lawn.
-const SolutionOf kFlare{
-    "FlareLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(),
-                         WaitUntilSettled(),
-                         GoTo({-6.5f, 0, 13.5f}),
-                         GoTo({-6.5f, 0, 24.6f}),
-                         GoTo({-2.5f, 0, 23.7f}),
-                         AimAt("FlareL1"),
-                         Interact(),
-                         Wait(1.2f)};
-        moves = Then(moves, {GoTo({-6.5f, 0, 24.6f}), GoTo({-6.5f, 0, 13.5f}), UnlockFromTheYard(27, kPorch)});
-        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
-        moves = Then(moves, {GoTo({2.3f, 0.3f, 23.9f}), AimAt("CandleL1"), Interact(), Wait(1.2f), SelectSlot(0),
-                             AimAt("CandleCup"), Interact()});
-        return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
-    }};
+const SolutionOf kFlare{"FlareLevel", []() -> List<Move> {
+                            List<Move> moves = Then({WaitUntilFree(), WaitUntilSettled()}, ToTheBackOfTheVan());
+                            moves = Then(moves, {AimAt("FlareL1"), Interact(), Wait(1.2f)});
+                            moves = Then(moves, Then(UpTheDrive(), {UnlockFromTheYard(27, kPorch)}));
+                            moves = Then(moves, Through(27, kPorch, kHall));
+                            moves = Then(moves, {GoTo({2.3f, 0.3f, 23.9f}), AimAt("CandleL1"), Interact(), Wait(1.2f),
+                                                 SelectSlot(0), AimAt("CandleCup"), Interact()});
+                            return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
+                        }};
 
 // In by the front door for Parvo's letter in the study and up to the guest room for Dunsk's; down to the hall
 // console, where each goes into the other's envelope; out to the lawn.
-const SolutionOf kLoveLetters{
-    "LoveLettersLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
-        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
-        moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
-        moves = Then(moves, Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}));
-        moves = Then(moves, {WalkTo({13.9f, 0.3f, 18.4f}), AimAt("ParvoLetterL2"), Interact(), Wait(1.2f)});
-        moves = Then(moves, Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}));
-        moves = Then(moves, Take("DunskLetterL2"));
-        moves = Then(moves, {Wait(1.2f), GoTo({8.1f, 0.3f, 19.35f}), SelectSlot(1), AimAt("ParvoPost"), Interact(),
-                             SelectSlot(0), AimAt("DunskPost"), Interact()});
-        return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
-    }};
+const SolutionOf kLoveLetters{"LoveLettersLevel", []() -> List<Move> {
+                                  List<Move> moves = InByTheFrontDoor();
+                                  moves = Then(moves, {WalkTo({9.9f, 0.3f, 15})});
+                                  moves = Then(moves, IntoTheStudy());
+                                  moves = Then(moves, FromTheChessTable("ParvoLetterL2"));
+                                  moves = Then(moves, {Wait(1.2f)});
+                                  moves = Then(moves, OutOfTheStudy());
+                                  moves = Then(moves, Take("DunskLetterL2"));
+                                  moves = Then(
+                                      moves, {Wait(1.2f), GoTo({8.1f, 0.3f, 19.35f}), SelectSlot(1), AimAt("ParvoPost"),
+                                              Interact(), SelectSlot(0), AimAt("DunskPost"), Interact()});
+                                  return Then(moves, {GoTo({8.6f, 0.3f, 16.2f}), GoTo({8.6f, 0, 9}), Wait(90)});
+                              }};
 
 // In by the front door and up to the hobby room for the rose, down to the kitchen for the juice; out to the lawn,
 // where the living room's window opens onto the vase on its sill; back across the lawn.
 const SolutionOf kRedRose{
     "RedRoseLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
-        moves = Then(moves, Through(27, kPorch, {8.6f, 0.3f, 16.2f}));
+        List<Move> moves = InByTheFrontDoor();
         moves = Then(moves, Take("RoseL3"));
         moves = Then(moves, {Wait(1.2f), GoTo({15.4f, 0.3f, 21.4f}), AimAt("BeetJuiceL3"), Interact(), Wait(1.2f),
                              GoTo({8.6f, 0.3f, 16.2f}), GoTo({3.1f, 0, 13.1f}), AimAt("/Windows/Window0"), Interact()});

@@ -5,22 +5,16 @@
 namespace career {
 namespace {
 
-// Chooses the tray's slot and uses what it holds on the object in reach.
-List<Move> UseOn(int slot, const std::string& spot) { return {SelectSlot(slot), AimAt(spot), Interact()}; }
-
-// Once the robbers are at their first tasks, in by the front door (its key fetched from the yard when it is locked).
-List<Move> Start() { return {WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})}; }
-
 // In by the front door and straight up the stairs to the landing, leaving the study's door shut.
 List<Move> StartUpstairs() {
-    return Then(Start(), {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27),
-                          WalkTo({8.6f, 0.3f, 16.2f}, 0.35f), WalkTo({9.2f, 3.5f, 21.4f})});
+    return Then(AtTheFrontDoor(), {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27),
+                                   WalkTo({8.6f, 0.3f, 16.2f}, 0.35f), WalkTo({9.2f, 3.5f, 21.4f})});
 }
 
 // The glove and the spring from the workbench, packed into the hobby room's present, the present under the tree;
 // then out to the lawn while Parvo comes in from the pool.
 const SolutionOf kPunchPresent{"PunchPresentLevel", []() -> List<Move> {
-                                   List<Move> moves = Then(Start(), Take("BoxingGloveL22"));
+                                   List<Move> moves = Then(AtTheFrontDoor(), Take("BoxingGloveL22"));
                                    moves = Then(moves, Take("SpringL22"));
                                    moves = Then(moves, {GoBeside("PackSpring")});
                                    moves = Then(moves, UseOn(1, "PackSpring"));

@@ -9,7 +9,7 @@ const SolutionOf kVoodooDoll{
     "VoodooDollLevel", [] {
         // Before the machine's round window, out of the basket's way.
         constexpr Vec3 kByTheMachine{16.6f, 0.3f, 15.75f};
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), UnlockFromTheYard(27, {8.6f, 0, 12.6f})};
+        List<Move> moves = AtTheFrontDoor();
         for (const auto& [item, spot] :
              {std::pair{"RagDollL64", "DollSpot"}, {"HairLockL64", "HairSpot"}, {"PrankItem", "PrankSpot"}})
             moves = Then(moves, Then(Take(item), {GoTo(kByTheMachine, 0.3f), AimAt(spot), Interact()}));
