@@ -149,7 +149,6 @@ private:
 COMPONENT(OtherEnemyDetector, Component,
           FIELDS(enemyDetectorOfOtherRobber, navComp, animationController, hasDetected, originalNavSpeed));
 
-// A robber's line, said a while after he walks in; once, unless it repeats.
 // Switched on, a robber shows a feeling where he sits or stands, without leaving what he is doing: his face from now
 // on and a line in his own voice. A fright that two robbers share gives the one already reacting his part of it.
 class RobberFeeling : public Component {
@@ -172,6 +171,7 @@ private:
 };
 COMPONENT(RobberFeeling, Component, FIELDS(robber, face, line));
 
+// A robber's line, said a while after he walks in; once, unless it repeats.
 class PlaySoundAtPoint : public Component {
 public:
     float WaitToPlayDialogue = 0;

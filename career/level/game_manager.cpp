@@ -32,9 +32,7 @@ bool GameManager::PlayersViewCovered() {
     const auto own = PlayerCameraComponent();
     if (!own) return false;
     for (const auto& camera : Camera::All())
-        if (!camera->target && camera->depth > own->depth && camera->viewport == Vec4{0, 0, 1, 1} &&
-            (camera->clearMode == ClearMode::Skybox || camera->clearMode == ClearMode::SolidColor))
-            return true;
+        if (camera->depth > own->depth && camera->CoversTheScreen()) return true;
     return false;
 }
 

@@ -61,6 +61,11 @@ Mat4 Camera::ProjectionMatrix() const {
                         : render::Perspective(fieldOfView, half.x / half.y, nearPlane, farPlane);
 }
 
+bool Camera::CoversTheScreen() const {
+    return !target && viewport == Vec4(0, 0, 1, 1) &&
+           (clearMode == ClearMode::Skybox || clearMode == ClearMode::SolidColor);
+}
+
 Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Vec3 local = transform->InverseTransformDirection(point - transform->Position());
     return {Vec2(local) / HalfExtentAt(local.z == 0 ? 1e-6f : local.z) * 0.5f + 0.5f, local.z};

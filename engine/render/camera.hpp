@@ -28,6 +28,8 @@ public:
     // Raised just before each camera draws, so that a light may be set for that camera alone.
     static inline Event<Camera&> beforeRender;
 
+    // Whether it paints the whole screen, its sky or its colour and then its scene, hiding what was drawn before it.
+    bool CoversTheScreen() const;
     // Whether any of the box lies in front of the camera and inside its picture.
     bool Sees(const Bounds& box) const;
 

@@ -99,8 +99,7 @@ void DrawFrame() {
     // A camera that paints the whole screen (its sky or its colour, then its scene) hides whatever the cameras before
     // it drew: a cutaway's view over the player's is the only one drawn, and has the frame's triangles to itself.
     for (int i = cameras.Count() - 1; i > 0; --i)
-        if (cameras[i]->viewport == Vec4(0, 0, 1, 1) &&
-            (cameras[i]->clearMode == ClearMode::Skybox || cameras[i]->clearMode == ClearMode::SolidColor)) {
+        if (cameras[i]->CoversTheScreen()) {
             cameras.erase(cameras.begin(), cameras.begin() + i);
             break;
         }
