@@ -15,6 +15,7 @@
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "tests/players/career_film.hpp"
 #include "tools/driver/command.hpp"
 
 namespace career {
@@ -106,7 +107,12 @@ void OpenLevel(Driver& game, int episode, int level) {
     if (!game.StepUntilScene("GamePlay", 60)) throw DriverError("the level did not load");
     ReadTheStory(game);
     game.TapWhenReady("Continue");
-    if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
+    FilmContinued(game);
+    if (!game.StepUntil([&] {
+            FilmFrame(game);
+            return Time::Scale() > 0;
+        }))
+        throw DriverError("the level did not start");
 }
 
 void OpenTestRoom(Driver& game, const std::string& room, int episodeNumber, int level) {
