@@ -129,6 +129,7 @@ Routine NeighbourController::chasePlayer() {
 }
 
 void NeighbourController::Catch() {
+    SetSprinting(false);  // a caught player's chase is over, whether he then escapes or not
     NavAgent->speed = 0;
     const Vec3 toPlayer = WithY(target->transform->Position() - transform->Position(), 0);
     if (SqrLength(toPlayer) > 1e-6f)

@@ -3,6 +3,8 @@
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -171,6 +173,17 @@ TEST(CareerLevelFlow, PauseResumeRestartThenCaughtEscapedAndCaughtAgain) {
     EXPECT_TRUE(career::InLevel());
     EXPECT_FALSE(career::AtLevelFail());
     EXPECT_FALSE(Constant::IsLevelFail);
+    {
+        // Escaped, the player walks: the chase's sprint ended with the catch.
+        Hands hands(game);
+        const auto walker = GameManager::Instance->playerController->controller3DExample;
+        for (int frame = 0; frame < 90; ++frame) {
+            hands.PushStick({0, 1});
+            game.StepFrames();
+        }
+        EXPECT_LE(walker->movementSpeed, walker->originalSpeed + 0.01f);
+        hands.LetGo();
+    }
 
     WalkIntoParvo(game, solution);
     EXPECT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
