@@ -8,6 +8,7 @@
 #include "engine/navigation/nav_mesh.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/sound/career_sound_manager.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 
@@ -125,6 +126,26 @@ TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
               Outcome::Win);
     EXPECT_TRUE(facedAway);
     EXPECT_TRUE(game.TakeEventNames().Contains("PlacerTutorial:End"));
+}
+
+// The red key opens the front door's padlock and the lock is heard: a key used up, or an item placed, is no drop.
+TEST(CareerLevelSounds, TheKeyOpensThePadlockAndTheLockIsHeardNotADrop) {
+    Driver game;
+    career::OpenLevel(game, 1, 2);
+    const auto sounds = SoundManager::instance;
+    bool lockHeard = false, dropHeard = false;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           const auto& effects = *sounds->efxSource;
+                           if (!effects.IsPlaying()) return false;
+                           lockHeard = lockHeard || effects.clip == sounds->LOCKOPENSOUND;
+                           dropHeard = dropHeard || effects.clip == sounds->DROPSOUND;
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(lockHeard);
+    EXPECT_FALSE(dropHeard) << "the good player drops nothing: he uses the key and places the battery and the teeth";
 }
 
 // The hand button goes grey once the crosshair leaves the item it was on; in the second episode it stays lit.
