@@ -2,6 +2,7 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
@@ -146,6 +147,25 @@ TEST(CareerLevelSounds, TheKeyOpensThePadlockAndTheLockIsHeardNotADrop) {
               Outcome::Win);
     EXPECT_TRUE(lockHeard);
     EXPECT_FALSE(dropHeard) << "the good player drops nothing: he uses the key and places the battery and the teeth";
+}
+
+// Stung by the bees, the player falls on his side before the level fails: the fall is seen whole.
+TEST(CareerLevelHazards, TheBeesTipThePlayerOverBeforeTheLevelEnds) {
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    const Ref<Transform> player = GameManager::Instance->player->transform;
+    GameManager::Instance->playerController->BeesBitten();
+    float pitch = 0;
+    const bool left = game.StepUntil(
+        [&] {
+            if (!career::InLevel()) return true;
+            if (player) pitch = std::max(pitch, player->LocalEulerAngles().x);
+            return false;
+        },
+        10);
+    EXPECT_TRUE(left);
+    EXPECT_GT(pitch, 80) << "on his side before the scene changes";
 }
 
 // The hand button goes grey once the crosshair leaves the item it was on; in the second episode it stays lit.
