@@ -322,8 +322,9 @@ void NeighbourController::PlayLevelFailCinematic() {
         cinematic->transform->SetRotation(places[index]->Rotation());
     }
     if (FootstepsDisable::instance) FootstepsDisable::instance->FootstepTutDisable();
-    cinematic->SetActive(true);
+    // The caught sequence first: the film, switched on after it, leaves the player's camera off beneath it.
     onLevelFailed();
+    cinematic->SetActive(true);
     alert->StopLookingForTarget();
     if (AdsManager::Instance) AdsManager::Instance->LoadRewardedVideo();
 }
