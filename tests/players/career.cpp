@@ -84,7 +84,7 @@ void BringIntoView(Driver& game, const std::string& card) {
         }
 }
 
-void OpenLevel(Driver& game, int episode, int level) {
+void OpenObjectiveScreen(Driver& game, int episode, int level) {
     OpenMenu(game);
     DismissMenuOffers(game);
     // A level that the player has not reached yet is opened as if the ones before had been won.
@@ -106,6 +106,10 @@ void OpenLevel(Driver& game, int episode, int level) {
     game.TapWhenReady(fmt::format("Level{}", level));
     if (!game.StepUntilScene("GamePlay", 60)) throw DriverError("the level did not load");
     ReadTheStory(game);
+}
+
+void OpenLevel(Driver& game, int episode, int level) {
+    OpenObjectiveScreen(game, episode, level);
     game.TapWhenReady("Continue");
     FilmContinued(game);
     if (!game.StepUntil([&] {
