@@ -188,6 +188,8 @@ TEST_F(MenuTreats, TheBankFilledByALevelBreaksOnTheSecondAdvertForItsWholeSaving
     EXPECT_EQ(kSaving.Get(), 0);
     EXPECT_TRUE(game.ObjectAt("Pigs/Broken")->IsActive());
     EXPECT_FALSE(game.CanTap("Break"));
+    EXPECT_FALSE(game.Sees("Watch 0")) << "a paid-out bank asks for no advert it cannot take";
+    EXPECT_TRUE(game.Sees("Watch 2 Video ADs"));
     EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 20));
 }
 
