@@ -236,6 +236,14 @@ void setHasRated() { HAS_RATED.Set(true); }
 int GetRadForTestButton() { return kAdvertTestButton.Get(); }
 void SetRadForTestButton(int value) { kAdvertTestButton.Set(value); }
 
+void ReturnHeldHeistFee() {
+    const int held = HeistFeeHeld.Get();
+    if (held == 0) return;
+    Log::Info("the heist's fee of {} coins is given back: its match never started", held);
+    CURRENT_BALANCE.Add(held);
+    HeistFeeHeld.Set(0);
+}
+
 bool GetTeaserModeFirstEntry() { return kTeaserFirstEntry.Get(); }
 void SetTeaserModeFirstEntry(bool value) { kTeaserFirstEntry.Set(value); }
 bool GetFreeTeaserModeTry() { return kTeaserFreeTry.Get(); }

@@ -173,7 +173,10 @@ void setHasRated();
 int GetRadForTestButton();
 void SetRadForTestButton(int value);
 
-// The teaser and gift-box modes.
+// The teaser and gift-box modes. The heist's fee is held from the tap that pays it until its match starts; one held
+// when the program ended, or when the player backed out, is given back.
+inline constexpr StoredCount HeistFeeHeld{{"HeistFeeHeld", 0}, 1000};
+void ReturnHeldHeistFee();
 bool GetTeaserModeFirstEntry();
 void SetTeaserModeFirstEntry(bool value);
 bool GetFreeTeaserModeTry();

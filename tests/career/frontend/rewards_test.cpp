@@ -289,20 +289,6 @@ TEST_F(CareerGifts, TheClassroomsGiftBoxOpensTheWheelUnlessAPopupIsUpAndGoesWith
 
 namespace {
 
-// Plays a run in a process of its own and ends it with a kill, as the system ends a program it needs the memory of.
-void PlayKilledRun(const platform::RunOptions& options, const std::function<void(Driver&)>& play) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        Driver game(options);
-        play(game);
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the killed run ended otherwise";
-}
-
 TEST(FortuneWheelKill, AKillHalfASecondIntoTheFreeSpinLeavesTheSpinFreeOrItsPrizePaid) {
     TemporaryFolder data;
     PlayKilledRun({.dataFolder = data.Path()}, [](Driver& game) {
