@@ -90,6 +90,7 @@ TEST_F(MenuTreats, TheFirstBoxesAreFreeAndNoThanksPaysThemOnceAfterFiveSeconds) 
     boxes.No_Thanks();  // as a second tap in the confetti would
     ExpectHolding(expected);
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("PlayButton"); }, 6)) << "back to the menu";
+    EXPECT_TRUE(game.CanTap("BoxesButton")) << "which offers the boxes again, for an advert";
     EXPECT_FALSE(game.ObjectAt("/MysteryBox")->IsActive());
     EXPECT_FALSE(game.ObjectAt("/MysteryBox/Camera")->IsActive());
     EXPECT_EQ(Constant::BUTTONPRESSEDINBOXCOUNT, 0);
