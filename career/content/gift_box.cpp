@@ -459,6 +459,7 @@ private:
     void OnCreate() override { CentralVariables::GAME_TYPE = CentralVariables::gType::multi; }
 
     void OnStart() override {
+        PreferenceManager::HeistFeeHeld.Set(0);  // the match the fee paid for has started
         if (level) objective_ = level->SpawnLevel();
         if (const auto hub = GameManager::Instance) hub->IsInputAllowed = false;
         for (const auto& trap : traps) Show(trap, false);

@@ -3,6 +3,7 @@
 #include "career/core/player/locomotion.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/power_ups.hpp"
+#include "career/frontend/store.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
@@ -151,6 +152,7 @@ void boostManager::selectedBooster(int kind) {
     const int balance = PreferenceManager::currentBalance();
     if (balance < boosterPrice) {
         if (Toast::current) Toast::current->Show("Not Enough Coins", 1.5f);
+        if (StoreMenu::Instance) StoreMenu::Instance->SpawnCoinsMenu();
         LogBooster("BoosterPanel:{}:200Coins:NotEnoughCoins", chosen);
         return;
     }

@@ -106,7 +106,6 @@ void FortuneWheel::Spin() {
     if (free) {
         Constant::LogDesignEvent(Prefix() + ":FortuneWheel:FreeSpin");
         if (menu::InTeaserMode()) menu::Show(giftBoxInTeaserMode, false);
-        PreferenceManager::UpdateSpinCount(1);
     } else {
         Constant::LogDesignEvent("FortuneWheel:rAdDisplayed");
         Constant::LogDesignEvent("FortuneWheel:SpinStart:LoadrAd");
@@ -115,7 +114,8 @@ void FortuneWheel::Spin() {
     if (bundleWithCharacterImg && bundleWithCharacterImg->object->IsActive()) Run(SwapPictures());
     for (const auto& slot : fortuneWheelSlots) menu::Show(slot->selectedImage, false);
 
-    const int attempt = std::clamp(PreferenceManager::GetSpinCount() - 1, 0, wheelSpinProbability.Count() - 1);
+    spinCount_ = free ? 2 : PreferenceManager::GetSpinCount();  // the free spin counts as the first and draws so
+    const int attempt = std::clamp(spinCount_ - 1, 0, wheelSpinProbability.Count() - 1);
     const List<int>& table = wheelSpinProbability[attempt].indexesForResults;
     index = table[Random::Range(0, table.Count())];
     const int turns = Random::Range(10, 20);
@@ -157,11 +157,10 @@ void FortuneWheel::OnSpinEnd() {
     rewardText_ =
         fmt::format("{} {}{}", prize.rewardQuantity, EnumName(prize.name), prize.rewardQuantity > 1 ? "s" : "");
     Constant::LogDesignEvent("FortuneWheel:SpinEnd:Reward_" + rewardText_);
-    Constant::LogDesignEvent(
-        fmt::format("FortuneWheel:AttempCount:{}:Reward_{}", PreferenceManager::GetSpinCount(), rewardText_));
+    Constant::LogDesignEvent(fmt::format("FortuneWheel:AttempCount:{}:Reward_{}", spinCount_, rewardText_));
     if (rewardQuantity) rewardQuantity->text = rewardText_;
     if (rewardThumbnail) rewardThumbnail->sprite = prize.rewardThumbnail;
-    PreferenceManager::UpdateSpinCount(PreferenceManager::GetSpinCount());
+    PreferenceManager::UpdateSpinCount(spinCount_);
     if (fortuneWheelSlots.HasIndex(index - 1)) menu::Show(fortuneWheelSlots[index - 1]->selectedImage, true);
     GlobalInventory::globalInventoryInstance->MergeRewardInInventory(prize, "FortuneWheel");
 }

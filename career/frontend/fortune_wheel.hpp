@@ -60,6 +60,9 @@ public:
 private:
     std::string rewardText_;
     int spinsOwed_ = 0;  // watched adverts whose spin has not begun
+    // The count that the spin under way draws from. It is stored only as the wheel stops, with the prize, so that a
+    // spin cut short by the program's end is still to come.
+    int spinCount_ = -1;
 
     void OnCreate() override;
     void OnFixedUpdate() override;

@@ -67,11 +67,13 @@ public:
 
     void CancelBtnPressed() {
         Constant::LogDesignEvent("Multiplayer:Connect:Cancel");
+        PreferenceManager::ReturnHeldHeistFee();
         Scenes::Load(Constant::SCENE::MAIN_MENU);
     }
 
     void InternetNotAvailable() {
         Constant::LogDesignEvent("Multiplayer:Connect:InternetNotAvailable:Ok");
+        PreferenceManager::ReturnHeldHeistFee();
         Scenes::Load(Constant::SCENE::MAIN_MENU);
     }
 
@@ -176,6 +178,7 @@ public:
             return;
         }
         PreferenceManager::SetCurrentBalance(balance - kEntryFee);
+        PreferenceManager::HeistFeeHeld.Set(kEntryFee);  // in the same commit as the price
         if (const auto menu = MainMenu::Instance) menu->updateCoinsValue();
         Show(matchmaking, true);
     }

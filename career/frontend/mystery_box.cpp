@@ -237,7 +237,10 @@ Routine MysteryBoxHandler::CloseAfterConfetti() {
     co_yield Seconds(4);
     menu::Show(OverlayMysteryPanel, false);
     Constant::LogDesignEvent("MysteryBox:ClaimPanel:Close");
-    if (MainMenu::Instance) menu::Show(MainMenu::Instance->mainCanvas, true);
+    if (const auto menu = MainMenu::Instance) {
+        menu::Show(menu->mainCanvas, true);
+        menu::Show(menu->MysteryBoxBtnWithAd, true);  // the boxes are offered again, for an advert
+    }
     ResetPanel();
 }
 

@@ -13,8 +13,8 @@ public:
 
     int piggyBankCoins = 0;
 
-    static int Saving() { return Stored<int>{PIGGYBANKCOINS, 0}.Get(); }
-    static int AdvertsNeeded() { return Stored<int>{AD_COUNT, 0}.Get(); }
+    static int Saving() { return PreferenceManager::PiggyBankCoins.Get(); }
+    static int AdvertsNeeded() { return PreferenceManager::PiggyBankAdverts.Get(); }
 
     void PiggyBankRewardedAd() {
         Constant::LogDesignEvent("PiggyBank:rAdButton:Tap");
@@ -26,12 +26,12 @@ public:
 private:
     void OnStart() override {
         piggyBankCoins = Saving();
-        const Stored<int> advertsNeeded{AD_COUNT, 2};
+        const StoredCount advertsNeeded{{AD_COUNT, 2}, 2};
         advertsNeeded.Set(piggyBankCoins <= 0 ? 0 : advertsNeeded.Get());
     }
 
     void CountAdvert() {
-        const Stored<int> coins{PIGGYBANKCOINS, 0}, advertsNeeded{AD_COUNT, 2};
+        const StoredCount coins = PreferenceManager::PiggyBankCoins, advertsNeeded{{AD_COUNT, 2}, 2};
         adCount = advertsNeeded.Get();
         if (adCount <= 0) {
             coins.Set(0);
@@ -101,18 +101,25 @@ private:
         if (piggyBankButton) piggyBankButton->interactable = PiggyBankManager::Saving() > 0;
         PiggyBankManager::adCount = PiggyBankManager::AdvertsNeeded();
         ShowPig(PiggyBankManager::adCount);
-        Write(fmt::format("Watch {} Video ADs", PiggyBankManager::AdvertsNeeded()));
+        Write(Counter(PiggyBankManager::AdvertsNeeded()));
     }
 
     void Refresh() {
-        Write(fmt::format("Watch {} Video AD", PiggyBankManager::AdvertsNeeded()));
+        Write(Counter(PiggyBankManager::AdvertsNeeded()));
         ShowPig(PiggyBankManager::adCount);
+    }
+
+    // An empty or paid-out bank needs none yet; the next one it fills will need both.
+    static std::string Counter(int advertsNeeded) {
+        if (advertsNeeded == 1) return "Watch 1 Video AD";
+        return fmt::format("Watch {} Video ADs", advertsNeeded > 0 ? advertsNeeded : 2);
     }
 
     void PaidOut() {
         if (MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
         if (piggyBankButton) piggyBankButton->interactable = false;
         if (piggyBankBtnText) piggyBankBtnText->text = "0 Coins ";
+        if (piggyBankAdCounter) piggyBankAdCounter->text = Counter(0);
         ShowPig(0);
     }
 

@@ -13,6 +13,7 @@ public:
 private:
     void OnStart() override {
         Constant::LogDesignEvent("Splash");
+        PreferenceManager::ReturnHeldHeistFee();
         const bool longer = PreferenceManager::getLevelLockingIndexEP(1) <= 1 && Constant::isAppOpenAd_NoDisplay;
         Run(LoadMainMenuScene(longer ? 10 : waitingBeforeLoading));
     }

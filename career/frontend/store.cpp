@@ -115,6 +115,7 @@ void StoreMenu::EnableNotEnoughCoinsPopup() {
     storeOpenedTab = MenuTab::NOT_ENOUGH_COINS_MENU;
     Show(tabsPanel, false);
     Show(upperStripPanel, false);
+    ShowPage(-1);  // the short panel stands alone, not over the page that was open last
     Show(notEnoughCoinsPanel, true);
 }
 
@@ -124,6 +125,7 @@ void StoreMenu::EnableNotEnoughStarsPopup() {
     storeOpenedTab = MenuTab::NOT_ENOUGH_STARS_MENU;
     Show(tabsPanel, false);
     Show(upperStripPanel, false);
+    ShowPage(-1);  // the short panel stands alone, not over the page that was open last
     Show(notEnoughStarsPanel, true);
 }
 

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kReward = Constant::REWARDS::LEVELCOMPLETECOINS;
-constexpr Stored<int> kPiggyBankCoins{"PIGGYBANKCOINS", 0};
-constexpr Stored<int> kAdvertCount{"AD_COUNT", 0};
+constexpr StoredCount kPiggyBankCoins = PreferenceManager::PiggyBankCoins;
+constexpr StoredCount kAdvertCount = PreferenceManager::PiggyBankAdverts;
 constexpr Stored<int> kHasRated{"HAS_RATED", 0};
 constexpr Stored<int> kKeyTutorial{"KEYTUTORIAL", 1};
 
@@ -68,7 +68,7 @@ void LevelComplete::OnEnable() {
 }
 
 void LevelComplete::OnStart() {
-    if (kPiggyBankCoins.Get() < kPiggyBankLimit)
+    if (kPiggyBankCoins.Get() < PreferenceManager::kPiggyBankLimit)
         kPiggyBankCoins.Set(kPiggyBankCoins.Get() + static_cast<int>(static_cast<float>(kReward) * 0.2f));
     if (kAdvertCount.Get() == 0) kAdvertCount.Set(2);
 }

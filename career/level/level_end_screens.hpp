@@ -16,8 +16,6 @@ private:
 // The level-complete screen: pays the reward, opens the next level, offers Next, Retry and Home.
 class LevelComplete : public Component {
 public:
-    static constexpr int kPiggyBankLimit = 2500;
-
     Ref<GameObject> innerPopup, FreeCoinButton, lowerBtns, nextBtn, nextBtnRad;
     Ref<Text> rewardTxt, starsTxt;
     Ref<Text> unlockedTxt;  // names the level that winning opened

@@ -17,7 +17,11 @@ public:
 
     void LoadRewardedVideo() override {
         onRewardedAdNotReadyEvent();
-        if (IsRewardedAdReady() || IsNoInternetCondition() || !IS_ADMOB_INITIALIZED || IsFetching()) return;
+        // While an advert is showing, its close asks for the next one; a request made earlier would stand in the way
+        // of that one.
+        if (IsRewardedAdReady() || IsNoInternetCondition() || !IS_ADMOB_INITIALIZED || IsFetching() ||
+            Constant::isWatchingAd)
+            return;
         Adverts::LoadRewarded(Application::Setting("rewardedAdID"), {this, &AdmobAdManager::OnFetched});
         rewardedAdState = AdState::RequestGiven;
         GAHandler::LogAdEvent(AdvertAction::Request, kFetchPlacement);

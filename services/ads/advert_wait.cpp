@@ -33,6 +33,7 @@ void AdvertWait::CloseWaitingScreen() {
 
 void AdvertWait::RefuseOffline() {
     LogWaitingScreen("InternetNotAvailable");
+    latestRewardedErrorMessage = "Offline";  // the refusal's reason is this one, not the last fetch's
     Toast::current->Show(messageOnNoInternetConected);
     OnRewardedAdNotAvailable();
 }

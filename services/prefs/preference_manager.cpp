@@ -5,14 +5,14 @@
 namespace PreferenceManager {
 namespace {
 
-constexpr Stored<int> CURRENT_BALANCE{"CURRENTBALANCE", 50};
+constexpr StoredCount CURRENT_BALANCE{{"CURRENTBALANCE", 50}, kMostCoins};
 constexpr Stored<bool> FREECOINS_RECEIVED{"FREECOINS_RECEIVED", false};
 constexpr Stored<int> OLD_VALUES{"OLD_VALUES", 0};
 constexpr Stored<int> kLastEpisode{"LastEpPlayed", 1};
 constexpr Stored<int> kCarouselEpisode{"LastPlayedEP", 1};
 constexpr Stored<bool> kEp3Downloaded{"SetEP3Downloaded", false};
-constexpr Stored<int> kEp0Adverts{"Ep0RadCount", 3};
-constexpr Stored<int> kEp3Adverts{"Ep3RadCount", 3};
+constexpr StoredCount kEp0Adverts{{"Ep0RadCount", 3}};
+constexpr StoredCount kEp3Adverts{{"Ep3RadCount", 3}};
 constexpr Stored<std::string> kDoors{"PlayerEnteranceDoors", ""};
 constexpr Stored<std::string> kWindows{"PlayerEnteranceWindows", ""};
 constexpr Stored<std::string> kPlayCounters{"TrackOfLevelPlayIterations", ""};
@@ -110,9 +110,9 @@ void SetEP3Downloaded() { kEp3Downloaded.Set(true); }
 
 int GetEpRadCount(int ep) {
     const int initial = ep == 103 ? 5 : Constant::allEpisodesUnlocked ? 0 : 3;
-    return Stored<int>{EpisodeAdvertsKey(ep), initial}.Get();
+    return StoredCount{{EpisodeAdvertsKey(ep), initial}}.Get();
 }
-void DeductEpRadCount(int ep) { Stored<int>{EpisodeAdvertsKey(ep), GetEpRadCount(ep)}.Add(-1); }
+void DeductEpRadCount(int ep) { StoredCount{{EpisodeAdvertsKey(ep), GetEpRadCount(ep)}}.Add(-1); }
 int GetEp0RadCount() { return kEp0Adverts.Get(); }
 void DeductEp0RadCount() {
     if (GetEp0RadCount() > 0) kEp0Adverts.Add(-1);
@@ -121,7 +121,7 @@ int GetEp3RadCount() { return kEp3Adverts.Get(); }
 void DeductEp3RadCount() {
     if (GetEp3RadCount() > 0) kEp3Adverts.Add(-1);
 }
-int GetRadForUnlockLevel(int level, int ep) { return Stored<int>{LevelAdvertsKey(level, ep)}.Get(); }
+int GetRadForUnlockLevel(int level, int ep) { return StoredCount{{LevelAdvertsKey(level, ep)}}.Get(); }
 void SetRadForUnlockLevel(int level, int ep, int value) { Stored<int>{LevelAdvertsKey(level, ep)}.Set(value); }
 
 std::string GetDoorsUsedForPlayerEnterance() { return kDoors.Get(); }
@@ -194,7 +194,10 @@ int GetFunctionStatus(std::string_view key) { return Stored<int>{key}.Get(); }
 bool IsFunctionPerfomed(std::string_view key) { return Stored<bool>{key}.Get(); }
 void SetFunctionPerformed(std::string_view key, int value) { Stored<int>{key}.Set(value); }
 
-int GetLatestDailyRewardIndex() { return kDailyGifts.Get(); }
+int GetLatestDailyRewardIndex() {
+    const int index = kDailyGifts.Get();
+    return index >= 0 && index < kGiftDaysKept ? index : 0;
+}
 void SetLatestDailyRewardIndex(int value) { kDailyGifts.Set(value); }
 std::string GetDailyRewardDateTime() { return kDailyGiftTime.Get(); }
 void SetDailyRewardDataTime(std::string_view text) { kDailyGiftTime.Set(text); }
@@ -232,6 +235,14 @@ bool getHasRated() { return HAS_RATED.Get(); }
 void setHasRated() { HAS_RATED.Set(true); }
 int GetRadForTestButton() { return kAdvertTestButton.Get(); }
 void SetRadForTestButton(int value) { kAdvertTestButton.Set(value); }
+
+void ReturnHeldHeistFee() {
+    const int held = HeistFeeHeld.Get();
+    if (held == 0) return;
+    Log::Info("the heist's fee of {} coins is given back: its match never started", held);
+    CURRENT_BALANCE.Add(held);
+    HeistFeeHeld.Set(0);
+}
 
 bool GetTeaserModeFirstEntry() { return kTeaserFirstEntry.Get(); }
 void SetTeaserModeFirstEntry(bool value) { kTeaserFirstEntry.Set(value); }

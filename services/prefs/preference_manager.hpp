@@ -7,11 +7,13 @@
 // Everything the career remembers between runs. The keys are saved data: never respell one.
 namespace PreferenceManager {
 
-// Coins and stars.
+// Coins and stars. Either balance reads within 0..kMostCoins whatever is stored, so that a price or a prize added to
+// what was read cannot overflow, and the menu shows what is paid.
+inline constexpr int kMostCoins = 999'999'999;
 int GetCurrentBalance();
 void SetCurrentBalance(int value);
 int currentBalance();
-inline constexpr Stored<int> CurrentStarsBalance{"CURRENTSTARSBALANCE", 10};
+inline constexpr StoredCount CurrentStarsBalance{{"CURRENTSTARSBALANCE", 10}, kMostCoins};
 bool getFreeCoinsReceived();
 void setFreeCoinsReceived(bool value);
 int GetCoinsGivenOnLevel();
@@ -131,7 +133,8 @@ bool IsFunctionPerfomed(std::string_view key);
 void SetFunctionPerformed(std::string_view key, int value);
 
 // Daily gifts, mystery box and fortune wheel. Dates are Constant::ConvertDateTimeToString's text.
-int GetLatestDailyRewardIndex();
+int GetLatestDailyRewardIndex();  // 0..kGiftDaysKept - 1: beyond a year of claims, or below 0, reads as the first day
+inline constexpr int kGiftDaysKept = 52 * 7;
 void SetLatestDailyRewardIndex(int value);
 std::string GetDailyRewardDateTime();
 void SetDailyRewardDataTime(std::string_view text);
@@ -141,6 +144,9 @@ std::string GetMysteryBoxDateTime();
 void SetMysteryBoxDataTime(std::string_view text);
 int GetNextDayRewardWithVideo();
 void SetNextDayRewardWithVideo(int value);
+inline constexpr int kPiggyBankLimit = 2500;
+inline constexpr StoredCount PiggyBankCoins{{"PIGGYBANKCOINS", 0}, kPiggyBankLimit};
+inline constexpr StoredCount PiggyBankAdverts{{"AD_COUNT", 0}, 2};  // still needed to break the bank; 0 while empty
 int GetMysteryBoxOpenedCount();
 void SetMysteryBoxOpenedCount(int value);
 int GetSpinCount();               // -1 before the first spin
@@ -167,7 +173,10 @@ void setHasRated();
 int GetRadForTestButton();
 void SetRadForTestButton(int value);
 
-// The teaser and gift-box modes.
+// The teaser and gift-box modes. The heist's fee is held from the tap that pays it until its match starts; one held
+// when the program ended, or when the player backed out, is given back.
+inline constexpr StoredCount HeistFeeHeld{{"HeistFeeHeld", 0}, 1000};
+void ReturnHeldHeistFee();
 bool GetTeaserModeFirstEntry();
 void SetTeaserModeFirstEntry(bool value);
 bool GetFreeTeaserModeTry();

@@ -47,11 +47,12 @@ void Stored<T>::Add(View amount) const
     Set(static_cast<T>(std::clamp<double>(static_cast<double>(Get()) + amount, Limits::lowest(), Limits::max())));
 }
 
-int StoredCount::Get() const { return std::max(Stored<int>::Get(), 0); }
+int StoredCount::Get() const { return std::clamp(Stored<int>::Get(), 0, most); }
+
+void StoredCount::Set(int value) const { Stored<int>::Set(std::clamp(value, 0, most)); }
 
 void StoredCount::Add(int amount) const {
-    using Limits = std::numeric_limits<int>;
-    Set(static_cast<int>(std::clamp<double>(static_cast<double>(Get()) + amount, Limits::lowest(), Limits::max())));
+    Set(static_cast<int>(std::clamp<double>(static_cast<double>(Get()) + amount, 0, most)));
 }
 
 template struct Stored<int>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,14 @@ struct Stored {
         requires(std::is_same_v<T, int> || std::is_same_v<T, float>);
 };
 
-// A count that only this game should write, but that another program may have left below zero: it reads as 0, and
-// adds from there.
+// A count that only this game should write, but that another program may have left out of its range: below zero it
+// reads as 0, above `most` as `most`, and writes and additions stop at both ends. A balance keeps its `most` well below
+// the type's limit, so that a payment added to what was read still fits, and what is shown is what is paid.
 struct StoredCount : Stored<int> {
+    int most = std::numeric_limits<int>::max();
+
     [[nodiscard]] int Get() const;
+    void Set(int value) const;
     void Add(int amount) const;
 };
 

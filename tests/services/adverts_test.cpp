@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/content/library.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/ads/portrait_adverts.hpp"
@@ -90,10 +92,36 @@ TEST_F(RewardedAdverts, TheCareerIsRefusedAfterTheRemoteWaitOrAtOnceOffline) {
     EXPECT_EQ(calls, "refused ");
     EXPECT_TRUE(game.Sees("Please Try Again"));
 
+    const auto refusals = [this] {
+        List<int> codes;
+        for (const std::string& event : game.TakeEvents())
+            if (const auto json = nlohmann::json::parse(event); json.value("action", "") == "FailedShow")
+                codes.Add(json.value("error", 0));
+        return codes;
+    };
+    EXPECT_EQ(refusals(), List<int>{3}) << "the wait's refusal names the fetch's error, no fill";
+
     surroundings.networkOn = false;
     ads.ShowRewardedVideo(Note("reward"), Note("offline"), {}, true);
     EXPECT_EQ(calls, "refused offline ");
     EXPECT_TRUE(game.Sees("Please Check your Internet"));
+    EXPECT_EQ(refusals(), List<int>{2}) << "and one offline names being offline";
+}
+
+// The next advert is asked for as the one shown closes, not while it shows, where the request would be lost.
+TEST_F(RewardedAdverts, TheNextAdvertIsRequestedOnceTheShownOneCloses) {
+    AdsManager& ads = *AdsManager::Instance;
+    surroundings.adverts = AdvertBehaviour::Reward;
+    ads.LoadRewardedVideo();
+    game.Step(0.5f);
+    game.TakeEventNames();
+    ads.ShowRewardedVideo([&] { ads.LoadRewardedVideo(); }, {}, {}, true);
+    ads.LoadRewardedVideo();  // as a caller that asks for the next one at once would
+    game.Step(5);
+    const List<std::string> expected = {"AdMob:rAd:ShowCall", "AdMob:rAd:WillDisplay", "AdMob:rAd:Displayed",
+                                        "Admob:rAd:Reward",   "AdMob:rAd:Closed",      "AdMob:rAd:Request"};
+    EXPECT_EQ(game.TakeEventNames().Where([&](const std::string& name) { return expected.Contains(name); }), expected);
+    EXPECT_TRUE(ads.IsRewardedAdReady());
 }
 
 TEST_F(RewardedAdverts, ThePortraitManagerRefusesAtOnceOrWaitsAndReportsWhatWasPaid) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include "tools/driver/driver.hpp"
 
@@ -25,4 +27,22 @@ inline void PlayEarlierRun(const platform::RunOptions& options, const std::funct
     int status = -1;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, 0) << "the earlier run failed";
+}
+
+// Plays a run like `PlayEarlierRun`, and ends it with a kill once `play` returns, as a phone ends a program it needs
+// the memory of: what the run saved is what its last whole frame committed.
+inline void PlayKilledRun(const platform::RunOptions& options, const std::function<void(Driver&)>& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            Driver game(options);
+            play(game);
+            std::fflush(nullptr);
+            raise(SIGKILL);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the killed run ended otherwise";
 }

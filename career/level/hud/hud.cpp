@@ -75,6 +75,7 @@ void HUD::OnStart() {
     if (PreferenceManager::GetEnergyRefillFlow_Rad() == 0) PreferenceManager::SetEnergyRefillFlow_Rad(2);
     if (SingleGame()) {
         UpdateStarsText();
+        Toggle_DropBtn(false);  // the hands are empty until an item is taken into them
         if (JoyStick) {
             JoyStick->SetActive(false);
             JoyStick->SetActive(true);

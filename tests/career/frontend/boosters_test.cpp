@@ -53,6 +53,8 @@ TEST_F(Boosters, CoinsBuyABoosterOnlyWithTwoHundredAndItsButtonTakesTheStack) {
     EXPECT_FALSE(manager.IsBoosterEquip);
     EXPECT_TRUE(manager.tmpBoosterPanel) << "a short purse leaves the panel open";
     EXPECT_EQ(PreferenceManager::currentBalance(), 199);
+    EXPECT_TRUE(game.Sees("Not enough coins! Watch an advert for 50 more.")) << "and opens the store's short panel";
+    game.Tap("Store/Tabs/Panel/Close");
 
     PreferenceManager::SetCurrentBalance(200);
     const int stack = SurpriseOfferManager::instance->FeatureStackButtons.Count();

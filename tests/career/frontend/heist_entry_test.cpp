@@ -3,6 +3,7 @@
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career.hpp"
+#include "tests/support/earlier_run.hpp"
 
 namespace {
 
@@ -60,3 +61,25 @@ TEST_F(HeistEntry, AFreeEntryForAnAdvertOpensTheHeist) {
 }
 
 }  // namespace
+
+// The fee is taken at the tap and held until the match starts: a kill before the start gives it back.
+TEST(HeistFee, AFeePaidForAMatchThatNeverStartedIsGivenBack) {
+    TemporaryFolder data;
+    PlayKilledRun({.dataFolder = data.Path()}, [](Driver& game) {
+        career::OpenMenu(game);
+        career::DismissMenuOffers(game);
+        EXPECT_TRUE(game.Sees("50 coins")) << "the button says what it costs";
+        PreferenceManager::SetCurrentBalance(120);
+        game.TapWhenReady("HeistButton");
+        game.Step(2);
+        EXPECT_EQ(PreferenceManager::currentBalance(), 70);
+    });
+    Driver game({.dataFolder = data.Path()});
+    career::OpenMenu(game);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 120) << "the fee of a match killed before its start";
+
+    game.TapWhenReady("HeistButton");
+    EXPECT_TRUE(game.StepUntilScene("GamePlayMulti", 15));
+    EXPECT_EQ(PreferenceManager::HeistFeeHeld.Get(), 0);
+    EXPECT_EQ(PreferenceManager::currentBalance(), 70) << "a match that started keeps its fee";
+}

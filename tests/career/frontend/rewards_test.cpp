@@ -286,3 +286,29 @@ TEST_F(CareerGifts, TheClassroomsGiftBoxOpensTheWheelUnlessAPopupIsUpAndGoesWith
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FortuneWheelKill, AKillHalfASecondIntoTheFreeSpinLeavesTheSpinFreeOrItsPrizePaid) {
+    TemporaryFolder data;
+    PlayKilledRun({.dataFolder = data.Path()}, [](Driver& game) {
+        career::OpenMenu(game);
+        game.TapWhenReady("WheelButton");
+        game.Tap("FreeSpin");
+        game.Step(0.5f);
+    });
+    Driver game({.dataFolder = data.Path()});
+    career::OpenMenu(game);
+    const bool paid = Coins() > 50 || Stars() > 10;
+    EXPECT_TRUE(paid || PreferenceManager::GetSpinCount() == -1) << "neither the spin nor its prize";
+    EXPECT_FALSE(paid && PreferenceManager::GetSpinCount() == -1) << "both the spin and its prize";
+    game.TapWhenReady("WheelButton");
+    EXPECT_TRUE(game.CanTap("FreeSpin"));
+    game.Tap("FreeSpin");
+    auto& wheel = *Find<FortuneWheel>();
+    ASSERT_TRUE(game.StepUntil([&] { return !wheel.isWheelSpinning; }, 20));
+    EXPECT_TRUE(Coins() > 50 || Stars() > 10) << "the spin that was cut short pays when it is spun again";
+    EXPECT_EQ(PreferenceManager::GetSpinCount(), 3);
+}
+
+}  // namespace

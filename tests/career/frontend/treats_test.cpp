@@ -90,6 +90,7 @@ TEST_F(MenuTreats, TheFirstBoxesAreFreeAndNoThanksPaysThemOnceAfterFiveSeconds) 
     boxes.No_Thanks();  // as a second tap in the confetti would
     ExpectHolding(expected);
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("PlayButton"); }, 6)) << "back to the menu";
+    EXPECT_TRUE(game.CanTap("BoxesButton")) << "which offers the boxes again, for an advert";
     EXPECT_FALSE(game.ObjectAt("/MysteryBox")->IsActive());
     EXPECT_FALSE(game.ObjectAt("/MysteryBox/Camera")->IsActive());
     EXPECT_EQ(Constant::BUTTONPRESSEDINBOXCOUNT, 0);
@@ -188,6 +189,8 @@ TEST_F(MenuTreats, TheBankFilledByALevelBreaksOnTheSecondAdvertForItsWholeSaving
     EXPECT_EQ(kSaving.Get(), 0);
     EXPECT_TRUE(game.ObjectAt("Pigs/Broken")->IsActive());
     EXPECT_FALSE(game.CanTap("Break"));
+    EXPECT_FALSE(game.Sees("Watch 0")) << "a paid-out bank asks for no advert it cannot take";
+    EXPECT_TRUE(game.Sees("Watch 2 Video ADs"));
     EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 20));
 }
 

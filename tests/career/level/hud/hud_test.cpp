@@ -286,3 +286,16 @@ TEST_F(HudRewards, AnAdvertPaysTheFiftyCoinsTheScreenNamesAndAStar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareerHud, TheDropButtonWaitsForSomethingInTheHands) {
+    hud->ShowUIElements({HUDElementsID::ALL_ELEMENTS});
+    StepFrames();
+    ASSERT_TRUE(Shown("DropButton"));
+    EXPECT_FALSE(hud->dropItemBtn->interactable) << "the hands are empty as a level starts";
+    hud->Toggle_DropBtn(true);
+    EXPECT_TRUE(hud->dropItemBtn->interactable);
+}
+
+}  // namespace
