@@ -277,7 +277,9 @@ TEST_F(Robbers, AlwaysFindANextTaskOrWaitForOne) {
     while (tasks->GetNextTask()) {
     }
     const int given = tasks->trackOfDoneTasks.Count();
-    EXPECT_EQ(given, tasks->allTasksMeta.Count());
+    int drawable = 0;  // a level's opening task is given only by the level's script
+    for (const auto& meta : tasks->allTasksMeta) drawable += !meta->IsLevelStartTask;
+    EXPECT_EQ(given, drawable);
     parvo->wayPointMovement->MoveToNextTask();
     StepSeconds(3);
     EXPECT_EQ(tasks->trackOfDoneTasks.Count(), given);
