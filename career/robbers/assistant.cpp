@@ -99,10 +99,14 @@ void Assistant::CheckCinematicSkipButtonStatus() {
 void Assistant::SkipCinematic() {
     const auto hub = Hub(gameManager);
     if (const auto level = CurrentLevel(hub)) {
-        level->ImmediateObjectManipulation();
         const auto& robbers = hub->neighbourController;
-        if (robbers.HasIndex(level->StartCinematicNeighborIndex) && robbers[level->StartCinematicNeighborIndex])
-            robbers[level->StartCinematicNeighborIndex]->wayPointMovement->ReduceCamera();
+        const int index = level->StartCinematicNeighborIndex;
+        const auto mover = robbers.HasIndex(index) && robbers[index] ? robbers[index]->wayPointMovement : nullptr;
+        // An opening that is over, ended by its own time or by an earlier skip, has nothing left to skip.
+        if (mover && mover->isCameraEnlarged) {
+            level->ImmediateObjectManipulation();
+            mover->ReduceCamera();
+        }
     }
     if (skipBtn) skipBtn->SetActive(false);
 }
@@ -115,6 +119,12 @@ void Assistant::showPanel() {
     if (Panel) Panel->SetActive(true);
 }
 
+void OpeningCut::End() {
+    if (const auto hub = GameManager::Instance; hub && hub->assistant) hub->assistant->SkipCinematic();
+    SetActive(false);
+}
+
 COMPONENT(Assistant, Component,
           FIELDS(gameManager, instruction, Panel, hudItems, skipBtn, skipCinematicWaitTime, CineCam, startMovement),
           ACTIONS(ShowAssistant, CheckCinematicSkipButtonStatus, SkipCinematic, showPanel));
+COMPONENT(OpeningCut, Component, FIELDS(length));

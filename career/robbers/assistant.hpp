@@ -32,3 +32,15 @@ public:
 private:
     void OnStart() override;
 };
+
+// A level's own short opening, on the object of the level's camera that films it: `length` seconds after the level
+// starts, it ends the opening as the skip button does and takes the camera away. A skip before then takes it first.
+class OpeningCut : public Component {
+public:
+    float length = 10;
+
+private:
+    void OnEnable() override { Invoke(&OpeningCut::End, length); }
+    void OnDisable() override { CancelInvoke(); }
+    void End();
+};
