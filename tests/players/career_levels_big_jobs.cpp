@@ -14,16 +14,20 @@ constexpr Vec3 kFrontLawnAside{17, 0, 7};
 
 // The back hall, in from the patio by its door, which the robbers seldom pass.
 constexpr Vec3 kBackHall{9, 0.3f, 26.5f};
+// Before the utility room's garden door (6), in the east yard, and inside it: a way in that no earlier level takes.
+constexpr Vec3 kByTheUtilityDoor{21, 0, 17.6f}, kInTheUtilityRoom{18.6f, 0.3f, 17.6f};
+// In at the utility room's garden door and through to the back hall.
+List<Move> ToTheBackHall() { return {GoTo(kByTheUtilityDoor), GoTo(kInTheUtilityRoom), GoTo(kBackHall)}; }
 
 const SolutionOf kTunnel{"TunnelLevel", [] {
                              List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
                              moves = Then(moves, {WalkTo({22, 0, 10})});
                              moves = Then(moves, Take("PrankItem"));
-                             moves = Then(moves, {GoTo(kBackHall)});
+                             moves = Then(moves, ToTheBackHall());
                              moves = Then(moves, Leave(0, "PrankSpot", {17.9f, -2.6f, 20.3f}));
-                             moves = Then(moves, {GoTo(kBackHall), WaitUntilUnseen()});
+                             moves = Then(moves, {GoTo(kBackHall), GoTo(kInTheUtilityRoom), WaitUntilUnseen()});
                              moves = Then(moves, Take("SecondRake"));
-                             moves = Then(moves, {GoTo(kBackHall)});
+                             moves = Then(moves, ToTheBackHall());
                              moves = Then(moves, Leave(0, "SecondSpot", {16.5f, -2.6f, 18.5f}));
                              // Into the boiler room, out of the way the robbers come down.
                              return Then(moves, {GoTo({16, -2.6f, 24.5f}), Wait(90)});
