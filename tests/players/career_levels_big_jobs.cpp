@@ -48,21 +48,22 @@ const SolutionOf kMagicWand{"MagicWandLevel", [] {
                                 return Then(moves, {GoTo(kFrontLawnAside), Wait(90)});
                             }};
 
-// The green key from the shed, in by the kitchen's back window, the larder unchocked, and its three fiery things to
-// the pizza one at a time; then out by the kitchen's garden door and round the corner.
+// The green key from the shed, round to the front door and through to the back hall, the larder unchocked, and its
+// three fiery things to the pizza one at a time; then out by the front door to the lawn.
 const SolutionOf kPizza{
     "PizzaLevel", [] {
         constexpr Vec3 kBeforeTheLarder{8.9f, 0.3f, 26.2f}, kByThePizza{15.4f, 0.3f, 21.5f};
         List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({22, 0, 10})};
         moves = Then(moves, {GoTo({23.2f, 0, 35.6f}, 0.3f), AimAt("GreenKeyL6"), Interact()});
-        moves = Then(moves, {ClimbIn(9, {16.8f, 0, 29.2f}, {16.8f, 0.3f, 26.9f})});
+        moves = Then(moves, {GoTo({22, 0, 10}), UnlockFromTheYard(27, kPorch)});
+        moves = Then(moves, Through(27, kPorch, kHall));
         moves = Then(moves, {GoTo(kBeforeTheLarder, 0.3f), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
                              Interact(), AimAt("/Closets/Closet0"), Interact()});
         for (const auto& [item, pizza] :
              {std::pair{"ChilliFlakesL6", "PizzaFlakes"}, {"HotSauceL6", "PizzaSauce"}, {"PrankItem", "PrankSpot"}})
             moves = Then(moves,
                          Then({GoTo(kBeforeTheLarder, 0.3f), AimAt(item), Interact()}, Leave(0, pizza, kByThePizza)));
-        return Then(moves, {GoTo({24.5f, 0, 23}), Wait(90)});
+        return Then(moves, {GoTo(kHall), GoTo(kPorch), GoTo(kFrontLawnAside), Wait(90)});
     }};
 
 // In by the front door, the skateboard from upstairs under the piano's front, and out to the lawn.
