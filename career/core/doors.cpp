@@ -3,6 +3,7 @@
 #include "career/content/door_triggers.hpp"
 #include "career/core/locks.hpp"
 #include "career/level/game_manager.hpp"
+#include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "services/constants/constant.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -44,6 +45,12 @@ void DoorManual::InterActDoor() {
         Toggles(*objectsToEnableOnOpen, *timeForEnableObjectsOnOpen, true, true);
         Toggles(*objectsToDisableOnOpen, *timeForDisableObjectsOnOpen, false, true);
         OpenDoor(false, false);
+        // The door that the lesson asked for stays open: the hand it pointed at, tapped again, would shut it in the
+        // player's face.
+        if (const auto lessons = Vantrel_5::TutorialsHandler::instance; lessons && lessons->DoorOpenedHandling()) {
+            isInteractable = false;
+            if (const auto hud = Hud()) hud->Toggle_Interact_Btn(false);
+        }
     }
     if (once) isInteractable = false;
 }

@@ -7,6 +7,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/level_data.hpp"
 #include "career/level/level_spawner.hpp"
+#include "services/sound/career_sound_manager.hpp"
 
 namespace Vantrel_5 {
 
@@ -121,6 +122,9 @@ void ItemsHolder::ThrowItem(float, Ref<ItemCollection> item, bool isOnlyExcludin
     const bool wasHeld = inventory && inventory->currentItem == item;
     AdjustItemAngle(*item, false, false);
     item->Toggle_RB(true);
+    // Only what leaves the hands is heard to drop: an item placed or used up sounds as its placer does.
+    if (GameManager::Instance && SoundManager::instance)
+        SoundManager::instance->PlaySound(SoundManager::SoundEfect::DROPSOUND);
     item->DropItem(isOnlyExcluding);
     item->AddDropForce(ThrowDirection(), throwForce);
     if (!wasHeld) return;

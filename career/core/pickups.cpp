@@ -115,7 +115,6 @@ void ItemCollection::Select() {
 void ItemCollection::DropItem(bool isOnlyExcluding) {
     const auto inventory = Inventory();
     if (isInventoryItem && inventory && inventory->IsItemInInventory(this)) inventory->RemoveItem(this, -1);
-    PlayEffect(SoundManager::SoundEfect::DROPSOUND);
     // An item just placed stays under its placer; only the hands let go of what they held.
     if (!parentPlacer || transform->Parent() != parentPlacer->transform) transform->SetParent(nullptr);
     object->SetActive(true);

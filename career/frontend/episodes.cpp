@@ -106,6 +106,7 @@ void MainMenu::OnStart() {
     else
         CheckForMysteryBox();
     if (versionText) versionText->text = "V" + Application::Version();
+    ShowVSync();
     Invoke(&MainMenu::loadRad, 1.5f);
     if (!PreferenceManager::getIsOldValuesCopy()) {
         // The lock of the single-episode layout moves to episode 1, never below what the player has opened since.

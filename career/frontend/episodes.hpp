@@ -94,6 +94,7 @@ public:
     void ShowDownloadingPanel();
     void OnSettingButtonPressed();
     void ToggleVSync();
+    void ShowVSync();
     void ButtonSound();
     void StoreBtn();
     void ToggleMainMenuMusic(bool on);

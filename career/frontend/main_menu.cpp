@@ -236,9 +236,16 @@ void MainMenu::OnSettingButtonPressed() {
 
 void MainMenu::ToggleVSync() {
     Screen::SetVSyncCount(Screen::VSyncCount() <= 0 ? 1 : 0);
-    if (vsyncButton)
-        if (const auto image = vsyncButton->Get<Image>())
-            image->color = Screen::VSyncCount() > 0 ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
+    ShowVSync();
+}
+
+// The button says in words, not only in its colour, whether frames wait for the display.
+void MainMenu::ShowVSync() {
+    if (!vsyncButton) return;
+    const bool on = Screen::VSyncCount() > 0;
+    if (const auto image = vsyncButton->Get<Image>()) image->color = on ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
+    if (const auto label = vsyncButton->GetInChildren<Text>())
+        label->text = on ? "Smooth frames: on" : "Smooth frames: off";
 }
 
 void MainMenu::ButtonSound() { menu::Click(); }

@@ -30,6 +30,9 @@ void ShowAt(const List<Ref<GameObject>>& list, int index, bool shown) {
     if (list.HasIndex(index)) menu::Show(list[index], shown);
 }
 
+// "25 Coins", "2 Stars", "1 Mop": a prize reads the same on its box and on the claim panel.
+std::string PrizeLabel(const GetClickedOBjects& found) { return fmt::format("{} {}", found.quantity, found.Item_Name); }
+
 }  // namespace
 
 // The career menu's side of the box: when it is offered, and how it opens.
@@ -102,6 +105,7 @@ void MysteryBoxAssigning::On_Button_Flip() {
                                   entry.ItemImage};
     if (item) Constant::LogDesignEvent(fmt::format("Menu:MysteryBox:ItemRevealed:{}", EnumName(entry.itemName)));
     CheckIsItemAssigning = CheckIsCurrencyAssigning = false;
+    if (amount) amount->text = PrizeLabel(found);
     if (const auto button = Get<Button>()) button->interactable = false;
     mysteryBoxHandler->Turned(found);
 }
@@ -119,10 +123,12 @@ void MysteryBoxAssigning::Cover() {
     Tween::Kill(transform);
     transform->SetLocalEulerAngles({0, 0, 0});
     menu::Show(lid, true);
+    if (amount) amount->text = "";
     if (const auto button = Get<Button>()) button->interactable = true;
 }
 
-COMPONENT(MysteryBoxAssigning, Component, FIELDS(itemsforMysteryBox, currencyforMysteryBox, ItemImage, lid, flipSound),
+COMPONENT(MysteryBoxAssigning, Component,
+          FIELDS(itemsforMysteryBox, currencyforMysteryBox, ItemImage, amount, lid, flipSound),
           ACTIONS(On_Button_Flip));
 
 void MysteryBoxHandler::OnEnable() {
@@ -151,10 +157,7 @@ void MysteryBoxHandler::ShowClaimPanel() {
     for (int j = 0; j < getClickedObj.Count(); ++j) {
         const GetClickedOBjects& found = getClickedObj[j];
         if (SelectedItem.HasIndex(j)) SelectedItem[j]->sprite = found.ItemImage;
-        const bool coins = found.name == ItemName::COINS;
-        if (ShowItem_name.HasIndex(j))
-            ShowItem_name[j]->text = coins ? found.Item_Name : fmt::format("{} x{}", found.Item_Name, found.quantity);
-        if (coins) ShowAt(CoinsReward25Text, j, true);
+        if (ShowItem_name.HasIndex(j)) ShowItem_name[j]->text = PrizeLabel(found);
     }
     OfferMultiplier();
     Run(OpenOverlayLater());

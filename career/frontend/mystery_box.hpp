@@ -33,6 +33,7 @@ public:
 
     List<MysteryBoxObjects> itemsforMysteryBox, currencyforMysteryBox;
     Ref<Image> ItemImage;  // under the lid
+    Ref<Text> amount;      // what the box held, once turned
     Ref<GameObject> lid;
     Ref<AudioSource> flipSound;
     bool CheckIsItemAssigning = false, CheckIsCurrencyAssigning = false;

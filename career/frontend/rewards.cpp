@@ -1,10 +1,13 @@
 #include "career/frontend/rewards.hpp"
 
+#include <map>
+
 #include "career/frontend/episodes.hpp"
 #include "career/frontend/menu_helpers.hpp"
 #include "career/teaser/mode_shell.hpp"
 #include "career/teaser/prop_stock.hpp"
 #include "services/analytics/career_log.hpp"
+#include "services/constants/utilities.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/tweens/object_tweens.hpp"
 
@@ -32,6 +35,22 @@ void RefreshTeaserStock(const List<ObjectInfo>& stock) {
 }
 
 }  // namespace
+
+std::string RewardLabel(RewardItemNames name, int quantity) {
+    // The names that do not read as words when spaced out.
+    static const std::map<RewardItemNames, std::string_view> kNouns = {
+        {RewardItemNames::Stungun, "Stun gun"},        {RewardItemNames::GiftBoxWithPunch, "Punching gift box"},
+        {RewardItemNames::HoneyBeeHive, "Beehive"},    {RewardItemNames::SlingShot, "Slingshot"},
+        {RewardItemNames::Cockroaches, "Cockroaches"}, {RewardItemNames::Coin, "Coins"},
+    };
+    const auto known = kNouns.find(name);
+    std::string noun =
+        known != kNouns.end() ? std::string(known->second) : EnumExtensions::SpaceBeforeCapitals(EnumName(name));
+    for (std::size_t letter = 1; letter < noun.size(); ++letter)
+        noun[letter] = static_cast<char>(std::tolower(static_cast<unsigned char>(noun[letter])));
+    if (quantity != 1 && !noun.ends_with('s')) noun += 's';
+    return fmt::format("{} {}", quantity, noun);
+}
 
 int GlobalInventory::WeekMultiplier() { return PreferenceManager::GetLatestDailyRewardIndex() / kWeek + 1; }
 
@@ -118,8 +137,7 @@ void DailyGifts::FillCards() {
         const auto& card = daysDatas[day];
         if (card->dayName) card->dayName->text = fmt::format("Day {}", week * kWeek + day + 1);
         if (card->giftQuantity)
-            card->giftQuantity->text = fmt::format("{} {}", (week + 1) * rewards[day].rewardQuantity,
-                                                   rewards[day].name == RewardItemNames::Coin ? "Coins" : "x");
+            card->giftQuantity->text = RewardLabel(rewards[day].name, (week + 1) * rewards[day].rewardQuantity);
     }
 }
 

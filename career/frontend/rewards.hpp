@@ -15,6 +15,9 @@ struct RewardItem {
 };
 RECORD(RewardItem, name, rewardQuantity, rewardThumbnail);
 
+// "50 Coins", "2 Stars", "1 Stun gun": a prize as a card or a toast names it.
+std::string RewardLabel(RewardItemNames name, int quantity);
+
 // One prop of the Teaser mode's stock. "TeaserProgress" is a JSON list of these, in this member order.
 struct ObjectInfo {
     std::string Name;

@@ -141,6 +141,21 @@ void TutorialsHandler::CompleteCurrentTutorials() {
     Destroy(object);
 }
 
+bool TutorialsHandler::DoorOpenedHandling() {
+    const Tutorial* step = Current();
+    if (!CurrentTutorialIs(TutorialType::INTERACT_OPEN_DOOR_TUTORIAL) || !step || step->isCompleted) return false;
+    CompleteCurrentTutorial();
+    if (::HUD* hud = Hud()) {
+        hud->FocusElements({HUDElementsID::NONE});
+        if (hud->instructionManager) hud->instructionManager->ShowCurrentInstruction();
+    }
+    const GameManager* hub = GameManager::Instance.Pointer();
+    const auto player = hub ? hub->playerController : nullptr;
+    if (player && player->controller3DExample) player->controller3DExample->isActive = true;
+    if (player && player->cameraFollowExample) player->cameraFollowExample->isActive = true;
+    return true;
+}
+
 void TutorialsHandler::HintTutorialStartHandling() {
     if (!CurrentTutorialIs(TutorialType::HINT_TUTORIAL)) return;
     CompleteCurrentTutorial();

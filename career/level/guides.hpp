@@ -149,6 +149,9 @@ public:
     void NullifyTutorial() { currentTutorial = TutorialType::NONE; }
 
     // The fixed moves from one step to the next.
+    // The door lesson ends as the player opens a door: its words and its pointing hand go, and the feet it held are
+    // free. True when it did.
+    bool DoorOpenedHandling();
     void HintTutorialStartHandling();
     void HandlePostPurchaseTutorial();
     void LockPickTutorialCompletionHandling();

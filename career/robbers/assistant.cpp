@@ -10,48 +10,49 @@
 
 namespace {
 
-// The texts stand one to a line, as they are shown.
+// Each says what to take, where it goes, and whom it will catch. Entries for level numbers an episode does not have
+// stay empty, and a panel with no text stays shut.
 // clang-format off
 const List<std::string> kInstructionEp1 = {
-    "Enter the house, get the pin from the coat and place it over couch so that it pinch to Gorwen when she sits\n",
-    "Get a mouse trap and put it over Gorwen side table while she is sleeping, so that it gets fixed to her hand\n",
-    "You have to scare Gorwen.\nThrow the blanket out of the window but first you have to find a crowbar to open the window. ",
-    "Put trap over the main door of the house and free the stranded cat which Gorwen has locked in the shed\n",
-    "Put pink dye in Gorwen shampoo in washroom to tease her\n Do it before she comes",
-    "Get the pictures  of Gorwen Foster children from the cupboard, whom she enforced alot of torture",
-    "Gorwen is in the basement, first you need to pick box and place it near basement door and get her chocolate cake from the fridge and throw it on the kitchen floor",
-    "Find the spray from the shed and vandalize the walls on 1st floor to annoy Gorwen\n",
-    "Switch these two paintings and smash the clown which is in the living room to terrify Gorwen so that she thinks that house is haunted ",
-    "Gorwen hide something in the basement.Expose her to find her hidden secret",
+    "Take the push pins from the hall console and leave them on Parvo's armchair in the living room, before he sits down to his film.",
+    "The red key in the mailbox opens the front door. Hide the chattering teeth and a battery in the kitchen's cookie jar: Parvo has a sweet tooth.",
+    "Take the floor wax and the mop from the utility room, and wax the tiles by the kitchen window seat. Parvo will slide right out of the window.",
+    "Take the chilli paste from the kitchen and swap it for Parvo's toothpaste in the bathroom upstairs, before he brushes his teeth.",
+    "Take the salt from the larder and the dish soap from the kitchen sink, and stir them into Parvo's soup on the stove.",
+    "Free the larder's chock with the blue key by the garden gnome, and slip the kitchen's cheese into Parvo's jacket on the coat stand.",
+    "Hide the party popper from the basement in Parvo's birthday cake in the kitchen, then chalk arrows on the hall floor to lead him to it.",
+    "The key under the porch mat opens the craft drawer in the hobby room. Put its super glue on Parvo's chair at the dining table.",
+    "Swap the pictures in the dark hall, wire the battery and jump leads from the carport to the chime box, and ring the doorbell for Parvo.",
+    "Take the dry ice from the utility room's freezer, turn the boiler in the basement up to full, and put the ice in the master bedroom's radiator tray for Parvo.",
 };
 const List<std::string> kInstructionEp2 = {
-    "You have to steal girl doll to annoy Gorwen which is on some Bed under this kind of blanket.So you have to find it.",
-    "Gorwen like chocolates very much. So you have to steal these chocolates but first you have to find the key of this room on the first floor",
-    "You have to make Gorwen feel horror.So first get the key of the shed door which is under the mat of the main door and then get a thing from the box and place it in the kitchen.",
-    "you have to get the pictures of Gorwen as a child from this side table. But first you have to find the key of this room in these kind of cupboards on first floor",
-    "This chandler is about to fall.So you have to take Gorwen near it just before it falls to scare her.You can do this by finding a cat outside the house and placing it over the sofa.",
+    "Dress the dummy in the landing's window in the fur coat from the guest room and the kids' wolf mask, then turn on the radio. Dunsk will come to see who howls.",
+    "Pack the boxing glove and the spring from the basement into the present in the hobby room, and leave it under the living room's Christmas tree for Parvo.",
+    "Catch the live turkey in the chicken run, climb in by the kitchen's back window and swap it for the roast turkey under the cloche. Dunsk is carving tonight.",
+    "Take the talc and the hairdryer from the bathroom, set the dryer on the master bedroom's dressing table and tip the talc into it. Parvo never misses his hair.",
+    "Take the doze drops from the bathroom and the sugar bowl from the kitchen, and leave them by Dunsk's mug on the study desk. He takes three sugars.",
 };
 const List<std::string> kInstructionEp3 = {
-    "Gorwen is searching something in shed. Distract her by throwing that stone away , get key from shed and Enter the house",
-    "Enter the house, get the Rubber Snake from the cupboard and place it over Sofa so that it Scared Gorwen when she sits",
-    "Open the basement door and throw a stone there to distract Gorwen and then go and mix some vinegar in her food",
-    "Knock the main door to distract Gorwen then go to the room and break her TV",
-    "Gorwen is lying in bath tub. Go find her lipstick in bedroom. Paint mustaches on her picture on the wall. It will make her mad.",
-    "Gorwen is dozing in study. You need to sneak into the room.Get her favourite horror story book. You need to burn it buy throwing it in fire place",
-    "Gorwen is moving between kitchen and TV room. You need to sneak into basement and get a trap from there. And place that trap in bedroom. Attach it with Window",
-    "Gorwen is making Pizza in the kitchen. Turn on radio to distract her. Go and increase the Temprature of Oven. So it will burn her Pizza as well as her Oven.",
-    "Gorwen is preparing her clothes for Bath. First Grab the MatchStick from the Shelf and then throw a Pan on the floor to distract her. Now go to Bedroom and burn her clothes. She will cry.",
-    "Steal Her bisicuits from kitchen.She will search for them. Now she is going to buy biscuits in her car. You will find a Spike Strip upstairs. Place them in front of her car.",
+    "Cut the pool cover's ties with the scissors from the hobby room, and leave the kids' glass gem on the loose cover. Dunsk cannot resist a jewel.",
+    "Stuff the firecracker from the garden shed into a sausage by the barbecue on the patio, and lay it on the grill for Parvo.",
+    "Wear the kitchen's rubber gloves to pick the itchy leaf by the compost heap, rub it into the fresh towel from the linen closet, and hang it in the bathroom. Dunsk is due his shower.",
+    "Mix the quick cement from the basement in a bucket under the yard tap, and fill Parvo's wellies on the back hall's boot rack with it.",
+    "Swap the jewels in the secret chamber's jewellery box for the kids' cymbal monkey, and wind it up with the key from the study. Dunsk loves his jewels.",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 const List<std::string> kInstructionEp4 = {
-    "Cut this Sheet in Ghost form and hang it on hanger near main door and collect stink bomb from upstairs and throw it in Suana bath near swimming pool while Gorwen is there.",
-    "Gorwen is going to fill bath tub to take bath.You have to hide bath salt and place it in her bedroom's cupboard.\n And mix Jello in bath tub before she arrives.",
-    "There is a key of Grading Room in Gorwen's Necklace, You have to get that key while she is sleeping.Mix sleeping potion in Gorwen's drink to make her sleep.",
-    "You have the Key of Grading Room, Pick the Matchbox from Kitchen and burn all the papers in grading room.Do this before she comes there",
-    "Gorwen is feeling hungry and she is making pizza.You have to pick chilli from garden and mix it in Gorwen's Pizza and Run before she comes there",
-    "Gorwen's aunt left a Piano in House.Scare Gorwen by Playing Classical Music in Boombox and hide it behind Piano so that Gorwen scared that there is a Ghost who is playing Piano",
-    "You want to leave something behind to remind her for your terror. So, decorate her house front door with Glittery paint somewhere in Garden. Do this before she comes there",
-    "Gorwen loves her car and clean it daily. You have to pick car wax of green Color and polish her car with that color wax. Do this before she comes there",
+    "Swap the candle on the dining table for the road flare behind the getaway van. When Parvo lights it, he and Dunsk will be at war.",
+    "Slip Dunsk's love letter from the guest room into Parvo's envelope on the hall console, and Parvo's from the study into Dunsk's. Parvo will not like it.",
+    "Fill the squirting rose from the hobby room with the kitchen's beet juice, and stand it in the vase at the living room's front window. Parvo will sniff it.",
+    "Grease the runners of the sled from the garden shed, set it on the bank in the back yard, and drag the straw bale off the foot of the run. Parvo and Dunsk are going sledding.",
+    "Pull the chock of the kids' toy cupboard with the green key from the study, and spill its marbles before the secret chamber. Parvo and Dunsk are after its clock.",
+    "Free the drone from the larder with the blue key under the garden gnome, and set it on the balcony's pad with the back yard's bucket of snow. Dunsk is at the gate.",
+    "",
+    "",
 };
 // clang-format on
 

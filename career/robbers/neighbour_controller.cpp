@@ -129,6 +129,7 @@ Routine NeighbourController::chasePlayer() {
 }
 
 void NeighbourController::Catch() {
+    SetSprinting(false);  // a caught player's chase is over, whether he then escapes or not
     NavAgent->speed = 0;
     const Vec3 toPlayer = WithY(target->transform->Position() - transform->Position(), 0);
     if (SqrLength(toPlayer) > 1e-6f)
@@ -321,8 +322,9 @@ void NeighbourController::PlayLevelFailCinematic() {
         cinematic->transform->SetRotation(places[index]->Rotation());
     }
     if (FootstepsDisable::instance) FootstepsDisable::instance->FootstepTutDisable();
-    cinematic->SetActive(true);
+    // The caught sequence first: the film, switched on after it, leaves the player's camera off beneath it.
     onLevelFailed();
+    cinematic->SetActive(true);
     alert->StopLookingForTarget();
     if (AdsManager::Instance) AdsManager::Instance->LoadRewardedVideo();
 }

@@ -44,7 +44,10 @@ void TeaserAnimationController::Speak(const List<Ref<AudioClip>>& lines) {
 }
 
 void TeaserAnimationController::PlaySpecificAnimation(TeaserModeAnimations state) {
-    if (teacherAnimator) teacherAnimator->SetInteger("State", static_cast<int>(state));
+    if (!teacherAnimator) return;
+    teacherAnimator->SetInteger("State", static_cast<int>(state));
+    // The ask itself: a new contact cuts in on whatever reaction plays, so that none is lost.
+    teacherAnimator->SetTrigger("React");
 }
 
 TeaserModeAnimations TeaserAnimationController::PlayFallSituation() {

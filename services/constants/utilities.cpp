@@ -16,8 +16,9 @@ std::string PrivacyPolicyUrl() { return Application::Setting("privacyPolicyUrl")
 std::string gameAndroidLink() { return Application::Setting("androidStoreUrl"); }
 std::string gameIosLink() { return Application::Setting("iosStoreUrl"); }
 
+// A button whose page is not set says so rather than doing nothing.
 void OpenLink(const std::string& address) {
-    if (!address.empty() && !Browser::Open(address)) Toast::current->Show("The page could not be opened");
+    if (address.empty() || !Browser::Open(address)) Toast::current->Show("The page could not be opened");
 }
 
 namespace {
@@ -31,7 +32,7 @@ void OpenPage(const std::string& address, std::string_view shipped) {
 
 void OpenStorePage() {
     const std::string address = Application::Setting("storePageUrl");
-    if (!address.empty()) OpenLink(address + Application::Setting("applicationId"));
+    OpenLink(address.empty() ? address : address + Application::Setting("applicationId"));
 }
 
 void OpenPrivacyPolicy() { OpenPage(PrivacyPolicyUrl(), "Pages/Privacy"); }

@@ -4,11 +4,19 @@
 
 namespace Vantrel_5::UtilityMethods {
 
+// Letter i is due time / letters × i seconds in by the real clock, and the whole text one letter's time after the
+// last but one: a frame that comes late shows every letter due, so the text keeps its time at any frame rate.
 Routine TypeProceduralText(Ref<Text> text, std::string dataText, float time) {
     const List<std::string> letters = LettersOf(dataText);
-    for (int i = 0; i + 1 < letters.Count(); ++i) {
-        if (text) text->text += letters[i];
-        co_yield RealSeconds(time / letters.Count());
+    const int count = letters.Count();
+    const float perLetter = count > 0 ? time / count : 0;
+    const float start = Time::RealNow();
+    for (int shown = 0;;) {
+        const int due = perLetter > 0 ? std::min(count, int((Time::RealNow() - start) / perLetter) + 1) : count;
+        if (due >= count) break;
+        for (; shown < due; ++shown)
+            if (text) text->text += letters[shown];
+        co_yield NextFrame();
     }
     if (text) text->text = dataText;
     co_yield NextFrame();

@@ -4,6 +4,7 @@
 
 #include "party/characters/catalogue/characters_data.hpp"
 #include "tests/players/career.hpp"
+#include "tests/players/career_film.hpp"
 #include "tests/players/monkey.hpp"
 #include "tools/driver/command.hpp"
 
@@ -80,6 +81,7 @@ const Command kAutoplay{"autoplay win|idle|monkey S", [](Driver& game, const Arg
                             answer["seconds"] = played.seconds;
                             answer["games"] = Answer::array();
                             for (GameName name : played.games) answer["games"].push_back(EnumName(name));
+                            if (career::Filming()) answer["film"] = career::TakeFilm();
                         }};
 
 }  // namespace
@@ -184,6 +186,7 @@ Played Autoplay(Driver& game, Style style, float limit, const std::function<bool
             static const int frames = std::max(1, int((every ? std::atof(every) : 2.5) * Driver::kFramesPerSecond));
             if (frame % frames == 0) game.Shot(std::filesystem::path(film) / fmt::format("{:03}.png", frame / frames));
         }
+        career::FilmFrame(game);
         game.StepFrames();
     }
     played.seconds = game.Elapsed() - began;

@@ -15,6 +15,7 @@
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "tests/players/career_film.hpp"
 #include "tools/driver/command.hpp"
 
 namespace career {
@@ -83,7 +84,7 @@ void BringIntoView(Driver& game, const std::string& card) {
         }
 }
 
-void OpenLevel(Driver& game, int episode, int level) {
+void OpenObjectiveScreen(Driver& game, int episode, int level) {
     OpenMenu(game);
     DismissMenuOffers(game);
     // A level that the player has not reached yet is opened as if the ones before had been won.
@@ -105,8 +106,17 @@ void OpenLevel(Driver& game, int episode, int level) {
     game.TapWhenReady(fmt::format("Level{}", level));
     if (!game.StepUntilScene("GamePlay", 60)) throw DriverError("the level did not load");
     ReadTheStory(game);
+}
+
+void OpenLevel(Driver& game, int episode, int level) {
+    OpenObjectiveScreen(game, episode, level);
     game.TapWhenReady("Continue");
-    if (!game.StepUntil([] { return Time::Scale() > 0; })) throw DriverError("the level did not start");
+    FilmContinued(game);
+    if (!game.StepUntil([&] {
+            FilmFrame(game);
+            return Time::Scale() > 0;
+        }))
+        throw DriverError("the level did not start");
 }
 
 void OpenTestRoom(Driver& game, const std::string& room, int episodeNumber, int level) {

@@ -9,6 +9,8 @@ namespace career {
 // Plays the start-up with the career's first-run tutorials marked done, picks the career, and opens that level from
 // the career menu through its objective screen and Continue.
 void OpenLevel(Driver& game, int episode, int level);
+// The same road, stopping at the level's objective screen with its story read.
+void OpenObjectiveScreen(Driver& game, int episode, int level);
 // When an episode's story is up over the objective screen, pages through it with Next and closes it; false when
 // there is none.
 bool ReadTheStory(Driver& game);

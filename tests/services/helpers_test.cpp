@@ -53,6 +53,27 @@ TEST(Helpers, TypingRunsWhilePausedAndNeverSplitsALetter) {
     EXPECT_EQ(label->text, "a’bc");
 }
 
+// However short a letter's share of the time against a frame's, the text is whole after its time, not later.
+TEST(Helpers, TypingKeepsItsTimeWhenLettersComeFasterThanFrames) {
+    struct Case {
+        int letters;
+        float seconds;
+    } cases[] = {{51, 1}, {64, 4}, {8, 2}};
+    for (const auto [letters, seconds] : cases) {
+        LoadTestScene("- {name: Label, Text: {}}");
+        const Ref<Text> label = ComponentOf<Text>("Label");
+        const std::string words(letters, 'x');
+        label->Run(Vantrel_5::UtilityMethods::TypeProceduralText(label, words, seconds));
+        const float whole = seconds * (letters - 1) / letters;
+        StepSeconds(whole / 2);
+        EXPECT_NEAR(float(label->text.size()), letters / 2.0f, 2) << letters << " in " << seconds;
+        StepSeconds(whole / 2 - 2 / 60.0f);
+        EXPECT_LT(label->text.size(), words.size());
+        StepSeconds(3 / 60.0f);
+        EXPECT_EQ(label->text, words) << letters << " in " << seconds;
+    }
+}
+
 TEST(Helpers, TipsWrapRound) {
     LoadTestScene(R"(
 - name: Tips

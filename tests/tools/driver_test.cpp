@@ -121,3 +121,39 @@ TEST(DriverProgram, AnswersEveryLineAndFailsIfOneDid) {
 }
 
 }  // namespace
+
+TEST(DriverCamera, NamesTheSolidCollidersThatTheDrawingCameraStandsIn) {
+    LoadTestScene(R"(
+- {name: Wall, at: [0, 1, 5], BoxCollider: {size: [4, 2, 0.2]}}
+- {name: Mist, at: [0, 1, -5], BoxCollider: {size: [4, 2, 2], trigger: true}}
+- name: Player
+  CapsuleCollider: {radius: 0.4, height: 1.8, center: [0, 0.9, 0]}
+  children: [{name: Eye, at: [0, 1.5, 0], Camera: {}}]
+- {name: Film, at: [0, 1, 5], Camera: {depth: 1}}
+)");
+    Driver game;
+    game.StepFrames();
+    const struct {
+        Vec3 at;
+        const char* inside;
+    } cases[] = {
+        {{0, 1, 5}, "[\"/Wall\"]"},      // in the middle of it
+        {{0, 1, 5.13f}, "[\"/Wall\"]"},  // a few centimetres off its face
+        {{0, 1, 4}, "[]"},
+        {{0, 1, -5}, "[]"},  // a trigger is no wall
+    };
+    const Ref<GameObject> film = FindObject("Film");
+    for (const auto& [at, inside] : cases) {
+        film->transform->SetPosition(at);
+        game.StepFrames();
+        const Answer answer = RunCommand(game, "camera");
+        EXPECT_EQ(answer["camera"], "/Film");
+        EXPECT_EQ(answer["inside"].dump(), inside) << at.z;
+    }
+    // The player's own camera stands in the player's capsule, which does not count.
+    film->SetActive(false);
+    game.StepFrames();
+    const Answer answer = RunCommand(game, "camera");
+    EXPECT_EQ(answer["camera"], "/Player/Eye");
+    EXPECT_EQ(answer["inside"].dump(), "[]");
+}

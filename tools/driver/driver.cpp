@@ -154,12 +154,14 @@ void Driver::Draw() {
     stats_.drawCalls = std::max(stats_.drawCalls, drawn.drawCalls);
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Bitmap Driver::Shot(const std::filesystem::path& file) {
     Boot();
     OpenSurface();
     const Quality own = std::exchange(Graphics::settings.quality, Quality::Best);
     Guard(nullptr, render::DrawFrame);
     render::TakeStats();
     Graphics::settings.quality = own;
-    if (!render::SavePng(render::ReadPixels(), file)) throw DriverError("cannot write " + file.string());
+    Bitmap pixels = render::ReadPixels();
+    if (!render::SavePng(pixels, file)) throw DriverError("cannot write " + file.string());
+    return pixels;
 }

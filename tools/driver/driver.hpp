@@ -83,8 +83,8 @@ public:
     List<std::string> TakeEventNames();
 
     void Resize(int width, int height);
-    // Draws the current frame at the best quality, to a PNG.
-    void Shot(const std::filesystem::path& file);
+    // Draws the current frame at the best quality, to a PNG, and gives its pixels.
+    Bitmap Shot(const std::filesystem::path& file);
     void DrawEveryFrame(bool on);
     FrameStats TakeStats() { return std::exchange(stats_, {}); }
 

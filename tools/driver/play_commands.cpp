@@ -71,7 +71,7 @@ void DescribeDevice(Driver&, Words words, Answer&) {
 
 void ResizeTo(Driver& game, Words words, Answer&) {
     const auto size = platform::ParseSize(words[0]);
-    if (!size) throw DriverError("expected a size such as 1280x720");
+    if (!size) throw DriverError(platform::SizeMistake(words[0]));
     game.Resize(size->first, size->second);
 }
 

@@ -70,12 +70,18 @@ void Controller3DExample::Move(Vec3 input) {
     const bool chasing =
         direction != kZero && isSprinting && state != PlayerState::CROUCH && state != PlayerState::LOW_ENERGY;
     if (sounds) sounds->Toggle_Sprint_Audio(chasing && movementSpeed > 3.2f);
-    movementSpeed += (chasing ? 1 : -1) * speedLerpValue * dt;
-
-    const float floor = state == PlayerState::LOW_ENERGY ? lowEnergyModeProperties.movementSpeed
-                        : state == PlayerState::CROUCH   ? crouchedCharacterProperties.movementSpeed
-                                                         : originalSpeed;
-    movementSpeed = movementSpeed < floor ? floor : std::min(movementSpeed, sprintSpeed);
+    // A speed of zero is a hold set from outside (a lesson turning the view, a stop), kept until a speed is set
+    // again; the sprint button runs at the ceiling for exactly as long as it is held.
+    if (movementSpeed > 0) {
+        const bool running = chasing || (isSprint && canSprint);
+        movementSpeed += (running ? 1 : -1) * speedLerpValue * dt;
+        const float floor = state == PlayerState::LOW_ENERGY ? lowEnergyModeProperties.movementSpeed
+                            : state == PlayerState::CROUCH   ? crouchedCharacterProperties.movementSpeed
+                                                             : originalSpeed;
+        movementSpeed = movementSpeed < floor ? floor : std::min(movementSpeed, sprintSpeed);
+    } else {
+        movementSpeed = 0;
+    }
 
     vel = direction * movementSpeed * movementSpeedMultiple * dt;
     vel.y = -kFall * dt;

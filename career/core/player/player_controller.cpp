@@ -141,6 +141,8 @@ void PlayerController::ResumePlayerMovement() {
     if (!controller3DExample) return;
     controller3DExample->isActive = true;
     controller3DExample->originalSpeed = playerStartMovementSpeed;
+    // A stopped walk is held at zero; it starts again from the floor.
+    controller3DExample->movementSpeed = std::max(controller3DExample->movementSpeed, playerStartMovementSpeed);
 }
 
 void PlayerController::StopPlayerRotation() {

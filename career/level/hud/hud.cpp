@@ -464,7 +464,7 @@ void HUD::ShowLevelCompleteAfterDelay() {
     EndLevel();
 }
 
-void HUD::LevelFailed(float, LevelFailCase failCase) {
+void HUD::LevelFailed(float delay, LevelFailCase failCase) {
     const auto hub = Hub();
     // The first outcome ends the level: a second fail would count twice and return the stock twice.
     if (isLevelCompleted || ended_) return;
@@ -488,15 +488,23 @@ void HUD::LevelFailed(float, LevelFailCase failCase) {
     }
     ShowObject(lowenergyanimationbutton, false);
     Constant::IsLevelFail = true;
-    EndLevel();
+    EndLevel(delay);
 }
 
-void HUD::EndLevel() {
+// A delay lets what was planned before the end be seen first, such as the player's fall on his side.
+void HUD::EndLevel(float delay) {
     // The gift-box heist ends on its own screen, over the house.
     if (CentralVariables::GAME_TYPE == CentralVariables::gType::multi) {
         Invoke(&HUD::ShowMatchEnd, 1);
         return;
     }
+    if (delay > 0)
+        Invoke(&HUD::LeaveLevel, delay);
+    else
+        LeaveLevel();
+}
+
+void HUD::LeaveLevel() {
     ShowObject(waitingBg, true);
     Invoke(&HUD::IntermediateToGameplay_ForLevelCompleteandLevelFail, 0.25f);
 }

@@ -273,7 +273,8 @@ private:
     void ShowPointer(HUDElementsID element, bool show) const;
     bool EnergyUnlimited() const;
     void SetToggleCamSprites(bool on);
-    void EndLevel();
+    void EndLevel(float delay = 0);
+    void LeaveLevel();
     void ShowMatchEnd();  // the gift-box heist's level-end screen
     Routine PreloadAdvert();
     void ClearLowEnergy(bool drain) const;

@@ -252,7 +252,10 @@ void ReviveScreen::Revive() {
     auto hud = HUD::Instance;
     if (auto player = hub->playerController) {
         if (player->playerModelController) player->playerModelController->SetActive(true);
-        if (auto walk = player->controller3DExample) walk->SprintEnd();
+        if (auto walk = player->controller3DExample) {
+            walk->SprintEnd();
+            walk->isSprinting = false;
+        }
         if (hud) {
             hud->ToggleHudItems(true);
             hud->ToggleInventoryTrayCanvas(true);

@@ -20,5 +20,7 @@ RunFlags ParseRunFlags(Program program, int argc, char** argv);
 
 // "1280x720" as its two numbers.
 std::optional<std::pair<int, int>> ParseSize(std::string_view text);
+// Why `ParseSize` refused the text: its shape, or a side out of range.
+std::string SizeMistake(std::string_view text);
 
 }  // namespace engine::platform

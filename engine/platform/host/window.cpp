@@ -22,9 +22,6 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 namespace engine::platform {
 namespace {
 
-constexpr int kSmallestWidth = 480;
-constexpr int kSmallestHeight = 270;
-
 [[noreturn]] void Fail(std::string_view what) {
     const std::string line = fmt::format("{} ({})", what, SDL_GetError());
     SDL_Quit();

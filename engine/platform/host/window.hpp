@@ -10,6 +10,9 @@ namespace engine::platform {
 class Window {
 public:
     enum class Kind { Windowed, Fullscreen, Offscreen };
+    // A window on a display is never smaller than this, so that the menus' buttons stay apart.
+    static constexpr int kSmallestWidth = 480;
+    static constexpr int kSmallestHeight = 270;
 
     // Throws `StartError` when there is no display or no OpenGL.
     Window(const std::string& title, int width, int height, Kind kind);

@@ -328,6 +328,7 @@ TEST(HidingRoom, ARobberComesForAPlayerWhoHidesTooLongAndTheCatchIsFilmed) {
     const Ref<GameObject> film = game.ObjectAt("/CaughtCinematic");
     ASSERT_TRUE(game.StepUntil([&] { return film->IsActive(); }, 90)) << "found and caught";
     EXPECT_TRUE(game.ObjectAt("/CaughtCinematic/View")->Get<Camera>()->IsEnabled());
+    EXPECT_FALSE(GameManager::Instance->PlayerCameraComponent()->IsEnabled()) << "nothing drawn beneath the film";
     EXPECT_TRUE(game.StepUntil([] { return AtLevelFail(); }, 30));
 }
 

@@ -39,6 +39,12 @@ TEST(CareerAccordion, ACardOpensItsChapterAndClosesTheOpenOne) {
     EXPECT_FALSE(Shown(game, "Chapter2/Viewport/Levels"));
     EXPECT_NEAR(X(game, "Chapter2"), second, 1) << "all closed, the row is back in its place";
     EXPECT_NEAR(X(game, "Chapters/Content"), 0, 1);
+
+    // A closed chapter's arrow opens it as its card does.
+    game.TapWhenReady("Chapter3/Outline/Arrow");
+    game.Step(1);
+    EXPECT_TRUE(game.CanTap("Chapter3/Viewport/Levels/Level1"));
+    EXPECT_EQ(Constant::currentEpisode, 3);
 }
 
 struct Played {

@@ -4,6 +4,7 @@
 #include "career/frontend/store.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/ui_widgets/toast.hpp"
 #include "tests/players/career.hpp"
 #include "tests/support/earlier_run.hpp"
 
@@ -140,12 +141,21 @@ TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAndOpenTheConsentPopup) {
     career::DismissMenuOffers(game);
     game.TapWhenReady("SettingsButton");
     EXPECT_EQ(game.ObjectAt("Settings/Panel/Body/Version")->Get<Text>()->text, "V" + Application::Version());
+    const auto label = [this] { return game.ObjectAt("VSync")->GetInChildren<Text>()->text; };
+    EXPECT_EQ(label(), "Smooth frames: on");
     game.TapWhenReady("VSync");
     EXPECT_EQ(Screen::VSyncCount(), 0);
     EXPECT_EQ(game.ObjectAt("VSync")->Get<Image>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(label(), "Smooth frames: off");
     game.TapWhenReady("VSync");
     EXPECT_EQ(Screen::VSyncCount(), 1);
     EXPECT_EQ(game.ObjectAt("VSync")->Get<Image>()->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(label(), "Smooth frames: on");
+
+    // With no store page set, rating says that it cannot open one rather than doing nothing.
+    game.TapWhenReady("Settings/Panel/Body/Options/RateUs");
+    EXPECT_TRUE(game.StepUntil([] { return Toast::current && Toast::current->isActive(); }, 1));
+    EXPECT_EQ(Toast::current->toast_Text->text, "The page could not be opened");
 
     // The consent popup opens from here, and the menu hears it open and close.
     game.TakeEventNames();

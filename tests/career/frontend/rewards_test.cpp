@@ -128,7 +128,10 @@ TEST_F(CareerGifts, TheSecondWeekNumbersItsDaysOnAndDoublesEveryGift) {
     OpenGifts();
     EXPECT_EQ(CardText(0, "Day"), "Day 8");
     EXPECT_EQ(CardText(0, "Amount"), "100 Coins");
-    EXPECT_EQ(CardText(2, "Amount"), "6 x");
+    // Each card names what it gives, not only how many.
+    EXPECT_EQ(CardText(1, "Amount"), "4 Stars");
+    EXPECT_EQ(CardText(2, "Amount"), "6 Eggs");
+    EXPECT_EQ(CardText(4, "Amount"), "2 Stun guns");
     const int coins = Coins();
     game.Tap("Claim");
     game.Step(1);
@@ -212,6 +215,14 @@ TEST(RewardMerge, CoinsAndStarsGrowWithTheWeekWhilePropsAndChargesDoNot) {
     EXPECT_EQ(PropCount("Cake"), cakes + 4);
     EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 40));
     EXPECT_TRUE(PreferenceManager::GetTeaserPropsProgress().starts_with(R"([{"Name":"Egg","index":0,"quantity":)"));
+}
+
+TEST(RewardMerge, APrizeIsNamedByItsCountAndKind) {
+    EXPECT_EQ(RewardLabel(RewardItemNames::Coin, 50), "50 Coins");
+    EXPECT_EQ(RewardLabel(RewardItemNames::Stungun, 1), "1 Stun gun");
+    EXPECT_EQ(RewardLabel(RewardItemNames::BurgerBomb, 3), "3 Burger bombs");
+    EXPECT_EQ(RewardLabel(RewardItemNames::Cockroaches, 2), "2 Cockroaches");
+    EXPECT_EQ(RewardLabel(RewardItemNames::GiftBoxWithPunch, 1), "1 Punching gift box");
 }
 
 TEST(RewardMerge, TheWheelsSlotsAreTheFormulasOfItsNeedle) {

@@ -74,7 +74,14 @@ TEST_F(MenuTreats, TheFirstBoxesAreFreeAndNoThanksPaysThemOnceAfterFiveSeconds) 
     EXPECT_FALSE(game.CanTap("Box1")) << "three turned, the rest stay shut";
     ASSERT_EQ(boxes.getClickedObj.Count(), 3);
     const auto expected = Expected(boxes.getClickedObj, 1);
-    game.Step(3);
+    // Each prize reads as its count and kind, on its box as soon as it turns and again on the claim panel.
+    const GetClickedOBjects& first = boxes.getClickedObj[0];
+    const std::string label = fmt::format("{} {}", first.quantity, first.Item_Name);
+    EXPECT_EQ(game.ObjectAt("Box2/Face/Amount")->Get<Text>()->text, label);
+    EXPECT_EQ(game.ObjectAt("Box1/Face/Amount")->Get<Text>()->text, "") << "a shut box tells nothing";
+    game.Step(2);
+    EXPECT_EQ(game.ObjectAt("Found1/Name")->Get<Text>()->text, label);
+    game.Step(1);
     EXPECT_FALSE(game.CanTap("NoThanks"));
     EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("NoThanks"); }, 3));
     game.Tap("NoThanks");

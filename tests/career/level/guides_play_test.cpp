@@ -3,11 +3,14 @@
 #include "career/core/hands.hpp"
 #include "career/core/inventory.hpp"
 #include "career/core/items.hpp"
+#include "career/core/player/locomotion.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/guides.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/level/stock_menu.hpp"
+#include "career/robbers/cameras.hpp"
 #include "career/robbers/neighbour_controller.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -171,6 +174,17 @@ TEST(CareerLevelFlow, PauseResumeRestartThenCaughtEscapedAndCaughtAgain) {
     EXPECT_TRUE(career::InLevel());
     EXPECT_FALSE(career::AtLevelFail());
     EXPECT_FALSE(Constant::IsLevelFail);
+    {
+        // Escaped, the player walks: the chase's sprint ended with the catch.
+        Hands hands(game);
+        const auto walker = GameManager::Instance->playerController->controller3DExample;
+        for (int frame = 0; frame < 90; ++frame) {
+            hands.PushStick({0, 1});
+            game.StepFrames();
+        }
+        EXPECT_LE(walker->movementSpeed, walker->originalSpeed + 0.01f);
+        hands.LetGo();
+    }
 
     WalkIntoParvo(game, solution);
     EXPECT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
@@ -369,9 +383,30 @@ TEST(CareerCaught, NotEscapedInTimeThePlayerWatchesTheBurglarsLockHimInTheCellar
         EXPECT_FALSE(Linecast(view, chest, kRayLayers, Triggers::Ignore)) << robber << " in view";
     }
     const Ref<Transform> leaf = game.ObjectAt("/LockedIn/Leaf")->transform;
-    EXPECT_TRUE(game.StepUntil([&] { return std::abs(DeltaAngle(leaf->LocalEulerAngles().y, 0)) < 1; }, 5))
+    const Ref<Transform> eye = game.ObjectAt("/LockedIn/View")->transform;
+    const auto shake = game.ObjectAt("/LockedIn/View")->Get<CameraShake>();
+    float lowest = view.y;
+    bool shaken = false;
+    const auto watch = [&] {
+        if (!eye) return;
+        lowest = std::min(lowest, eye->Position().y);
+        shaken = shaken || shake->IsEnabled();
+    };
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            watch();
+            return std::abs(DeltaAngle(leaf->LocalEulerAngles().y, 0)) < 1;
+        },
+        5))
         << "the door shuts";
-    EXPECT_TRUE(game.StepUntil([&] { return career::AtLevelFail(); }, 10));
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            watch();
+            return career::AtLevelFail();
+        },
+        10));
+    EXPECT_LT(lowest, view.y - 0.3f) << "the view sinks to the floor";
+    EXPECT_TRUE(shaken) << "and shakes as the door slams";
 }
 
 }  // namespace

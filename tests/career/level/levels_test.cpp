@@ -2,12 +2,14 @@
 
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
+#include "career/core/player/player_controller.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
+#include "services/sound/career_sound_manager.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 
@@ -125,6 +127,45 @@ TEST(CareerLevelFirst, ThePinsDownTheViewTurnsFromTheSeatTowardsTheWayOut) {
               Outcome::Win);
     EXPECT_TRUE(facedAway);
     EXPECT_TRUE(game.TakeEventNames().Contains("PlacerTutorial:End"));
+}
+
+// The red key opens the front door's padlock and the lock is heard: a key used up, or an item placed, is no drop.
+TEST(CareerLevelSounds, TheKeyOpensThePadlockAndTheLockIsHeardNotADrop) {
+    Driver game;
+    career::OpenLevel(game, 1, 2);
+    const auto sounds = SoundManager::instance;
+    bool lockHeard = false, dropHeard = false;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           const auto& effects = *sounds->efxSource;
+                           if (!effects.IsPlaying()) return false;
+                           lockHeard = lockHeard || effects.clip == sounds->LOCKOPENSOUND;
+                           dropHeard = dropHeard || effects.clip == sounds->DROPSOUND;
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_TRUE(lockHeard);
+    EXPECT_FALSE(dropHeard) << "the good player drops nothing: he uses the key and places the battery and the teeth";
+}
+
+// Stung by the bees, the player falls on his side before the level fails: the fall is seen whole.
+TEST(CareerLevelHazards, TheBeesTipThePlayerOverBeforeTheLevelEnds) {
+    Driver game;
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    const Ref<Transform> player = GameManager::Instance->player->transform;
+    GameManager::Instance->playerController->BeesBitten();
+    float pitch = 0;
+    const bool left = game.StepUntil(
+        [&] {
+            if (!career::InLevel()) return true;
+            if (player) pitch = std::max(pitch, player->LocalEulerAngles().x);
+            return false;
+        },
+        10);
+    EXPECT_TRUE(left);
+    EXPECT_GT(pitch, 80) << "on his side before the scene changes";
 }
 
 // The hand button goes grey once the crosshair leaves the item it was on; in the second episode it stays lit.

@@ -643,7 +643,7 @@ TEST_F(Robbers, TheAssistantShowsTheTextOfTheLevelInTheFirstFourEpisodes) {
         EXPECT_EQ(line->text, text) << ep << " " << number;
         EXPECT_TRUE(FindObject("/Helper/Panel")->IsActive());
     }
-    EXPECT_TRUE(line->text.starts_with("Enter the house, get the pin"));
+    EXPECT_TRUE(line->text.starts_with("Take the push pins"));
     EXPECT_EQ(AssistantText::InstructionEp3().Count(), 10);
     EXPECT_EQ(AssistantText::InstructionEp4().Count(), 8);
     helper->EnableDisableSkipCinematicButton(true);

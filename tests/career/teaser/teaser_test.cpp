@@ -251,6 +251,31 @@ TEST(TeaserMode, LeftAloneSheYawnsThenKnocksOnTheView) {
     ASSERT_TRUE(game.StepUntil([&] { return camera->fieldOfView >= 59.99f; }, 4)) << "and back";
 }
 
+// Each contact is seen, however close on the last: a slap cuts in on a leg hit, a leg hit on a slap, and the time
+// over on her knock at the view, which gives the view back as it is cut.
+TEST(TeaserMode, ALaterContactCutsInOnTheReactionBeforeIt) {
+    Driver game;
+    OpenSecondVisit(game);
+    game.Step(2.5f);
+    const auto animator = Find<TeaserAnimationEvents>()->teacherAnimator;
+    const auto plays = [&](const char* state) {
+        return game.StepUntil([&] { return animator->StateName() == state; }, 0.2f);
+    };
+    teaser::Tap(game, "LeftLeg");
+    ASSERT_TRUE(plays("LeftFootLowHit"));
+    teaser::Slap(game, true);
+    EXPECT_TRUE(plays("SlapFromLeft")) << "a state listed before the leg hit";
+    teaser::Tap(game, "RightLeg");
+    EXPECT_TRUE(plays("RightFootLowHit"));
+
+    ASSERT_TRUE(game.StepUntil([&] { return animator->StateName() == "Knock"; }, 25));
+    const auto camera = Camera::Main();
+    ASSERT_TRUE(game.StepUntil([&] { return camera->fieldOfView <= 54.01f; }, 3));
+    Find<TeaserAnimationController>()->PlaySpecificAnimation(TeaserModeAnimations::YourTimeIsOver);
+    EXPECT_TRUE(plays("YourTimeIsOver"));
+    EXPECT_TRUE(game.StepUntil([&] { return camera->fieldOfView >= 59.99f; }, 2)) << "the view back";
+}
+
 // The wheel offers its gift on a visit that begins with an advert ready: the first visit's end asked for one.
 TEST(TeaserMode, TheWheelsGiftOpensTheWheelWhileHerIdleCountWaits) {
     Driver game;

@@ -92,9 +92,38 @@ TEST(Program, ExplainsItsOptionsAndRefusesOthers) {
     const ShellResult help = RunShell(BuiltProgram("hijinks") + " --help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
-    for (const char* mistake : {"--sise 1x1", "--size 0x0", "--size big", "--remote /nowhere.json"}) {
-        EXPECT_EQ(RunShell(fmt::format("{} {} 2>&1", BuiltProgram("hijinks"), mistake)).status, 2) << mistake;
+    // Each mistake is refused with its own reason, never taken for something else.
+    const struct {
+        const char* option;
+        const char* reason;
+    } mistakes[] = {
+        {"--sise 1x1", "--sise"},
+        {"--size big", "expected a width and a height"},
+        {"--size 0x0", "each side must be from 16 to 8192 pixels"},
+        {"--size 9000x720", "each side must be from 16 to 8192 pixels"},
+        {"--remote /nowhere.json", "/nowhere.json"},
+        {"--data-dir ''", "expected a folder"},
+        {"--seed -1", "expected a whole number"},
+        {"--seed 99999999999999999999", "expected a whole number"},
+        {"--seed 7x", "expected a whole number"},
+    };
+    for (const auto& mistake : mistakes) {
+        const ShellResult refused = RunShell(fmt::format("{} {} 2>&1", BuiltProgram("hijinks"), mistake.option));
+        EXPECT_EQ(refused.status, 2) << mistake.option;
+        EXPECT_NE(refused.output.find(mistake.reason), std::string::npos) << mistake.option << ": " << refused.output;
     }
+}
+
+TEST(Program, SaysWhenAWindowCannotBeAsSmallAsAsked) {
+    // The driver draws at any size; a window on a display has a smallest size, and says that it keeps to it.
+    TemporaryFolder data;
+    int status = 0;
+    const std::string small = RunWithoutDisplay(BuiltProgram("hijinks") + " --size 300x200", data.Path(), status);
+    EXPECT_NE(small.find("it opens at 480x270"), std::string::npos) << small;
+    const ShellResult driver =
+        RunShell(fmt::format("echo state | {} --size 300x200 2>&1", BuiltProgram("hijinks-drive")));
+    EXPECT_EQ(driver.status, 0) << driver.output;
+    EXPECT_EQ(driver.output.find("opens at"), std::string::npos) << driver.output;
 }
 
 }  // namespace

@@ -64,16 +64,33 @@ TEST_F(PlayerRoom, WalksWhereItLooksSprintsAndStopsAtAWall) {
     Hold(Key::A, 0.5f);
     EXPECT_NEAR(Place().z, 1.5f, 0.1f);
 
-    PutAt({0, 0, 0});
+    PutAt({-29, 0, -20}, 90);
     movement->SprintStart();
-    game.StepFrames(6);
-    EXPECT_NEAR(Place().z, 0.9f, 0.05f) << "the sprint button runs straight ahead at 9 m/s, then slows";
-    game.Step(1);
-    EXPECT_GT(Place().z, 7.5f);
+    game.Step(5);
+    EXPECT_GT(Place().x + 29, 44) << "the sprint button runs straight ahead at 9 m/s for as long as it is held";
     movement->SprintEnd();
-    Hold(Key::W, 3);
+    const float stop = Place().x;
+    game.Step(1);
+    EXPECT_NEAR(Place().x, stop, 0.01f) << "let go, the player stands";
+
+    PutAt({0, 0, 0});
+    Hold(Key::W, 4.5f);
     EXPECT_NEAR(Place().z, 11.5f, 0.02f) << "the wall is 0.15 thick at z 12, the capsule 0.35 wide";
     EXPECT_NEAR(movement->movementSpeed, movement->originalSpeed, 0.01f);
+}
+
+// A lesson holds the player still by a walking speed of zero, whatever is held, until it sets a speed again.
+TEST_F(PlayerRoom, AWalkingSpeedOfZeroHoldsThePlayer) {
+    movement->movementSpeed = 0;
+    Hold(Key::W, 1);
+    EXPECT_NEAR(Place().z, 0, 0.01f);
+    player->StopPlayerMovement();
+    player->ResumePlayerMovement();
+    Hold(Key::W, 1);
+    EXPECT_NEAR(Place().z, 3, 0.1f) << "resumed, it walks from the floor";
+    movement->movementSpeed = 3;
+    Hold(Key::W, 1);
+    EXPECT_NEAR(Place().z, 6.2f, 0.1f) << "a speed set again walks, easing back to the floor";
 }
 
 TEST_F(PlayerRoom, JumpsAboutAMetreOncePerPress) {

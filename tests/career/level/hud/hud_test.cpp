@@ -48,8 +48,11 @@ TEST_F(CareerHud, TheFirstOutcomeEndsTheLevel) {
     EXPECT_TRUE(Constant::IsLevelFail);
     EXPECT_FALSE(Constant::IsLevelComplete);
     EXPECT_EQ(GameManager::Instance->levelFail->levelFailCase, LevelFailCase::PrankDetected);
-    EXPECT_TRUE(Shown("WaitingCover"));
     EXPECT_FALSE(Shown("HUDItems"));
+    StepSeconds(7.9f);
+    EXPECT_FALSE(Shown("WaitingCover")) << "the level is seen for the fail's delay";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shown("WaitingCover"));
 }
 
 TEST_F(CareerHud, AFailAfterAWinIsIgnored) {
