@@ -4,38 +4,32 @@
 namespace career {
 namespace {
 
-// The back of the house, reached round the east yard, clear of the lounger's view.
-constexpr Vec3 kBehindTheKitchen{22.4f, 0, 28.6f};
-constexpr Vec3 kUnderWindow9{16.8f, 0, 28.8f};
-constexpr Vec3 kInsideWindow9{16.8f, 0.3f, 26.9f};
+// The kitchen's east window, from the east yard and from the kitchen inside it.
+constexpr Vec3 kUnderWindow4{21, 0, 24};
+constexpr Vec3 kInsideWindow4{19.1f, 0.3f, 24};
 
-// Round by the east yard while Parvo dozes on the sofa and watches the television; in over the bare sill of the
-// kitchen's back window and through to the larder for the honey, and out the same way; to the shed for the seed,
-// waiting there until Parvo lies down on his lounger; up the fire escape to the hobby room's window and its trough; in
-// by the hobby room's door and away to the bathroom while the birds call Parvo up.
-const SolutionOf kFeatherCoat{"FeatherCoatLevel", []() -> List<Move> {
-                                  List<Move> moves{WaitUntilFree(),
-                                                   WaitUntilSettled(),
-                                                   WalkTo({21, 0, 11}),
-                                                   WalkTo({25, 0, 24}),
-                                                   WalkTo(kBehindTheKitchen),
-                                                   WalkTo(kUnderWindow9, 0.3f),
-                                                   ClimbIn(9, kUnderWindow9, kInsideWindow9)};
-                                  moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
-                                  moves = Then(moves, {WalkTo({8.9f, 0.3f, 26.2f}), AimAt("/Closets/Closet0"),
-                                                       Interact(), AimAt("HoneyL53"), Interact(), Wait(1.2f)});
-                                  moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
-                                  moves = Then(moves, {GoTo(kInsideWindow9), ClimbIn(9, kInsideWindow9, kUnderWindow9),
-                                                       WalkTo(kBehindTheKitchen), WalkTo({22.4f, 0, 33})});
-                                  moves = Then(moves, {GoTo({23.4f, 0, 35.6f}), AimAt("SeedL53"), Interact(),
-                                                       Wait(1.2f), WaitUntilAt(0, {17.6f, 0, 31.4f}, 1, 90)});
-                                  moves = Then(moves, {GoTo({21.1f, 0, 35.5f}), GoTo({16.2f, 3.5f, 28.75f}, 0.3f),
-                                                       AimAt("/Windows/Window14"), Interact()});
-                                  moves = Then(moves, {SelectSlot(0), AimAt("PourHoney"), Interact(), SelectSlot(1),
-                                                       AimAt("PourSeed"), Interact()});
-                                  moves = Then(moves, Through(21, {19, 3.5f, 28.75f}, {19, 3.5f, 27.1f}));
-                                  return Then(moves, {GoTo({3.5f, 3.5f, 25.5f}), Wait(90)});
-                              }};
+// Round by the east yard while Parvo dozes on the sofa and watches the television; in over the sill of the kitchen's
+// east window and through to the larder for the honey, and out the same way; to the shed for the seed, waiting there
+// until Parvo lies down on his lounger; up the fire escape to the hobby room's window and its trough; down again and
+// away round the east yard while the birds call Parvo up.
+const SolutionOf kFeatherCoat{
+    "FeatherCoatLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({21, 0, 11}), WalkTo(kUnderWindow4, 0.3f),
+                         ClimbIn(4, kUnderWindow4, kInsideWindow4)};
+        moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
+        moves = Then(moves, {WalkTo({8.9f, 0.3f, 26.2f}), AimAt("/Closets/Closet0"), Interact(), AimAt("HoneyL53"),
+                             Interact(), Wait(1.2f)});
+        moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
+        moves = Then(moves, {GoTo(kInsideWindow4), ClimbIn(4, kInsideWindow4, kUnderWindow4), WalkTo({22.4f, 0, 28.6f}),
+                             WalkTo({22.4f, 0, 33})});
+        moves = Then(moves, {GoTo({23.4f, 0, 35.6f}), AimAt("SeedL53"), Interact(), Wait(1.2f),
+                             WaitUntilAt(0, {17.6f, 0, 31.4f}, 1, 90)});
+        moves = Then(moves, {GoTo({21.1f, 0, 35.5f}), GoTo({16.2f, 3.5f, 28.75f}, 0.3f), AimAt("/Windows/Window14"),
+                             Interact()});
+        moves =
+            Then(moves, {SelectSlot(0), AimAt("PourHoney"), Interact(), SelectSlot(1), AimAt("PourSeed"), Interact()});
+        return Then(moves, {GoTo({21.1f, 0, 35.5f}), GoTo({25, 0, 24}), GoTo({27, 0, 8}), Wait(90)});
+    }};
 
 }  // namespace
 }  // namespace career

@@ -133,14 +133,18 @@ const SolutionOf kRedRose{
         return Then(moves, {GoTo({6, 0, 9}), Wait(90)});
     }};
 
-// Round to the back door and down to the workshop for the grease; the sled from beside the shed up the bank, set at
-// the top of the run and greased; the bale taken from the foot of the run, and away round to the front lawn's far
-// corner.
+// Down the drive and round the back to the workshop's light well, in by its window for the grease on the workbench
+// and out again; the sled from beside the shed up the bank, set at the top of the run and greased; the bale taken
+// from the foot of the run, and away round to the front lawn's far corner.
 const SolutionOf kSledge{"SledgeLevel", []() -> List<Move> {
-                             List<Move> moves{WaitUntilFree(), GoTo({23, 0, 12}), GoTo({23, 0, 29}), WaitUntilSettled(),
-                                              UnlockFromTheYard(10, kPatio)};
+                             constexpr Vec3 kLightWell{5.7f, -2.1f, 28.9f}, kWorkshop{5.7f, -2.6f, 27.2f};
+                             List<Move> moves{WaitUntilFree(),          WaitUntilSettled(),
+                                              GoTo({-6.5f, 0, 13.5f}),  GoTo({-6.5f, 0, 27}),
+                                              GoTo({-2, 0, 31}),        GoTo({5.7f, 0, 32.6f}),
+                                              WalkTo(kLightWell, 0.3f), ClimbIn(6, kLightWell, kWorkshop)};
                              moves = Then(moves, Take("GreaseL4"));
-                             moves = Then(moves, {Wait(1.2f), GoTo(kPatio), GoTo({23, 0, 29})});
+                             moves = Then(moves, {Wait(1.2f), GoTo(kWorkshop, 0.3f), ClimbIn(6, kWorkshop, kLightWell),
+                                                  WalkTo({5.7f, 0, 32.6f})});
                              moves = Then(moves, Take("SledL4"));
                              moves = Then(moves, {Wait(1.2f), GoTo({10, 1.5f, 39.6f}), SelectSlot(1), AimAt("RunTop"),
                                                   Interact(), SelectSlot(0), AimAt("Runners"), Interact()});
