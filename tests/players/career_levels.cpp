@@ -58,15 +58,11 @@ List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
     return Then(FetchThePrankItem(), {GoBeside("PrankSpot"), AimAt("PrankSpot"), Interact(), GoTo(hideout), Wait(90)});
 }
 
-// From the drive, round the back and by the east yard: out of sight of the porch.
-constexpr Vec3 kEastYard{25, 0, 12};
-
 const std::initializer_list<const char*> kOneItemPranks{"GhostChessLevel"};
 const bool kOneItemPranksListed = [] {
     for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
     return true;
 }();
-const SolutionOf kGemBait{"GemBaitLevel", [] { return OneItemPrank(kEastYard); }};
 
 }  // namespace
 }  // namespace career

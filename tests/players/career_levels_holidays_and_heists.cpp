@@ -46,7 +46,9 @@ const SolutionOf kGemBait{
     "GemBaitLevel", []() -> List<Move> {
         List<Move> moves = Then(StartUpstairs(), Take("ScissorsL31"));
         moves = Then(moves, Take("GlassGemL31"));
-        moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo({7.6f, 0, 29.6f})});
+        // Back out by the front door and round by the east yard: the kitchen's back door may lie locked from outside.
+        moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo(kPorch), GoTo({21, 0, 11}),
+                             GoTo({26, 0, 24}), GoTo({7.6f, 0, 29.6f})});
         moves = Then(moves, UseOn(0, "CutWest"));
         moves = Then(moves, {WalkTo({15.4f, 0, 29.6f})});
         moves = Then(moves, UseOn(0, "CutEast"));
