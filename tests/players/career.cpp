@@ -498,8 +498,8 @@ List<Move> UpTheDrive() { return {GoTo({-6.5f, 0, 24.6f}), GoTo({-6.5f, 0, 13.5f
 
 List<Move> FetchThePrankItem() { return Then(AtTheFrontDoor(), Take("PrankItem")); }
 
-Move UnlockFromTheYard(int door, Vec3 before) {
-    return [door, before, script = std::shared_ptr<Script>()](Hands& hands) mutable {
+Move UnlockFromTheYard(int door, Vec3 before, List<Vec3> way) {
+    return [door, before, way = std::move(way), script = std::shared_ptr<Script>()](Hands& hands) mutable {
         if (!script) {
             const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
             const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
@@ -513,9 +513,13 @@ Move UnlockFromTheYard(int door, Vec3 before) {
                 if (found) {
                     const Vec3 at = found->transform->Position();
                     const Vec3 from = Player() ? WithY(Player()->transform->Position() - at, 0) : Vec3(0, 0, -1);
-                    moves = {WalkTo(at + Normalized(from) * 0.9f),      AimAt(key->second), Interact(), WalkTo(before),
-                             AimAt(manual->LockOnDoor->object->Path()), Interact()};
+                    moves = {WalkTo(at + Normalized(from) * 0.9f), AimAt(key->second), Interact()};
+                    for (const Vec3& point : way) moves.Add(WalkTo(point));
+                    moves = Then(moves, {WalkTo(before), AimAt(manual->LockOnDoor->object->Path()), Interact()});
                 }
+            } else if (!way.empty()) {
+                for (const Vec3& point : way) moves.Add(WalkTo(point));
+                moves.Add(WalkTo(before));
             }
             script = std::make_shared<Script>(std::move(moves));
         }

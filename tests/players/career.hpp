@@ -76,7 +76,9 @@ Move OpenDoor(int door);
 // through: walks at the sill with a jump until the player stands at `after`, on the other side.
 Move ClimbIn(int window, Vec3 before, Vec3 after);
 // When the house's door of that number is locked, fetches the yard's key of its colour and unlocks it from `before`.
-Move UnlockFromTheYard(int door, Vec3 before);
+// With a `way`, walks to `before` by its points in turn (round the house, where the straight way runs through it),
+// the key fetched first if the door is locked.
+Move UnlockFromTheYard(int door, Vec3 before, List<Vec3> way = {});
 // Waits until the opening is over and the player may move.
 Move WaitUntilFree();
 // Picks a slot of the tray, counted from 0.

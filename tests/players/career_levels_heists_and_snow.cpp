@@ -13,6 +13,8 @@ List<Move> Leave(int slot, const std::string& placer) {
 // The patio before the back door (10), and the back yard's far corner by the shed, out of everyone's way.
 constexpr Vec3 kPatio{8.2f, 0, 29.1f};
 constexpr Vec3 kByTheShed{24, 0, 31.5f};
+// The step before the kitchen's garden door (9), the house's nearest door to the back yard.
+constexpr Vec3 kGardenDoor{13, 0, 29.2f};
 // Through the study's door (4) from the hall, and back out to the hall.
 List<Move> IntoTheStudy() { return Through(4, {10.1f, 0.3f, 14.75f}, {12, 0.3f, 15.5f}); }
 List<Move> OutOfTheStudy() { return Through(4, {12, 0.3f, 15.5f}, {9.9f, 0.3f, 15}); }
@@ -24,17 +26,19 @@ List<Move> FromTheChessTable(const std::string& item) {
 // Round the house to the patio while the robbers settle, in by the back door and down to the workshop for the
 // cement; out again for the bucket, mixed at the tap, and poured into the wellies by the back door.
 const SolutionOf kConcreteBoots{"ConcreteBootsLevel", []() -> List<Move> {
-                                    List<Move> moves{WaitUntilFree(), GoTo({23, 0, 12}), GoTo({23, 0, 29}),
-                                                     WaitUntilSettled(), UnlockFromTheYard(10, kPatio)};
+                                    // Round by the east yard to the kitchen's garden door, its key taken from the
+                                    // front yard on the way should it be locked.
+                                    List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
+                                                     UnlockFromTheYard(9, kGardenDoor, {{23, 0, 12}, {26, 0, 24}})};
                                     moves = Then(moves, Take("CementL4"));
-                                    moves = Then(moves, {GoTo(kPatio)});
+                                    moves = Then(moves, {GoTo(kGardenDoor)});
                                     moves = Then(moves, Take("BucketL4"));
                                     moves = Then(moves, Leave(1, "TapBucket"));
                                     moves = Then(moves, {SelectSlot(0), AimAt("TapCement"), Interact(), Wait(3)});
                                     moves = Then(moves, Take("CementBucketL4"));
-                                    moves = Then(moves, {GoTo(kPatio)});
+                                    moves = Then(moves, {GoTo(kGardenDoor)});
                                     moves = Then(moves, Leave(0, "Wellies"));
-                                    return Then(moves, {GoTo(kPatio), GoTo(kByTheShed), Wait(90)});
+                                    return Then(moves, {GoTo(kGardenDoor), GoTo(kByTheShed), Wait(90)});
                                 }};
 
 // In by the front door for the key on the study's chess table; up to the kids' room, where it pulls the toy

@@ -42,20 +42,21 @@ const SolutionOf kWellDone{"WellDoneLevel", []() -> List<Move> {
 
 // The scissors from the hobby room and the gem from the kids' room; out to the pool, where both of the cover's ties are
 // cut and the gem left on it; then away behind the shed while Dunsk comes out for it.
-const SolutionOf kGemBait{
-    "GemBaitLevel", []() -> List<Move> {
-        List<Move> moves = Then(StartUpstairs(), Take("ScissorsL31"));
-        moves = Then(moves, Take("GlassGemL31"));
-        // Back out by the front door and round by the east yard: the kitchen's back door may lie locked from outside.
-        moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo(kPorch), GoTo({21, 0, 11}),
-                             GoTo({26, 0, 24}), GoTo({7.6f, 0, 29.6f})});
-        moves = Then(moves, UseOn(0, "CutWest"));
-        moves = Then(moves, {WalkTo({15.4f, 0, 29.6f})});
-        moves = Then(moves, UseOn(0, "CutEast"));
-        moves = Then(moves, {WalkTo({11.5f, 0, 29.7f})});
-        moves = Then(moves, UseOn(1, "OnTheCover"));
-        return Then(moves, {WalkTo({22, 0, 31}), WalkTo({25, 0, 39.6f}), Wait(90)});
-    }};
+const SolutionOf kGemBait{"GemBaitLevel", []() -> List<Move> {
+                              List<Move> moves = Then(StartUpstairs(), Take("ScissorsL31"));
+                              moves = Then(moves, Take("GlassGemL31"));
+                              // Back out by the front door and round by the east yard: the kitchen's back door may lie
+                              // locked from outside.
+                              moves =
+                                  Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo(kPorch),
+                                               GoTo({21, 0, 11}), GoTo({26, 0, 24}), GoTo({7.6f, 0, 29.6f})});
+                              moves = Then(moves, UseOn(0, "CutWest"));
+                              moves = Then(moves, {WalkTo({15.4f, 0, 29.6f})});
+                              moves = Then(moves, UseOn(0, "CutEast"));
+                              moves = Then(moves, {WalkTo({11.5f, 0, 29.7f})});
+                              moves = Then(moves, UseOn(1, "OnTheCover"));
+                              return Then(moves, {WalkTo({22, 0, 31}), WalkTo({25, 0, 39.6f}), Wait(90)});
+                          }};
 
 // Up to the bathroom for the talc and the hairdryer; the dryer set on the master bedroom's dressing table and the talc
 // tipped in; then back to hide in the bathroom while Parvo comes up to do his hair.
