@@ -39,9 +39,9 @@ const SolutionOf kStickyBath{"StickyBathLevel", StickyBath};
 
 List<Move> FakeWeights() {
     List<Move> moves = Then(AtTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Labels"), Interact()});
-    // Parvo comes up from his workout and out to the van: go down once he is there.
-    moves = Then(moves,
-                 {WaitUntilAt(0, {-2.5f, 0, 16.2f}, 1.5f), GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"), Interact()});
+    // Parvo comes up from his workout to the fridge: go down once he is at it, his back to the back hall.
+    moves = Then(moves, {WaitUntilAt(0, {11.65f, 0.3f, 21.5f}, 1.2f), GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"),
+                         Interact()});
     moves = Then(moves, {Wait(1), SelectSlot(0), AimAt("HeavyPair"), Interact()});
     return Then(moves, {GoTo({18.5f, -2.6f, 23.5f}), Wait(90)});
 }
