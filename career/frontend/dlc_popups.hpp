@@ -47,11 +47,13 @@ private:
     std::string Chapter() const;
 };
 
-// Says that a chapter could not be fetched, and offers to try again.
+// Says that a chapter could not be fetched, and why (no connection, the store refused, the chapter arrived damaged),
+// and offers to try again.
 class DownloadFailedPopup : public Component {
 public:
     Ref<Button> retryBtn;
     Ref<GameObject> retryLoadingImage;
+    Ref<Text> message;
 
     void RetryPressed();
     void CloseButtonPressed();
