@@ -177,10 +177,12 @@ std::string_view FailureText(engine::outside::StorageFailure cause) {
 
 void DownloadFailedPopup::OnStart() {
     if (retryBtn) retryBtn->interactable = true;
-    if (const auto text = FailureText(DLCHandler::Instance ? DLCHandler::Instance->failureCause
-                                                           : engine::outside::StorageFailure::None);
-        message && !text.empty())
-        message->text = std::string(text);
+    const auto cause =
+        DLCHandler::Instance ? DLCHandler::Instance->failureCause : engine::outside::StorageFailure::None;
+    if (const auto text = FailureText(cause); message && !text.empty()) message->text = std::string(text);
+    if (icon && storeIcon &&
+        (cause == engine::outside::StorageFailure::Refused || cause == engine::outside::StorageFailure::Damaged))
+        icon->sprite = storeIcon;
     Constant::LogDesignEvent("DLC:DownloadingFailedPopup:Show");
 }
 
@@ -211,5 +213,5 @@ COMPONENT(DownloadingPopup, Component,
                  teacher, offset, barWidth, DownloadingOverlayRect),
           ACTIONS(CancelButtonPressed, DontCancelDownloading, CancelDownloading, HideDownloadingPopup,
                   OkButtonPressed));
-COMPONENT(DownloadFailedPopup, Component, FIELDS(retryBtn, retryLoadingImage, message),
+COMPONENT(DownloadFailedPopup, Component, FIELDS(retryBtn, retryLoadingImage, message, icon, storeIcon),
           ACTIONS(RetryPressed, CloseButtonPressed));

@@ -54,6 +54,8 @@ public:
     Ref<Button> retryBtn;
     Ref<GameObject> retryLoadingImage;
     Ref<Text> message;
+    Ref<Image> icon;
+    Sprite storeIcon;  // in place of the popup's own icon when the connection was there
 
     void RetryPressed();
     void CloseButtonPressed();
