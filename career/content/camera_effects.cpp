@@ -109,7 +109,8 @@ private:
 };
 COMPONENT(ChickenAI, Component,
           FIELDS(stoppingDistanceThreshold, agent, HenPosition, HenCamera, FeatureCamera, RawImagehen, HenCamsecondary,
-                 FeatureSettings, secondaryCam, actualSecondaryCam, destinationPoints));
+                 FeatureSettings, secondaryCam, actualSecondaryCam, destinationPoints),
+          NEEDS(HenPosition, HenCamera, RawImagehen));
 
 // A camera that trails its target. It eases by a fixed share a frame, which the game's fixed frame rate keeps alike.
 class CamHenFollow : public Component {

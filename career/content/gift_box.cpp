@@ -147,7 +147,7 @@ void InteractableMultiplayer::ObjectCollected() { object->SetActive(false); }
 
 COMPONENT(InteractableMultiplayer, Component,
           FIELDS(interactionBtn, AssistantText, alreadyDetected, playerCam, player, collected),
-          ACTIONS(onCollection, ObjectCollected, GetPlayerReference));
+          ACTIONS(onCollection, ObjectCollected, GetPlayerReference), NEEDS(interactionBtn, AssistantText));
 
 // A gift room's doorway: the instruction changes as the player's eye comes in, once.
 class RoomEnterCheck : public Component {
@@ -164,7 +164,7 @@ private:
         if (const auto box = Get<BoxCollider>()) box->SetEnabled(false);
     }
 };
-COMPONENT(RoomEnterCheck, Component, FIELDS(AssistantText));
+COMPONENT(RoomEnterCheck, Component, FIELDS(AssistantText), NEEDS(AssistantText));
 
 // On the player: the guard's touch ends the match.
 class Intruder : public Component {

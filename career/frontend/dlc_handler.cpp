@@ -18,6 +18,8 @@
 
 namespace {
 
+using engine::outside::StorageFailure;
+
 constexpr char kBundleExtension[] = ".bundle";
 
 bool IsOnline() { return Network::IsReachable(); }
@@ -39,7 +41,7 @@ Routine ContentDownloader::GetDownloadURL(std::string child, int chapNo) {
         const std::string link = Stored<std::string>{ChapterKey(child, "_link")}.Get();
         if (link.empty()) {
             ShowToast("Internet is not available", 2);
-            DLCHandler::Instance->DownloadingFailed();
+            DLCHandler::Instance->DownloadingFailed(StorageFailure::Offline);
             co_return;
         }
         Constant::LogDesignEvent(fmt::format("DLC:LoadedFromCache:Chapter{}", Constant::DLCDownloadingChapterNo));
@@ -51,7 +53,7 @@ Routine ContentDownloader::GetDownloadURL(std::string child, int chapNo) {
     while (!metadata->Done()) co_yield Seconds(0.3f);
     if (!metadata->Error().empty()) {
         Constant::LogError("DLC: " + metadata->Error());
-        NoInternet();
+        NoInternet(metadata->Cause());
         co_return;
     }
     Constant::Log("DLC: " + child);
@@ -70,7 +72,7 @@ Routine ContentDownloader::GetDownloadURL(std::string child, int chapNo) {
     while (!address->Done()) co_yield Seconds(0.3f);
     if (!address->Error().empty()) {
         Constant::LogError("DLC: " + address->Error());
-        NoInternet();
+        NoInternet(address->Cause());
         co_return;
     }
     pending_.link = address->Answer();
@@ -100,7 +102,7 @@ Routine ContentDownloader::DownloadContent(std::string pathURL, int updateVersio
     if (!request->Error().empty()) {
         Constant::LogError("DLC: " + request->Error());
         ShowToast("Downloading failed. Please Try again later.", 1.5f);
-        NoInternet();
+        NoInternet(request->Cause());
         co_return;
     }
     if (DLCHandler::Instance) DLCHandler::Instance->DownloadingProgress(1);
@@ -129,11 +131,13 @@ bool ContentDownloader::InternetChecker() {
     return false;
 }
 
-void ContentDownloader::NoInternet() {
+void ContentDownloader::NoInternet() { NoInternet(StorageFailure::Offline); }
+
+void ContentDownloader::NoInternet(StorageFailure cause) {
     if (!PreferenceManager::GetChapterDownloadedStatus(Constant::DLCDownloadingChapterNo))
         Constant::LogDesignEvent(
             fmt::format("DLC:Fail:Chapter{}:InternetNotAvailable", Constant::DLCDownloadingChapterNo));
-    if (DLCHandler::Instance) DLCHandler::Instance->DownloadingFailed();
+    if (DLCHandler::Instance) DLCHandler::Instance->DownloadingFailed(cause);
 }
 
 void ContentDownloader::StopTransfer() {
@@ -252,7 +256,10 @@ void DLCHandler::StopDownloading() {
     onCancelDownloadDLCEvent();
 }
 
-void DLCHandler::DownloadingFailed() {
+void DLCHandler::DownloadingFailed() { DownloadingFailed(StorageFailure::Offline); }
+
+void DLCHandler::DownloadingFailed(StorageFailure cause) {
+    failureCause = cause;
     // A chapter already stored loads with no popup: then the handler offers the retry itself.
     const bool popupListens = DownloadPopu && DownloadPopu->IsActive();
     onDownloadFailedEvent();

@@ -6,7 +6,8 @@
 
 namespace engine::outside {
 class BundleRequest;
-}
+enum class StorageFailure;
+}  // namespace engine::outside
 
 // Which of a chapter level's films a player shows.
 ENUM(CinematicType, Start, Success, Fail, Fail2, Fail3);
@@ -41,7 +42,9 @@ public:
     Routine DownloadContent(std::string pathURL, int updateVersion, int chapNo);
     // False when it found the device offline and stopped the transfer.
     bool InternetChecker();
+    // Ends the load as failed, for that cause (the device offline unless said otherwise).
     void NoInternet();
+    void NoInternet(engine::outside::StorageFailure cause);
     void retryButton();
     void InternetCheckAction(Callback<> isConnectionAction, Callback<> isNotConnectionAction);
     void DebugLog(std::string_view log);
@@ -93,6 +96,9 @@ public:
     // Ends the whole load: the address step, the transfer and the wait for it.
     void StopDownloading();
     void DownloadingFailed();
+    void DownloadingFailed(engine::outside::StorageFailure cause);
+    // Why the last load failed, for the failed popup.
+    engine::outside::StorageFailure failureCause{};
     void DownloadingProgress(float progress);
     const ChapterBundleData* GetChapterBundleName(int chapterNo) const;
     // What a chapter's bundle must carry to be played: the templates of its levels and, for a chapter with films,

@@ -1,6 +1,7 @@
 #include "career/frontend/dlc_popups.hpp"
 
 #include "career/frontend/dlc_handler.hpp"
+#include "engine/platform/outside/chapter_store.hpp"
 #include "engine/platform/outside/system.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/tweens/object_tweens.hpp"
@@ -159,8 +160,29 @@ void DownloadingPopup::OnApplicationPause(bool paused) {
     Constant::LogDesignEvent(Chapter() + (paused ? ":Downloading:HomeButtonTap" : ":Downloading:Resume"));
 }
 
+namespace {
+
+// What the failed popup says of each cause; a failure of no known cause keeps the popup's own text.
+std::string_view FailureText(engine::outside::StorageFailure cause) {
+    using engine::outside::StorageFailure;
+    switch (cause) {
+        case StorageFailure::Offline: return "No connection. Connect to the internet and try again.";
+        case StorageFailure::Refused: return "The chapter store turned the download down. Try again later.";
+        case StorageFailure::Damaged: return "The chapter arrived damaged. Try again to fetch it afresh.";
+        default: return {};
+    }
+}
+
+}  // namespace
+
 void DownloadFailedPopup::OnStart() {
     if (retryBtn) retryBtn->interactable = true;
+    const auto cause =
+        DLCHandler::Instance ? DLCHandler::Instance->failureCause : engine::outside::StorageFailure::None;
+    if (const auto text = FailureText(cause); message && !text.empty()) message->text = std::string(text);
+    if (icon && storeIcon &&
+        (cause == engine::outside::StorageFailure::Refused || cause == engine::outside::StorageFailure::Damaged))
+        icon->sprite = storeIcon;
     Constant::LogDesignEvent("DLC:DownloadingFailedPopup:Show");
 }
 
@@ -191,5 +213,5 @@ COMPONENT(DownloadingPopup, Component,
                  teacher, offset, barWidth, DownloadingOverlayRect),
           ACTIONS(CancelButtonPressed, DontCancelDownloading, CancelDownloading, HideDownloadingPopup,
                   OkButtonPressed));
-COMPONENT(DownloadFailedPopup, Component, FIELDS(retryBtn, retryLoadingImage),
+COMPONENT(DownloadFailedPopup, Component, FIELDS(retryBtn, retryLoadingImage, message, icon, storeIcon),
           ACTIONS(RetryPressed, CloseButtonPressed));

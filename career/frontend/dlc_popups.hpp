@@ -47,11 +47,15 @@ private:
     std::string Chapter() const;
 };
 
-// Says that a chapter could not be fetched, and offers to try again.
+// Says that a chapter could not be fetched, and why (no connection, the store refused, the chapter arrived damaged),
+// and offers to try again.
 class DownloadFailedPopup : public Component {
 public:
     Ref<Button> retryBtn;
     Ref<GameObject> retryLoadingImage;
+    Ref<Text> message;
+    Ref<Image> icon;
+    Sprite storeIcon;  // in place of the popup's own icon when the connection was there
 
     void RetryPressed();
     void CloseButtonPressed();

@@ -3,7 +3,7 @@
 #include "engine/content/types.hpp"
 
 // Makes a component known to content. Write it once, in the .cpp, in the class's namespace; the rest is optional:
-//     COMPONENT(TrapDoor, Component, FIELDS(hinge, warning), ACTIONS(Open), ORDER(-10));
+//     COMPONENT(TrapDoor, Component, FIELDS(hinge, warning), ACTIONS(Open), ORDER(-10), NEEDS(hinge));
 // Fields and actions must be public. An action takes no argument or one. Only declared fields are copied by
 // Instantiate. A lower order is created, started and updated earlier; the default is 0.
 #define COMPONENT(Type, Base, ...) ENGINE_DECLARE(Type, Base, __COUNTER__, __VA_ARGS__)
@@ -12,6 +12,8 @@
 #define FIELDS(...) (info.fields = {ENGINE_EACH(ENGINE_FIELD, __VA_ARGS__)})
 #define ACTIONS(...) (info.actions = {ENGINE_EACH(ENGINE_ACTION, __VA_ARGS__)})
 #define ORDER(value) (info.order = (value))
+// Declared fields that the class cannot do without: the content check reports a scene that leaves one empty.
+#define NEEDS(...) (info.needed = {ENGINE_EACH(ENGINE_NEED, __VA_ARGS__)})
 // A component without behaviour, which content places as a mark or a holder: `MARKER(StealWallet);`.
 #define MARKER(Type)                            \
     class Type : public ::engine::Component {}; \
@@ -40,6 +42,7 @@
 #define ENGINE_FIELD(member)                                                                                   \
     {#member, [](void* holder) -> void* { return &static_cast<Self*>(static_cast<Holder*>(holder))->member; }, \
      &::engine::content::kValueType<decltype(Self::member)>},
+#define ENGINE_NEED(member) ((void)&Self::member, std::string_view(#member)),
 #define ENGINE_ACTION(method)                                                  \
     {#method, &typeid(decltype(::engine::content::ArgumentOf(&Self::method))), \
      ::engine::content::CallAction<Self, &Self::method>},

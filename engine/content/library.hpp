@@ -24,6 +24,9 @@ Node LoadNode(std::string_view path);
 std::filesystem::path FileOf(std::string_view path);
 std::vector<std::string> SceneNames();
 
+// Builds the scene and returns the fields that its classes need (NEEDS) and that it leaves empty. Throws as loading
+// does on a scene that does not load.
+std::vector<std::string> CheckScene(std::string_view scene);
 // Builds every scene and loads every resource, running no game code but OnLoad. Returns the errors.
 std::vector<std::string> CheckAll();
 

@@ -68,6 +68,23 @@ void CheckResource(const std::string& path, const Source& source) {
     LoadResource(path, {});
 }
 
+// The fields that the classes need and that a scene leaves empty, one line each.
+void CheckNeeds(const Transform& transform, List<std::string>& errors) {
+    for (const auto& component : transform.object->Components()) {
+        const Component& held = *component;
+        const TypeInfo* type = FindType(typeid(held));
+        if (!type) continue;
+        for (const std::string_view needed : type->needed) {
+            const auto field = std::ranges::find(type->fields, needed, &Field::name);
+            const Node value = field->type->write(field->address(static_cast<Object*>(component.get())), {});
+            if (value.IsNull() || (value.IsList() && value.Items().empty()))
+                errors.Add(
+                    fmt::format("{}: {}.{} is needed and left empty", transform.object->Path(), type->name, needed));
+        }
+    }
+    for (int i = 0; i < transform.ChildCount(); ++i) CheckNeeds(*transform.Child(i), errors);
+}
+
 }  // namespace
 
 FileType::FileType(std::string extension, MakeAsset make) { FileTypes()[extension] = make; }
@@ -95,6 +112,14 @@ Object& LoadResource(std::string_view path, const Node& where) {
     return *made;
 }
 
+std::vector<std::string> CheckScene(std::string_view scene) {
+    List<std::string> empty;
+    const auto roots = BuildScene(scene);
+    for (const auto& root : roots) CheckNeeds(*root, empty);
+    for (const auto& root : roots) detail::Lifecycle::Free(*root->object);
+    return empty;
+}
+
 std::vector<std::string> CheckAll() {
     List<std::string> errors;
     const auto check = [&](const std::string& name, const auto& load) {
@@ -108,7 +133,7 @@ std::vector<std::string> CheckAll() {
     for (const auto& [path, source] : AllResources()) check(path, [&] { CheckResource(path, source); });
     for (const std::string& scene : SceneNames())
         check(scene, [&] {
-            for (const auto& root : BuildScene(scene)) detail::Lifecycle::Free(*root->object);
+            for (const std::string& error : CheckScene(scene)) errors.Add(fmt::format("{}  [in {}]", error, scene));
         });
     return errors;
 }

@@ -31,6 +31,7 @@ const TypeInfo* Completed(Registry::Entry& entry) {
     if (const TypeInfo* base = FindType(*info.base)) {
         info.fields.insert(info.fields.end(), base->fields.begin(), base->fields.end());
         info.actions.insert(info.actions.end(), base->actions.begin(), base->actions.end());
+        info.needed.insert(info.needed.end(), base->needed.begin(), base->needed.end());
         if (info.order == 0) info.order = base->order;
     }
     return &info;
@@ -55,6 +56,11 @@ std::string TypeName(const std::type_info& type) {
 
 void RegisterType(TypeInfo info) {
     info.name = TypeName(*info.type);
+    for (const std::string_view needed : info.needed)
+        if (std::ranges::none_of(info.fields, [&](const Field& field) { return field.name == needed; })) {
+            Log::Error("{} needs {}, which is not among its fields", info.name, needed);
+            std::abort();
+        }
     const auto [entry, isNew] = Types().byName.try_emplace(info.name, Registry::Entry{info});
     if (!isNew) {
         Log::Error("two classes are declared as {}", info.name);

@@ -21,6 +21,7 @@ struct TypeInfo {
     int order = 0;
     std::vector<Field> fields;  // once looked up: its own first, then the inherited ones
     std::vector<Action> actions;
+    std::vector<std::string_view> needed;  // fields that a scene must fill
 
     const Action* FindAction(std::string_view action) const;
 };

@@ -26,7 +26,8 @@ std::string StorageRequest::Answer() const {
     return answer_;
 }
 
-void StorageRequest::Finish(std::string error, std::string answer) {
+void StorageRequest::Finish(std::string error, std::string answer, StorageFailure cause) {
+    cause_ = error.empty() ? StorageFailure::None : cause == StorageFailure::None ? StorageFailure::Refused : cause;
     {
         std::scoped_lock lock(mutex_);
         error_ = std::move(error);
@@ -63,14 +64,34 @@ int Progress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_
     return !transfer.progress || transfer.progress(fraction) ? 0 : 1;
 }
 
+struct Failed {
+    std::string reason;
+    StorageFailure cause;
+};
+
+StorageFailure CauseOf(CURLcode result) {
+    switch (result) {
+        case CURLE_HTTP_RETURNED_ERROR:
+        case CURLE_FILE_COULDNT_READ_FILE:
+        case CURLE_REMOTE_ACCESS_DENIED:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_TOO_MANY_REDIRECTS: return StorageFailure::Refused;
+        case CURLE_WRITE_ERROR:          // larger than it may be
+        case CURLE_ABORTED_BY_CALLBACK:  // announced larger than it may be, when not cancelled
+        case CURLE_PARTIAL_FILE:
+        case CURLE_BAD_CONTENT_ENCODING: return StorageFailure::Damaged;
+        default: return StorageFailure::Offline;
+    }
+}
+
 // The body of a GET, or the reason there is none. A bundle may be cut off, too large, stalled or stopped.
-std::optional<std::string> Get(const std::string& address, Transfer& transfer) {
+std::optional<Failed> Get(const std::string& address, Transfer& transfer) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) return "the network library did not start";
+    if (!initialised) return Failed{"the network library did not start", StorageFailure::Offline};
     if (!address.starts_with("http://") && !address.starts_with("https://") && !address.starts_with("file://"))
-        return fmt::format("'{}' is not an address the store serves", address);
+        return Failed{fmt::format("'{}' is not an address the store serves", address), StorageFailure::Refused};
     CURL* curl = curl_easy_init();
-    if (!curl) return "the network library did not start";
+    if (!curl) return Failed{"the network library did not start", StorageFailure::Offline};
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -88,8 +109,8 @@ std::optional<std::string> Get(const std::string& address, Transfer& transfer) {
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     if (result == CURLE_OK) return std::nullopt;
-    if (result == CURLE_WRITE_ERROR) return "the answer is larger than it may be";
-    return std::string(curl_easy_strerror(result));
+    if (result == CURLE_WRITE_ERROR) return Failed{"the answer is larger than it may be", StorageFailure::Damaged};
+    return Failed{curl_easy_strerror(result), CauseOf(result)};
 }
 
 void InBackground(std::function<void()> work) { std::thread(std::move(work)).detach(); }
@@ -136,8 +157,8 @@ std::shared_ptr<StorageRequest> Metadata(const std::string& path) {
         },
         [path](StorageRequest& request, const std::string& store) {
             Transfer transfer;
-            if (auto error = Get(fmt::format("{}/{}.meta", store, path), transfer))
-                return request.Finish(std::move(*error), "");
+            if (auto failed = Get(fmt::format("{}/{}.meta", store, path), transfer))
+                return request.Finish(std::move(failed->reason), "", failed->cause);
             const auto answer = nlohmann::json::parse(transfer.body, nullptr, false);
             if (!answer.is_object() || !answer.contains("updated") || !answer["updated"].is_string())
                 return request.Finish("the store's answer is damaged", "");
@@ -159,8 +180,8 @@ std::shared_ptr<StorageRequest> DownloadUrl(const std::string& path) {
         },
         [path](StorageRequest& request, const std::string& store) {
             Transfer transfer;
-            if (auto error = Get(fmt::format("{}/{}.link", store, path), transfer))
-                return request.Finish(std::move(*error), "");
+            if (auto failed = Get(fmt::format("{}/{}.link", store, path), transfer))
+                return request.Finish(std::move(failed->reason), "", failed->cause);
             std::string address = transfer.body;
             while (!address.empty() && std::isspace(static_cast<unsigned char>(address.back()))) address.pop_back();
             if (!address.starts_with("http://") && !address.starts_with("https://"))
@@ -182,7 +203,8 @@ std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int versio
         return request;
     }
     if (!address.starts_with("file://") && !Network::IsReachable()) {
-        request->Finish("the chapter is not on this device, and the network is not available", "");
+        request->Finish("the chapter is not on this device, and the network is not available", "",
+                        StorageFailure::Offline);
         return request;
     }
     InBackground([request, address, required = std::move(required)] {
@@ -190,10 +212,12 @@ std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int versio
                               request->SetProgress(fraction);
                               return !request->Cancelled();
                           }};
-        if (auto failure = Get(address, transfer))
-            return request->Finish(request->Cancelled() ? "cancelled" : std::move(*failure), "");
+        if (auto failed = Get(address, transfer)) {
+            if (request->Cancelled()) return request->Finish("cancelled", "", StorageFailure::Cancelled);
+            return request->Finish(std::move(failed->reason), "", failed->cause);
+        }
         if (auto refused = content::UnpackBundle(transfer.body, request->Folder(), kLimits, required))
-            return request->Finish(std::move(*refused), "");
+            return request->Finish(std::move(*refused), "", StorageFailure::Damaged);
         request->SetProgress(1);
         request->Finish("", address);
     });

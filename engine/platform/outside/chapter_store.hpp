@@ -15,21 +15,28 @@
 // {"updated": "<ticks>"} and `<address>/<path>.link` answers the address of the bundle itself.
 namespace engine::outside {
 
+// Why a request failed, in the terms a player is told: the device could not reach the store, the store turned the
+// request down, or what came is not a whole, sound chapter.
+enum class StorageFailure { None, Offline, Refused, Damaged, Cancelled };
+
 // One request in flight. `Done` turns true once, after `error` (empty on success) and the answer are set.
 class StorageRequest {
 public:
     bool Done() const { return done_; }
     std::string Error() const;
-    std::string Answer() const;  // the update time, or the address
+    StorageFailure Cause() const { return cause_; }  // None while done without an error
+    std::string Answer() const;                      // the update time, or the address
     float Progress() const { return progress_; }
 
-    void Finish(std::string error, std::string answer);
+    // An error without a cause counts as refused.
+    void Finish(std::string error, std::string answer, StorageFailure cause = StorageFailure::None);
     void SetProgress(float progress) { progress_ = progress; }
 
 private:
     mutable std::mutex mutex_;
     std::string error_, answer_;
     std::atomic<bool> done_ = false;
+    std::atomic<StorageFailure> cause_ = StorageFailure::None;
     std::atomic<float> progress_ = 0;
 };
 

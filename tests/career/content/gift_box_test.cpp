@@ -62,6 +62,18 @@ TEST(Heist, IsWonAndLostByTouchWithARematchAndTheWayHome) {
     EXPECT_TRUE(game.StepUntilScene("Menu"));
 }
 
+// The line keeps the objective while the box waits on its table, and asks for the box once the player is beside it.
+TEST(Heist, ThePlayerBesideTheBoxIsToldToCollectIt) {
+    Driver game;
+    career::OpenHeist(game);
+    const auto line = [] { return FindObject("InstructionLine")->transform->FindChild("Label")->object->Get<Text>(); };
+    const career::Move ready = MeetTheGuard()[0];
+    ASSERT_TRUE(career::PlayMoves(game, {ready, career::Wait(1)}, 30));
+    EXPECT_NE(line()->text, "Collect the GiftBox.") << "placing the box on its table wrote nothing";
+    ASSERT_TRUE(career::PlayMoves(game, {career::GoBeside("/Layout/GiftBox")}, 60));
+    EXPECT_EQ(line()->text, "Collect the GiftBox.");
+}
+
 TEST(Heist, PausingStopsTheMatchAndLeavingGoesToTheMenu) {
     Driver game;
     career::OpenHeist(game);

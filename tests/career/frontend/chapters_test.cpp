@@ -302,32 +302,41 @@ TEST(Chapters, ASlowDownloadSendsEachOfItsProgressMarksOnce) {
 struct BadStore {
     const char* name;
     void (*spoil)(Store&);
+    const char* says;  // the failed popup's reason
 };
+
+constexpr char kRefused[] = "The chapter store turned the download down. Try again later.";
+constexpr char kDamaged[] = "The chapter arrived damaged. Try again to fetch it afresh.";
 
 TEST(Chapters, ACutDamagedOrMissingBundleFailsWithThePopupAndLeavesNothingHalfWritten) {
     const BadStore cases[] = {
-        {"cut off", [](Store& store) { store.Publish(SpookyBundle(), 5, HttpServer::Pace::CutOff); }},
+        {"cut off", [](Store& store) { store.Publish(SpookyBundle(), 5, HttpServer::Pace::CutOff); }, kDamaged},
         {"damaged",
          [](Store& store) {
              std::string bundle = SpookyBundle();
              bundle[bundle.size() - 10] ^= 0x20;
              store.Publish(bundle, 5);
-         }},
+         },
+         kDamaged},
         {"missing",
          [](Store& store) {
              store.Publish(SpookyBundle(), 5);
              store.server.Remove("/files/Spooky-5.bundle");
-         }},
-        {"unknown to the store", [](Store&) {}},
-        {"not a bundle", [](Store& store) { store.Publish("<html>sorry</html>", 5); }},
+         },
+         kRefused},
+        {"unknown to the store", [](Store&) {}, kRefused},
+        {"not a bundle", [](Store& store) { store.Publish("<html>sorry</html>", 5); }, kDamaged},
         {"empty",
          [](Store& store) {
              TemporaryFolder nothing;
              store.Publish(engine::content::PackBundle(nothing.Path()), 5);
-         }},
-        {"without its levels", [](Store& store) { store.Publish(SpookyBundleWithout("Levels"), 5); }},
-        {"without a level", [](Store& store) { store.Publish(SpookyBundleWithout("Levels/VoodooDollLevel.yaml"), 5); }},
-        {"without a film", [](Store& store) { store.Publish(SpookyBundleWithout("Videos/Ep6Lvl3Fail.mp4"), 5); }},
+         },
+         kDamaged},
+        {"without its levels", [](Store& store) { store.Publish(SpookyBundleWithout("Levels"), 5); }, kDamaged},
+        {"without a level", [](Store& store) { store.Publish(SpookyBundleWithout("Levels/VoodooDollLevel.yaml"), 5); },
+         kDamaged},
+        {"without a film", [](Store& store) { store.Publish(SpookyBundleWithout("Videos/Ep6Lvl3Fail.mp4"), 5); },
+         kDamaged},
     };
     for (const BadStore& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -345,6 +354,7 @@ TEST(Chapters, ACutDamagedOrMissingBundleFailsWithThePopupAndLeavesNothingHalfWr
             EXPECT_FALSE(installation.HasAnyBundle());
             EXPECT_EQ(StoredVersion(), 0);
             EXPECT_TRUE(Has(game.TakeEventNames(), "DLC:DownloadingFailedPopup:Show"));
+            EXPECT_TRUE(game.Sees(bad.says));
         });
     }
 }
@@ -405,6 +415,7 @@ TEST(Chapters, OfflineWithNothingStoredTheLoadFailsAtOnce) {
     surroundings.networkOn = false;
     StartChapterLoad();
     EXPECT_TRUE(game.StepUntilSeen("Internet is not available", 5));
+    EXPECT_TRUE(game.StepUntilSeen("No connection. Connect to the internet and try again.", 5));
     game.TapWhenReady("ButtonRow/Retry", 10);
     EXPECT_TRUE(game.StepUntilSeen("Internet not available", 5));
     EXPECT_TRUE(game.CanTap("ButtonRow/Retry")) << "offline, the failed popup stays";

@@ -178,8 +178,19 @@ TEST_F(PowerUps, TheChickenWandersWithItsOwnCameraAndComesHome) {
     EXPECT_FALSE(Shown(model->transform->FindChild("View")->object));
     EXPECT_GT(Distance(hen->Position(), home), 0.5f) << "it walks";
     EXPECT_LT(Distance(henView->transform->Position(), hen->Position()), 5.0f) << "its camera keeps up";
-    game.Step(20.55f);
+    // From 10 s the HUD is back, and Parvo's card shows the hen's small camera in his place.
+    const Ref<GameObject> card = GameManager::Instance->HUD->transform->FindDescendant("ParvoHen")->object;
+    const Ref<GameObject> small = hen->FindChild("HenSmall")->object;
+    game.Step(3);
+    EXPECT_TRUE(Shown(GameManager::Instance->HUD));
+    EXPECT_TRUE(Shown(card) && Shown(small));
+    EXPECT_FALSE(Shown(henView)) << "the full view goes with the feature's camera";
+    const Vec3 eye = small->transform->Position(), ray = hen->Position() + Vec3(0, 0.6f, 0) - eye;
+    EXPECT_FALSE(Physics::Raycast(eye, Normalized(ray), Length(ray), Physics::kRayLayers, Physics::Triggers::Ignore))
+        << "nothing stands between the small camera and the hen";
+    game.Step(17.55f);
     EXPECT_LT(Distance(hen->Position(), home), 0.3f) << "home at 29 s";
+    EXPECT_FALSE(Shown(card) || Shown(small));
     ASSERT_TRUE(game.StepUntil([&] { return !manager.featureRunning; }, 3));
 }
 

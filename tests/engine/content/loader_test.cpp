@@ -116,6 +116,34 @@ TEST(Content, MistakesNameTheirFileLineAndTheNearestKnownName) {
     }
 }
 
+// A gate that cannot work without its leaf and its posts; the lamp gate inherits the need.
+class Gate : public Component {
+public:
+    Ref<Transform> leaf;
+    List<Ref<Transform>> posts;
+    float width = 1;
+};
+COMPONENT(Gate, Component, FIELDS(leaf, posts, width), NEEDS(leaf, posts));
+class LampGate : public Gate {
+public:
+    Ref<Transform> lamp;
+};
+COMPONENT(LampGate, Gate, FIELDS(lamp));
+
+TEST(Content, TheCheckNamesEveryNeededFieldThatASceneLeavesEmpty) {
+    content::AddFile("Gates.scene.yaml", R"(
+- {name: Post}
+- {name: Whole, Gate: {leaf: /Post, posts: [/Post]}}
+- {name: NoLeaf, Gate: {posts: [/Post]}}
+- name: Yard
+  active: false
+  children: [{name: NoPosts, LampGate: {leaf: /Post, posts: []}}]
+)");
+    EXPECT_EQ(content::CheckScene("Gates"),
+              (std::vector<std::string>{"/NoLeaf: Gate.leaf is needed and left empty",
+                                        "/Yard/NoPosts: LampGate.posts is needed and left empty"}));
+}
+
 TEST(Content, JsonIsCompactInFieldOrderAndGarbageIsRefused) {
     const std::string text = ToJson(Snack{"7", Flavour::Sweet, {0.1f, 2}});
     EXPECT_EQ(text, R"({"label":"7","flavour":5,"prices":[0.1,2]})");
