@@ -3,6 +3,7 @@
 #include "engine/audio/device.hpp"
 #include "engine/audio/listener.hpp"
 #include "engine/content/declare.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 
@@ -19,10 +20,14 @@ struct Voice {
     std::optional<Vec3> place;  // of a voice without a source
 
     int id = 0;
+    int scene = Scenes::Serial();  // the one it began in
     float seconds = 0;
     bool paused = false;
 
     bool Loops() const { return !isOneShot && source && source->loop; }
+    AudioGroup Group() const { return source && source->group ? *source->group : clip->group; }
+    // A scene's music is a loop in the music group.
+    bool IsMusic() const { return Loops() && Group() == AudioGroup::Music; }
     // A pitch that is no number holds the clip, since it would spoil its clock for good.
     float Pitch() const {
         const float wanted = source ? source->pitch : pitch;
@@ -32,10 +37,25 @@ struct Voice {
 
 std::vector<Voice> voices;
 
+// One music is heard at a time: the latest that plays. Those begun before it in the same scene wait beneath it, and
+// come back when it stops; those of a scene before are over once the new scene has music of its own.
+constexpr float kMusicFadeSeconds = 0.6f;
+
+const Voice* LeadingMusic() {
+    auto playing = voices | std::views::filter([](const Voice& voice) { return voice.IsMusic() && !voice.paused; });
+    return playing.empty() ? nullptr : &*std::ranges::max_element(playing, {}, &Voice::id);
+}
+
+bool IsWaiting(const Voice& voice, const Voice* leading) { return voice.IsMusic() && leading && &voice != leading; }
+
 void Begin(Voice voice) {
     static int lastId = 0;
     voice.id = ++lastId;
-    if (voice.clip) voices.push_back(std::move(voice));
+    if (!voice.clip) return;
+    if (voice.IsMusic()) {
+        std::erase_if(voices, [&voice](const Voice& other) { return other.IsMusic() && other.scene < voice.scene; });
+    }
+    voices.push_back(std::move(voice));
 }
 
 auto VoicesOf(const AudioSource& source) {
@@ -52,16 +72,17 @@ void Place(audio::Sounding& sounding, Vec3 position, float blend, float near, fl
     sounding.pan = blend * offset.x / distance;
 }
 
-audio::Sounding Hear(const Voice& voice) {
+audio::Sounding Hear(const Voice& voice, const Voice* leading) {
     const AudioSource* source = voice.source.Pointer();
-    const AudioGroup group = source && source->group ? *source->group : voice.clip->group;
+    const bool isPaused = AudioListener::IsPaused();
     audio::Sounding sounding{.id = voice.id,
                              .recipe = voice.clip.Pointer(),
                              .seconds = voice.seconds,
-                             .gain = voice.volume * Mixer::Gain(group),
+                             .gain = voice.volume * Mixer::Gain(voice.Group()),
                              .pitch = voice.Pitch(),
                              .loop = voice.Loops(),
-                             .paused = voice.paused || AudioListener::IsPaused()};
+                             .paused = voice.paused || isPaused || IsWaiting(voice, leading),
+                             .fade = voice.IsMusic() && !isPaused ? kMusicFadeSeconds : audio::kFadeSeconds};
     if (voice.place) Place(sounding, *voice.place, 1, AudioSource::kNear, AudioSource::kFar);
     if (!source) return sounding;
 
@@ -75,8 +96,9 @@ audio::Sounding Hear(const Voice& voice) {
 
 void AdvanceVoices() {
     if (AudioListener::IsPaused()) return;
+    const Voice* leading = LeadingMusic();
     for (Voice& voice : voices) {
-        if (voice.paused) continue;
+        if (voice.paused || IsWaiting(voice, leading)) continue;
         const bool wasOver = voice.seconds >= voice.clip->Length();
         voice.seconds += Time::RealDelta() * voice.Pitch();
         if (voice.Loops() && !wasOver) voice.seconds = std::fmod(voice.seconds, voice.clip->Length());
@@ -88,8 +110,9 @@ void AdvanceVoices() {
 void FeedDevice() {
     if (!audio::HasDevice()) return;
     std::vector<audio::Sounding> soundings;
-    for (const Voice& voice : voices) soundings.push_back(Hear(voice));
-    audio::Follow(soundings);
+    const Voice* leading = LeadingMusic();
+    for (const Voice& voice : voices) soundings.push_back(Hear(voice, leading));
+    audio::Follow(soundings, Time::RealDelta());
 }
 
 const FrameHook kAdvance{Phase::Input, AdvanceVoices};

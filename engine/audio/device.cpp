@@ -21,8 +21,6 @@
 namespace engine::audio {
 namespace {
 
-// Stopping at once would click, so a channel is turned down and lives this many frames more.
-constexpr int kFadeFrames = 4;
 constexpr size_t kMostChannels = 64;
 
 struct Buffer {
@@ -59,8 +57,8 @@ public:
 
     ALCdevice* Handle() const { return device_; }
 
-    void Follow(std::span<const Sounding> soundings) {
-        for (auto& [id, channel] : channels_) ++channel.framesUnwanted;
+    void Follow(std::span<const Sounding> soundings, float seconds) {
+        for (auto& [id, channel] : channels_) channel.isWanted = false;
         for (const Sounding& sounding : soundings) {
             const auto known = channels_.find(sounding.id);
             if (known == channels_.end()) {
@@ -69,21 +67,43 @@ public:
                 Steer(known->second, sounding);
             }
         }
+        // A frame that took no time still moves a fade on, so that a stalled clock cannot hold a sound forever.
+        for (auto& [id, channel] : channels_) Fade(channel, std::max(seconds, kShortestFrame));
         std::erase_if(channels_, [](const auto& entry) {
             const Channel& channel = entry.second;
-            if (channel.framesUnwanted == 1) alSourcef(channel.source, AL_GAIN, 0);
-            if (channel.framesUnwanted <= kFadeFrames) return false;
+            if (channel.isWanted || channel.level > 0) return false;
             alDeleteSources(1, &channel.source);
             return true;
         });
     }
 
 private:
+    static constexpr float kShortestFrame = 1.0f / 240;
+
     struct Channel {
         ALuint source = 0;
-        bool paused = true;
-        int framesUnwanted = 0;
+        float gain = 0;
+        float level = 1;  // of the fade, 0 to 1
+        float fade = kFadeSeconds;
+        bool isWanted = true;
+        bool isHeld = false;     // paused, once faded out
+        bool isPlaying = false;  // as far as the library knows
     };
+
+    // Moves the level toward where it should be, and pauses a sound once it is out of hearing.
+    static void Fade(Channel& channel, float seconds) {
+        const bool audible = channel.isWanted && !channel.isHeld;
+        const float step = seconds / std::max(channel.fade, kShortestFrame);
+        channel.level = std::clamp(channel.level + (audible ? step : -step), 0.0f, 1.0f);
+        // Squared, the last step down is quiet enough not to be heard as a click.
+        alSourcef(channel.source, AL_GAIN, channel.gain * channel.level * channel.level);
+        if (channel.isPlaying == (channel.level > 0)) return;
+        channel.isPlaying = channel.level > 0;
+        // Playing a source that has run out would start it over.
+        ALint state = 0;
+        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+        if (state != AL_STOPPED) (channel.isPlaying ? alSourcePlay : alSourcePause)(channel.source);
+    }
 
     // Null until the samples are there.
     const Buffer* Fetch(const Recipe& recipe) {
@@ -108,19 +128,15 @@ private:
     }
 
     static void Steer(Channel& channel, const Sounding& sounding) {
-        channel.framesUnwanted = 0;
+        channel.isWanted = true;
+        channel.isHeld = sounding.paused;
+        channel.fade = sounding.fade;
+        channel.gain = std::max(0.0f, sounding.gain);
         // Stereo speakers stand about 30 degrees to each side.
         const float angle = std::clamp(sounding.pan, -1.0f, 1.0f) * 0.5f;
         alSource3f(channel.source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-        alSourcef(channel.source, AL_GAIN, std::max(0.0f, sounding.gain));
         alSourcef(channel.source, AL_PITCH, std::max(0.01f, sounding.pitch));
         alSourcei(channel.source, AL_LOOPING, sounding.loop);
-        if (std::exchange(channel.paused, sounding.paused) == sounding.paused) return;
-
-        // Playing a source that has run out would start it over.
-        ALint state = 0;
-        alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
-        if (state != AL_STOPPED) (sounding.paused ? alSourcePause : alSourcePlay)(channel.source);
     }
 
     ALCdevice* device_;
@@ -212,8 +228,8 @@ std::vector<float> ReadLoopback(float seconds) {
     return mix;
 }
 
-void Follow(std::span<const Sounding> soundings) {
-    if (device) device->Follow(soundings);
+void Follow(std::span<const Sounding> soundings, float seconds) {
+    if (device) device->Follow(soundings, seconds);
 }
 
 }  // namespace engine::audio

@@ -22,6 +22,9 @@ std::vector<float> ReadLoopback(float seconds);
 
 // Unless it loops, a sound whose samples come later than this is joined where the game's clock is.
 constexpr float kLateStart = 0.3f;
+// Stopping or pausing at once would click, so a sound is turned down over this long first, and turned up again when it
+// goes on after a pause.
+constexpr float kFadeSeconds = 0.06f;
 
 // What should be heard in this frame.
 struct Sounding {
@@ -33,9 +36,10 @@ struct Sounding {
     float pan = 0;
     bool loop = false;
     bool paused = false;
+    float fade = kFadeSeconds;  // for a pause, a resume or a stop
 };
 
-// Makes the device play these and nothing else.
-void Follow(std::span<const Sounding> soundings);
+// Makes the device play these and nothing else, `seconds` after the last call.
+void Follow(std::span<const Sounding> soundings, float seconds);
 
 }  // namespace engine::audio

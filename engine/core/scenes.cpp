@@ -23,6 +23,7 @@ struct Request {
 
 std::vector<Request> requests;
 std::string activeName;
+int serial = 0;
 float lastLoadMilliseconds = 0;
 
 std::string KnownName(std::string_view name) {
@@ -45,6 +46,7 @@ void Apply(const Request& request) {
     if (request.mode == Scenes::Mode::Single) {
         Lifecycle::DestroyScene(false);
         activeName = request.scene;
+        ++serial;
         detail::clock.sceneStart = detail::clock.now;
     }
     Lifecycle::Enter(roots);
@@ -66,6 +68,7 @@ void Scenes::Load(int buildIndex, Mode mode) { Load(NameAt(buildIndex), mode); }
 void Scenes::Reload() { Load(activeName); }
 bool Scenes::Exists(std::string_view name) { return !KnownName(name).empty(); }
 const std::string& Scenes::ActiveName() { return activeName; }
+int Scenes::Serial() { return serial; }
 const List<Ref<Transform>>& Scenes::Roots() { return Lifecycle::Roots(); }
 float Scenes::LastLoadMilliseconds() { return lastLoadMilliseconds; }
 

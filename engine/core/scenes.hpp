@@ -31,7 +31,9 @@ void Reload();
 bool Exists(std::string_view name);
 
 const std::string& ActiveName();  // empty before the first scene
-int ActiveIndex();                // -1 when it has none
+// Goes up by one each time a scene replaces the last.
+int Serial();
+int ActiveIndex();  // -1 when it has none
 // The objects without a parent, kept ones included.
 const List<Ref<Transform>>& Roots();
 float LastLoadMilliseconds();

@@ -1,4 +1,7 @@
+#include <complex>
+
 #include "engine/audio/device.hpp"
+#include "engine/audio/dsp.hpp"
 #include "tests/support/scene.hpp"
 
 namespace {
@@ -109,6 +112,124 @@ TEST(AudioSource, TheDeviceFollowsPitchVolumesAndPause) {
     EXPECT_GT(ListenSettled().Peak(), 0.01f);
     Destroy(source);
     EXPECT_LT(ListenSettled().Peak(), 1e-4f);
+}
+
+// The peak of each millisecond of the mix, over as many frames as `seconds` holds.
+std::vector<float> Milliseconds(float seconds) {
+    std::vector<float> peaks;
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        StepFrames();
+        const std::vector<float> mix = audio::ReadLoopback(1.0f / 60);
+        constexpr size_t kMillisecond = 2 * audio::kSampleRate / 1000;
+        for (size_t from = 0; from + kMillisecond <= mix.size(); from += kMillisecond) {
+            float peak = 0;
+            for (size_t i = from; i < from + kMillisecond; ++i) peak = std::max(peak, std::abs(mix[i]));
+            peaks.push_back(peak);
+        }
+    }
+    return peaks;
+}
+
+// Milliseconds from the first of `peaks` until silence, and the steepest fall from one millisecond to the next, to the
+// first. A sound that is cut falls all the way at once, and clicks.
+std::pair<int, float> FadeOf(const std::vector<float>& peaks) {
+    const auto silence = std::ranges::find_if(peaks, [](float peak) { return peak < 1e-5f; });
+    float steepest = 0;
+    for (auto at = peaks.begin() + 1; at <= silence && at != peaks.end(); ++at) {
+        steepest = std::max(steepest, (*(at - 1) - *at) / peaks.front());
+    }
+    return {int(silence - peaks.begin()), steepest};
+}
+
+// Also how the player hears the end of a scene, a pause and a sound stopped early.
+TEST(AudioSource, StoppingAndPausingFadeOverTensOfMillisecondsWithoutAClick) {
+    audio::OpenLoopback();
+    const std::pair<std::string, std::function<void(AudioSource&)>> endings[] = {
+        {"a pause of all", [](AudioSource&) { AudioListener::SetPaused(true); }},
+        {"a pause of the source", [](AudioSource& source) { source.Pause(); }},
+        {"a stop", [](AudioSource& source) { source.Stop(); }},
+        {"the end of the scene", [](AudioSource&) { LoadTestScene("[]"); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        const auto source = MakeSource();
+        source->loop = true;
+        ListenSettled();
+        end(*source);
+        const auto [milliseconds, steepest] = FadeOf(Milliseconds(0.25f));
+        EXPECT_GE(milliseconds, 30) << ending;
+        EXPECT_LE(milliseconds, 120) << ending;
+        EXPECT_LT(steepest, 0.1f) << ending;
+
+        if (ending != "a pause of all") continue;
+        AudioListener::SetPaused(false);
+        const std::vector<float> resumed = Milliseconds(0.25f);
+        EXPECT_LT(resumed[2], 0.2f * resumed.back()) << "a pause ends with the sound turned up";
+        EXPECT_GT(resumed[100], 0.5f * resumed.back());
+    }
+}
+
+// How strongly each of `hertz` sounds over the next `seconds`, after a change has had time to settle.
+std::vector<float> Tones(std::initializer_list<float> hertz, float seconds = 0.3f) {
+    Listen(0.8f);
+    std::vector<float> left;
+    for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+        StepFrames();
+        const std::vector<float> mix = audio::ReadLoopback(1.0f / 60);
+        for (size_t i = 0; i < mix.size(); i += 2) left.push_back(mix[i]);
+    }
+    std::vector<float> strengths;
+    for (const float tone : hertz) {
+        std::complex<float> sum;
+        for (size_t i = 0; i < left.size(); ++i)
+            sum += left[i] * std::polar(1.0f, -2 * kPi * tone * float(i) / audio::kSampleRate);
+        strengths.push_back(2 * std::abs(sum) / float(left.size()));
+    }
+    return strengths;
+}
+
+// One music at a time: a second one stands in for the first until it stops, and a new scene's music ends that of the
+// scenes before, which until then plays on.
+TEST(AudioSource, OneMusicIsHeardAtATime) {
+    audio::OpenLoopback();
+    LoadTestScene(R"(
+- {name: Ears, AudioListener: {}}
+- {name: Kept, AudioSource: {clip: {group: Music, loop: true, length: 1, layers: [{pitch: 550, length: 1}]}, loop: true}}
+)");
+    const auto kept = ComponentOf<AudioSource>("Kept");
+    kept->object->Keep();
+    const auto Scene = [](float first, float second) {
+        LoadTestScene(fmt::format(R"(
+- {{name: Ears, AudioListener: {{}}}}
+- {{name: Level, AudioSource: {{clip: {{group: Music, loop: true, length: 1, layers: [{{pitch: {}, length: 1}}]}}, loop: true}}}}
+- name: Chase
+  AudioSource: {{clip: {{group: Music, loop: true, length: 1, layers: [{{pitch: {}, length: 1}}]}}, loop: true, playOnEnable: false}}
+- {{name: Effect, AudioSource: {{clip: {{length: 1, loop: true, layers: [{{pitch: 880, length: 1}}]}}, loop: true, playOnEnable: false}}}}
+)",
+                                  first, second));
+    };
+
+    LoadTestScene("[{name: Ears, AudioListener: {}}]");
+    EXPECT_GT(Tones({550})[0], 0.02f) << "a scene without music of its own hears that of the scene before";
+
+    Scene(440, 660);
+    const auto chase = ComponentOf<AudioSource>("Chase");
+    std::vector<float> heard = Tones({550, 440, 660});
+    EXPECT_FALSE(kept->IsPlaying()) << "the scene's own music ends that of the scene before";
+    EXPECT_LT(heard[0], 1e-3f);
+    EXPECT_GT(heard[1], 0.02f);
+
+    chase->Play();
+    ComponentOf<AudioSource>("Effect")->Play();
+    heard = Tones({440, 660, 880});
+    EXPECT_LT(heard[0], 1e-3f) << "the chase stands in for the level's music";
+    EXPECT_GT(heard[1], 0.02f);
+    EXPECT_GT(heard[2], 0.02f) << "over effects, which go on";
+    EXPECT_TRUE(ComponentOf<AudioSource>("Level")->IsPlaying());
+
+    chase->Stop();
+    heard = Tones({440, 660});
+    EXPECT_GT(heard[0], 0.02f) << "and the level's music comes back when it ends";
+    EXPECT_LT(heard[1], 1e-3f);
 }
 
 TEST(AudioSource, APlacedSoundComesFromItsSideAndFadesWithDistance) {
