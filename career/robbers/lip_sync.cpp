@@ -7,12 +7,14 @@
 
 void LipSync::OnCreate() {
     if (!audioSource) audioSource = Get<AudioSource>();
+    if (audioSource) pitch_ = audioSource->pitch;
     if (mouth) rest_ = mouth->LocalScale();
 }
 
-void LipSync::Play() {
+void LipSync::Play(float pitch) {
     if (!audioSource || !clip_) return;
     if (!audioSource->IsEnabled()) audioSource->SetEnabled(true);
+    audioSource->pitch = pitch_ * pitch;
     audioSource->PlayClip(clip_);
 }
 
@@ -97,16 +99,30 @@ void RandomSounds::OnUpdate() {
     timeCounter += Time::Delta();
 }
 
+int RandomSounds::NextLine() {
+    heardAt_.resize(duringPatroling.Count(), -kNotAgainSeconds);
+    const float now = Time::RealNow();
+    std::vector<int> fresh;
+    for (int line = 0; line < duringPatroling.Count(); ++line)
+        if (now - heardAt_[line] >= kNotAgainSeconds) fresh.push_back(line);
+    const int line = fresh.empty() ? int(std::ranges::min_element(heardAt_) - heardAt_.begin())
+                                   : fresh[Random::Range(0, int(fresh.size()))];
+    heardAt_[line] = now;
+    return line;
+}
+
 // Said where he stands: through his voice, so that his mouth moves, unless he is already saying something.
 void RandomSounds::ChooseMusic() {
-    randomMusic = Random::Range(0, 3);
-    if (!duringPatroling.HasIndex(randomMusic) || !duringPatroling[randomMusic]) return;
+    if (duringPatroling.Count() == 0 || (voice_ && voice_->IsSpeaking())) return;
+    randomMusic = NextLine();
+    const Ref<AudioClip>& line = duringPatroling[randomMusic];
+    if (!line) return;
+    const float pitch = Random::Range(kLowestPitch, kHighestPitch);
     if (voice_ && voice_->audioSource) {
-        if (voice_->IsSpeaking()) return;
-        voice_->LoadAudioClip(duringPatroling[randomMusic]);
-        voice_->Play();
+        voice_->LoadAudioClip(line);
+        voice_->Play(pitch);
     } else if (const auto source = Get<AudioSource>()) {
-        source->PlayOneShot(duringPatroling[randomMusic]);
+        source->PlayOneShot(line);
     }
 }
 

@@ -11,8 +11,9 @@ public:
 
     Ref<AudioClip> Clip() const { return clip_; }
     void LoadAudioClip(Ref<AudioClip> clip) { clip_ = clip; }
-    // Plays the loaded line, enabling the source if need be.
-    void Play();
+    // Plays the loaded line, enabling the source if need be, at the voice's own pitch times `pitch`: higher is also
+    // quicker.
+    void Play(float pitch = 1);
     bool IsSpeaking() const;
 
 private:
@@ -21,6 +22,7 @@ private:
 
     Ref<AudioClip> clip_;
     Vec3 rest_{1};
+    float pitch_ = 1;
 };
 
 // The sounds a model's clips call by name at their moment: shouts, screams and yelps. Lines go through the robber's
@@ -52,10 +54,14 @@ private:
     void Dip(const Ref<AudioClip>& clip);
 };
 
-// Murmurs now and then, one of the first three lines at random every 6 to 18 seconds (the first after 12), counting
-// only while the listener is farther than 2.5.
+// Murmurs now and then, every 6 to 18 seconds (the first after 12), counting only while the listener is farther than
+// 2.5. Each time it is a line not heard for a minute, the one heard longest ago if all were, at a pitch and pace of its
+// own, so that a burglar on his rounds does not sound like a recording.
 class RandomSounds : public Component {
 public:
+    static constexpr float kNotAgainSeconds = 60;
+    static constexpr float kLowestPitch = 0.9f, kHighestPitch = 1.12f;
+
     List<Ref<AudioClip>> duringPatroling;
     Ref<GameObject> Target;  // the player when left empty
     int randomMusic = 0;
@@ -67,6 +73,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    int NextLine();
 
     Ref<LipSync> voice_;
+    std::vector<float> heardAt_;  // real time, by line
 };

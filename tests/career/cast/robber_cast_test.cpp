@@ -86,8 +86,9 @@ TEST(RobberCast, StridesFitTheirSpeedsOnTheFloor) {
 // Every line is heard and none clips; spoken through a burglar's own source, it moves his mouth.
 TEST(RobberCast, EveryLineIsHeardAndMovesTheMouth) {
     audio::OpenLoopback();
-    const char* lines[] = {"Murmur1", "Murmur2", "Murmur3",  "Chase", "Escape1", "Escape2", "Catch1", "Catch2",
-                           "Laugh",   "Pain",    "Surprise", "Anger", "Scream",  "Fear",    "Fear2",  "Snore"};
+    const char* lines[] = {"Murmur1", "Murmur2",  "Murmur3", "Murmur4", "Murmur5", "Murmur6", "Murmur7", "Murmur8",
+                           "Murmur9", "Murmur10", "Chase",   "Escape1", "Escape2", "Catch1",  "Catch2",  "Laugh",
+                           "Pain",    "Surprise", "Anger",   "Scream",  "Fear",    "Fear2",   "Snore"};
     for (const char* name : {"Parvo", "Dunsk"}) {
         // The voice is the robber's, above his model.
         LoadTestScene(fmt::format(R"(
