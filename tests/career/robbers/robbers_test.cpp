@@ -525,7 +525,7 @@ TEST_F(Robbers, MurmurNowAndThenAndYelpInTheirOwnVoices) {
     Start({{TaskName::SearchingInFridge, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
     const auto murmurs = [](const char* who) {
         List<Ref<AudioClip>> lines;
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 10; ++i)
             lines.Add(Resources::Load<AudioClip>(fmt::format("RobberVoices/{}Murmur{}", who, i)));
         return lines;
     };
