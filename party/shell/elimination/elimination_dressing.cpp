@@ -17,12 +17,14 @@ private:
 };
 COMPONENT(EliminationClown, Component, FIELDS(eliminationClowns));
 
+// The crowd is the room's murmur under the menu's tune, not a tune of its own, so it loops with the effects: the one
+// music that plays at a time stays the menu's.
 class EliminationScene_SoundManager : public SceneAudio {
 public:
     Ref<AudioClip> bg;
 
 private:
-    void OnStart() override { PlayMusic(bg); }
+    void OnStart() override { PlayLoop(bg); }
 };
 COMPONENT(EliminationScene_SoundManager, SceneAudio, FIELDS(bg));
 

@@ -6,7 +6,9 @@
 #include "services/services.hpp"
 
 void ClaimPanel::Offer(int coins, int xp) {
+    // The round's sounds end; the prize is given over the menu's tune, as the screens around it are.
     MiniGame::SoundManager::InvokeStopAllSounds();
+    MiniGame::SoundManager::InvokePlaySound("MainMenuBG");
     MainMenuEvents::SpawnCurrentCharacter(CharacterContainer, currentAnimator);
     coinReward = coins;
     xpReward = xp;

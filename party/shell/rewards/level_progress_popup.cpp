@@ -19,6 +19,8 @@ void LevelProgressPopup::OnStart() {
     loseItButton->clicked.Add(this, &LevelProgressPopup::OnLoseIt);
     GAHandler::LogDesignEvent("CharacterRewardPopup:Show");
     MediationHandler::Instance->LoadRewardedVideo();
+    // The game's own music ended with it: the character is shown over the menu's tune.
+    MiniGame::SoundManager::InvokePlaySound("MainMenuBG");
 }
 
 void LevelProgressPopup::OnLevelComplete(bool won) {
