@@ -144,22 +144,25 @@ void CameraShake::OnUpdate() {
     SetEnabled(false);
 }
 
-void CameraMovement::OnStart() { relCameraPosMag_ = Length(relCameraPos) - 0.5f; }
+void CameraMovement::OnStart() {
+    relCameraPosMag = Length(relCameraPos) - 0.5f;
+    newPos = transform->Position();  // where it stays while no place sees the target
+}
 
 void CameraMovement::OnFixedUpdate() {
     if (!player) return;
     const Vec3 target = player->Position();
-    const Vec3 standard = target + relCameraPos, above = target + kUp * relCameraPosMag_;
+    const Vec3 standard = target + relCameraPos, above = target + kUp * relCameraPosMag;
     for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
         const Vec3 candidate = Lerp(standard, above, share);
-        const auto hit = Physics::Raycast(candidate, target - candidate, relCameraPosMag_);
+        const auto hit = Physics::Raycast(candidate, target - candidate, relCameraPosMag);
         if (!hit || hit->collider->transform->IsUnder(*player)) {
-            newPos_ = candidate;
+            newPos = candidate;
             break;
         }
     }
     const float step = Clamp(smooth * Time::Delta(), 0.0f, 1.0f);
-    transform->SetPosition(Lerp(transform->Position(), newPos_, step));
+    transform->SetPosition(Lerp(transform->Position(), newPos, step));
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(target - transform->Position()), step));
 }
 

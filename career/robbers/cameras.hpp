@@ -110,8 +110,8 @@ private:
     void OnStart() override;
     void OnFixedUpdate() override;
 
-    float relCameraPosMag_ = 0;
-    Vec3 newPos_;
+    float relCameraPosMag = 0;
+    Vec3 newPos;
 };
 
 // Switches a camera off when a robber walks into its trigger.
