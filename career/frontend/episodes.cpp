@@ -256,8 +256,8 @@ void EpisodeManager::WriteRadCount() {
     if (chapRadText) chapRadText->text = std::to_string(PreferenceManager::GetEpRadCount(epNum));
 }
 
-std::string EpisodeManager::EventName(std::string_view what) const {
-    return fmt::format("MainMenu:LevelScreen:Episode{}:{}", epNum, what);
+std::string EpisodeManager::EventName(int episode, std::string_view what) {
+    return fmt::format("MainMenu:LevelScreen:Episode{}:{}", episode, what);
 }
 
 void EpisodeManager::CheckEpisodeLockedStatus() {
@@ -288,16 +288,18 @@ void EpisodeManager::CheckEpisodeDownloadStatus() {
     Show(downloadBtn, !downloaded);
 }
 
-void EpisodeManager::TapOnEpisode() {
-    if (myMeta && myMeta->isDLC && ContentDownloader::instance && DLCHandler::Instance)
+void EpisodeManager::OpenLevelList(int episode, bool downloadable, Ref<GameObject> levelList) {
+    if (downloadable && ContentDownloader::instance && DLCHandler::Instance)
         for (const DownloadedBundle& bundle : ContentDownloader::instance->freshlydownloadedBundleList)
-            if (bundle.episodeNum == epNum) DLCHandler::Instance->assetBundle = bundle.freshlydownloadedBundle2;
-    if (MainMenu::Instance) MainMenu::Instance->EpisodeIndexRegister(epNum);
+            if (bundle.episodeNum == episode) DLCHandler::Instance->assetBundle = bundle.freshlydownloadedBundle2;
+    if (MainMenu::Instance) MainMenu::Instance->EpisodeIndexRegister(episode);
     if (MainMenu::Instance && MainMenu::Instance->levelScreenManager)
-        MainMenu::Instance->levelScreenManager->OpenEpisode(levelSelectionScrollRect, epNum);
+        MainMenu::Instance->levelScreenManager->OpenEpisode(std::move(levelList), episode);
 }
 
-void EpisodeManager::DowloadChapterContent() {
+void EpisodeManager::TapOnEpisode() { OpenLevelList(epNum, myMeta && myMeta->isDLC, levelSelectionScrollRect); }
+
+void EpisodeManager::DownloadChapter(int episode) {
     Click();
     if (!DLCHandler::Instance) return;
     if (const Ref<GameObject> popup = DLCHandler::Instance->DownloadPopu) {
@@ -308,33 +310,48 @@ void EpisodeManager::DowloadChapterContent() {
         if (Toast::current) Toast::current->Show("Internet not available", 2);
         return;
     }
-    Constant::LogDesignEvent(fmt::format("DLC:Start:Chapter{}", epNum));
-    Constant::DLCDownloadingChapterNo = epNum;
-    DLCHandler::Instance->LoadAssets(epNum);
+    Constant::LogDesignEvent(fmt::format("DLC:Start:Chapter{}", episode));
+    Constant::DLCDownloadingChapterNo = episode;
+    DLCHandler::Instance->LoadAssets(episode);
+}
+
+void EpisodeManager::DowloadChapterContent() { DownloadChapter(epNum); }
+
+void EpisodeManager::ViewEpisodeTrailer() {
+    Click();
+    if (!watchTrailerPopup) return;
+    watchTrailerPopup->epNum = epNum;
+    watchTrailerPopup->epTrailerUrl = myMeta ? myMeta->epTrailerUrl : "";
+    Constant::LogDesignEvent(EventName(epNum, "ViewEpisodeTrailer:Tap"));
+    watchTrailerPopup->object->SetActive(true);
 }
 
 void EpisodeManager::ShowRadToUnlockEpisode() {
     Click();
-    Constant::LogDesignEvent(EventName("Tap"));
+    Constant::LogDesignEvent(EventName(epNum, "Tap"));
     if (!AdsManager::Instance) return;
     AdsManager::Instance->ShowRewardedVideo({this, &EpisodeManager::Reward},
                                             {this, &EpisodeManager::OnRewardedAdNotAvailable},
                                             {this, &EpisodeManager::OnShowRad}, true);
 }
 
-void EpisodeManager::OnShowRad() { Constant::LogDesignEvent(EventName("UnlockByRad")); }
+void EpisodeManager::OnShowRad() { Constant::LogDesignEvent(EventName(epNum, "UnlockByRad")); }
 
-void EpisodeManager::OnRewardedAdNotAvailable() { Constant::LogDesignEvent(EventName("radNotLoaded")); }
+void EpisodeManager::OnRewardedAdNotAvailable() { Constant::LogDesignEvent(EventName(epNum, "radNotLoaded")); }
+
+bool EpisodeManager::CountUnlockAdvert(int episode, const std::string& name, const Ref<Text>& radText) {
+    Constant::LogDesignEvent(EventName(episode, "RadDisplayed"));
+    PreferenceManager::DeductEpRadCount(episode);
+    if (radText) radText->text = std::to_string(PreferenceManager::GetEpRadCount(episode));
+    if (PreferenceManager::GetEpRadCount(episode) > 0) return false;
+    if (Toast::current) Toast::current->Show(name + " has been unlocked successfully", 1.5f);
+    Constant::LogDesignEvent(EventName(episode, "UnlockedSuccessfully"));
+    PreferenceManager::setEPUnlocked(episode);
+    return true;
+}
 
 void EpisodeManager::Reward() {
-    Constant::LogDesignEvent(EventName("RadDisplayed"));
-    PreferenceManager::DeductEpRadCount(epNum);
-    WriteRadCount();
-    if (PreferenceManager::GetEpRadCount(epNum) > 0) return;
-    const std::string name = myMeta ? myMeta->epName : fmt::format("Episode {}", epNum);
-    if (Toast::current) Toast::current->Show(name + " has been unlocked successfully", 1.5f);
-    Constant::LogDesignEvent(EventName("UnlockedSuccessfully"));
-    PreferenceManager::setEPUnlocked(epNum);
+    if (!CountUnlockAdvert(epNum, myMeta ? myMeta->epName : fmt::format("Episode {}", epNum), chapRadText)) return;
     UnlockEpisode();
     if (onRadCompleteForEpUnlock) onRadCompleteForEpUnlock();
 }
@@ -502,9 +519,9 @@ COMPONENT(LevelsScreenManager, Component, FIELDS(episodesSelectionObject, levelS
           ACTIONS(BackButton, UnlockEpisode));
 COMPONENT(EpisodeManager, Component,
           FIELDS(epNum, myMeta, chapName, chapLockImg, unlockByRadBtn, downloadBtn, downloadbtn, chapRadText,
-                 selectEpisodeBtnOnMe, levelSelectionScrollRect),
-          ACTIONS(TapOnEpisode, ShowRadToUnlockEpisode, DowloadChapterContent, CheckEpisodeLockedStatus,
-                  CheckEpisodeDownloadStatus));
+                 selectEpisodeBtnOnMe, levelSelectionScrollRect, watchTrailerPopup),
+          ACTIONS(TapOnEpisode, ShowRadToUnlockEpisode, DowloadChapterContent, ViewEpisodeTrailer,
+                  CheckEpisodeLockedStatus, CheckEpisodeDownloadStatus));
 COMPONENT(LevelScreen, Component,
           FIELDS(index, epIndex, buttonImage, hiddenObj, SelectionImage, unlockByStarsBtn, unlockByRads, lockOverlay,
                  unlockByRadsCountText, unlockByStarsCount, unlockByRadsCount, starsEffect),

@@ -43,6 +43,7 @@ private:
 
 class LevelsScreenManager;
 class EpisodeManager;
+class TrailerPanel;
 
 // The career menu: the title, the road from Play through episode and level selection to the objective screen, and
 // the way to the party game.
@@ -211,15 +212,27 @@ public:
     Ref<Text> chapRadText;
     Ref<Button> selectEpisodeBtnOnMe;
     Ref<GameObject> levelSelectionScrollRect;  // the episode's level list
+    Ref<TrailerPanel> watchTrailerPopup;
 
     void TapOnEpisode();
     void ShowRadToUnlockEpisode();
     // The download button: fetches the chapter, or brings back its popup while it is coming.
     void DowloadChapterContent();
+    // Offers the episode's trailer in its popup.
+    void ViewEpisodeTrailer();
     void CheckEpisodeLockedStatus();
     void CheckEpisodeDownloadStatus();
     void UnlockEpisode();
     void LockEpisode();
+
+    // What the episode buttons share. Opening hands a freshly downloaded bundle of the episode to the chapter
+    // handler first.
+    static void OpenLevelList(int episode, bool downloadable, Ref<GameObject> levelList);
+    static void DownloadChapter(int episode);
+    static std::string EventName(int episode, std::string_view what);
+    // One advert watched for a locked episode, whose count `radText` shows; true when that was the last one, and the
+    // episode is stored open.
+    static bool CountUnlockAdvert(int episode, const std::string& name, const Ref<Text>& radText);
 
 private:
     void OnEnable() override;
@@ -229,7 +242,55 @@ private:
     void OnShowRad();
     void OnRewardedAdNotAvailable();
     void WriteRadCount();
-    std::string EventName(std::string_view what) const;
+};
+
+// The older shape of an episode's button, with its own name and trailer: open, or shut until its adverts are
+// watched; an episode that may not be locked is always open.
+class EpisodeManagerOld : public Component {
+public:
+    bool canLockEpisode = true;
+    bool isDLC = false;
+    int epNum = 1;
+    int radNumToUnlock = 3;  // not read: the count is kept with the progress
+    std::string epName, epTrailerUrl;
+    Ref<GameObject> chapName, chapNumText, chapLockImg, unlockByRadBtn, downloadBtn;
+    Ref<Text> chapRadText;
+    Ref<Button> chapBtn, selectEpisodeBtnOnMe;  // its own button; the object's when neither is set
+    Ref<GameObject> levelSelectionScrollRect;
+
+    void TapOnEpisode();
+    void ShowRadToUnlockEpisode();
+    void DownloadChapterContent() { EpisodeManager::DownloadChapter(epNum); }
+    void ToggleLockedStatus(bool locked);
+    void CheckEpisodeLockedStatus();
+    void LockEpisode() { ToggleLockedStatus(true); }
+    virtual void UnlockEpisode() { ToggleLockedStatus(false); }
+    // Buttons that this shape has and that do nothing.
+    void HideDownloadButton() {}
+    void CheckEpisodeDownloadStatus() {}
+    void ViewEpisodeTrailer() {}
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnEnable() override;
+    void TakeOwnButton();
+    void Reward();
+    void OnShowRad();
+    void OnRewardedAdNotAvailable();
+    void WriteRadCount();
+};
+
+// The popup that offers an episode's trailer; the episode's button fills it in. Watched, the trailer opens in the
+// browser when it is a web page or a film of the game's own.
+class TrailerPanel : public Component {
+public:
+    int epNum = 1;
+    std::string epTrailerUrl;
+
+    void ViewEpisodeTrailerConfirmed();
+    void ViewEpisodeTrailerCancel();
 };
 
 // A level's button: played, the newest open one, or locked, with the early unlock by stars or adverts.
@@ -278,6 +339,37 @@ private:
     void OnEnable() override;
 
     bool wired = false;
+};
+
+// A level's button that opens by adverts alone: played, the newest open one, or locked, the next level from the
+// second on offered for its adverts.
+class SpecialLevelScreen : public Component {
+public:
+    int index = 1;  // the level, counted from 1
+    int epIndex = 1;
+    Ref<Image> buttonImage;
+    Sprite hiddenObj;  // the look of a played level
+    Ref<GameObject> currentObj;
+    Ref<GameObject> SelectionImage;  // the marker of the newest open level
+    Ref<GameObject> unlockByRads, lockOverlay;
+    Ref<Text> unlockByRadsCountText;
+    int unlockByRadsCount = 1;
+    Ref<StarsEffect> starsEffect;  // not read
+
+    void WatchRadToUnlockLevel();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnAdShown();
+    void OnAdNotShown();
+    void RewardAfterRad();
+    void UnlockingEffect();
+    void UpdateUnlockByRadsValue();
+    int AdvertsLeft() const;
+    std::string LevelEvent(std::string_view what) const;
+
+    Ref<GameObject> selection;
 };
 
 // The label of a level button: played levels carry their tick, the newest one reads bold.
