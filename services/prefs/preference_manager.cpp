@@ -240,8 +240,6 @@ void ReturnHeldHeistFee() {
     const int held = HeistFeeHeld.Get();
     if (held == 0) return;
     Log::Info("the heist's fee of {} coins is given back: its match never started", held);
-    Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency, static_cast<float>(held), "MultiplayerFees",
-                               "MultiplayerFees");
     CURRENT_BALANCE.Add(held);
     HeistFeeHeld.Set(0);
 }

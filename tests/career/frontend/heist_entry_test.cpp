@@ -77,10 +77,6 @@ TEST(HeistFee, AFeePaidForAMatchThatNeverStartedIsGivenBack) {
     Driver game({.dataFolder = data.Path()});
     career::OpenMenu(game);
     EXPECT_EQ(PreferenceManager::currentBalance(), 120) << "the fee of a match killed before its start";
-    const std::vector<std::string> events = game.TakeEvents();
-    EXPECT_TRUE(std::ranges::any_of(events, [](const std::string& event) {
-        return event.find("\"Source:Coins:MultiplayerFees:MultiplayerFees\"") != std::string::npos;
-    })) << "the coins given back are logged as paid";
 
     game.TapWhenReady("HeistButton");
     EXPECT_TRUE(game.StepUntilScene("GamePlayMulti", 15));
