@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "career/frontend/dlc_popups.hpp"
+#include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
@@ -78,7 +79,9 @@ Routine ContentDownloader::GetDownloadURL(std::string child, int chapNo) {
 }
 
 Routine ContentDownloader::DownloadContent(std::string pathURL, int updateVersion, int chapNo) {
-    request_ = engine::outside::LoadBundle(pathURL, updateVersion);
+    request_ = engine::outside::LoadBundle(
+        pathURL, updateVersion,
+        DLCHandler::Instance ? DLCHandler::Instance->ChapterResources(chapNo) : List<std::string>());
     const auto request = request_;
     float previous = 0;
     int stalled = 10;
@@ -177,6 +180,21 @@ const ChapterBundleData* DLCHandler::GetChapterBundleName(int chapterNo) const {
     for (const ChapterBundleData& chapter : chaptersData)
         if (chapter.index == chapterNo) found = &chapter;
     return found;
+}
+
+List<std::string> DLCHandler::ChapterResources(int chapterNo) const {
+    List<std::string> resources;
+    const ChapterBundleData* chapter = GetChapterBundleName(chapterNo);
+    if (!chapter) return resources;
+    const List<LevelsList>& levels = EpisodeMetaManager::GetLevels(chapterNo);
+    for (int level = 1; level <= levels.Count(); ++level) {
+        if (!levels[level - 1].isFromDLC) continue;
+        for (const std::string& name : levels[level - 1].levelNames) resources.Add("Levels/" + name);
+        if (chapter->isVideoBaseChapter)
+            for (const char* kind : {"Start", "Success", "Fail"})
+                resources.Add(fmt::format("Videos/Ep{}Lvl{}{}", chapterNo, level, kind));
+    }
+    return resources;
 }
 
 void DLCHandler::LoadAssets(int chapterNo) {

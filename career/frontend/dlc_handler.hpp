@@ -95,6 +95,9 @@ public:
     void DownloadingFailed();
     void DownloadingProgress(float progress);
     const ChapterBundleData* GetChapterBundleName(int chapterNo) const;
+    // What a chapter's bundle must carry to be played: the templates of its levels and, for a chapter with films,
+    // each level's start, success and fail film. A bundle without any of them is refused as damaged.
+    List<std::string> ChapterResources(int chapterNo) const;
     // The file a chapter video is written to.
     static std::filesystem::path VideoFile(std::string_view name);
 

@@ -94,6 +94,9 @@ std::optional<std::string> ReadManifest(std::string_view bytes, const BundleLimi
     return std::nullopt;
 }
 
+// The resource a file of the bundle holds: its name without its extension, which every name has.
+std::string ResourceOf(std::string_view name) { return fs::path(name).replace_extension().generic_string(); }
+
 }  // namespace
 
 std::uint64_t Checksum(std::string_view bytes) {
@@ -122,10 +125,26 @@ std::string PackBundle(const fs::path& folder) {
     return fmt::format("{}{}\n{}{}", kMagic, manifest.size(), manifest, data);
 }
 
-std::optional<std::string> UnpackBundle(std::string_view bytes, const fs::path& folder, const BundleLimits& limits) {
+std::optional<std::string> MissingResource(const fs::path& folder, std::span<const std::string> required) {
+    for (const std::string& resource : required) {
+        std::error_code error;
+        if (std::ranges::none_of(kKinds, [&](std::string_view kind) {
+                return fs::is_regular_file(folder / (resource + std::string(kind)), error);
+            }))
+            return resource;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> UnpackBundle(std::string_view bytes, const fs::path& folder, const BundleLimits& limits,
+                                        std::span<const std::string> required) {
     std::vector<Entry> entries;
     std::size_t at = 0;
     if (auto fault = ReadManifest(bytes, limits, entries, at)) return fault;
+    // A bundle that is sound but lacks what it is for is as damaged as a cut one.
+    for (const std::string& resource : required)
+        if (std::ranges::none_of(entries, [&](const Entry& entry) { return ResourceOf(entry.name) == resource; }))
+            return fmt::format("the bundle is damaged: it lacks {}", resource);
     for (const Entry& entry : entries) {
         if (Checksum(bytes.substr(at, entry.size)) != entry.checksum) return fmt::format("'{}' is damaged", entry.name);
         at += entry.size;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,10 +21,14 @@ struct BundleLimits {
 std::string PackBundle(const std::filesystem::path& folder);
 
 // Checks the whole bundle before anything is written: every name stays inside its folder and is of a known kind, every
-// size and checksum matches the manifest, and the limits hold. Then writes the files below `folder`, which replaces
+// size and checksum matches the manifest, the limits hold, and each of the `required` resources (named as the content
+// library names them, without their extensions) is there. Then writes the files below `folder`, which replaces
 // whatever stood there only once all of them are written. The reason when the bundle is refused or cannot be written.
 std::optional<std::string> UnpackBundle(std::string_view bytes, const std::filesystem::path& folder,
-                                        const BundleLimits& limits = {});
+                                        const BundleLimits& limits = {}, std::span<const std::string> required = {});
+
+// The first of the `required` resources that no file below `folder` holds.
+std::optional<std::string> MissingResource(const std::filesystem::path& folder, std::span<const std::string> required);
 
 // FNV-1a, 64 bits.
 std::uint64_t Checksum(std::string_view bytes);

@@ -39,7 +39,9 @@ const SolutionOf kStickyBath{"StickyBathLevel", StickyBath};
 
 List<Move> FakeWeights() {
     List<Move> moves = Then(AtTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Labels"), Interact()});
-    moves = Then(moves, {GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"), Interact()});
+    // Parvo comes up from his workout to the fridge: go down once he is at it, his back to the back hall.
+    moves = Then(moves, {WaitUntilAt(0, {11.65f, 0.3f, 21.5f}, 1.2f), GoTo({7.9f, -2.6f, 20.5f}), AimAt("LightPair"),
+                         Interact()});
     moves = Then(moves, {Wait(1), SelectSlot(0), AimAt("HeavyPair"), Interact()});
     return Then(moves, {GoTo({18.5f, -2.6f, 23.5f}), Wait(90)});
 }
@@ -49,8 +51,9 @@ const SolutionOf kFakeWeights{"FakeWeightsLevel", FakeWeights};
 List<Move> SpiderRemote() {
     List<Move> moves = Then(AtTheFrontDoor(), {GoTo({12.9f, 3.5f, 18.6f}), AimAt("Spider"), Interact()});
     moves = Then(moves, {GoTo({15.6f, 3.5f, 24.0f}), AimAt("RcRemote"), Interact()});
-    moves = Then(moves, {GoTo({4.2f, 0.3f, 18.2f}), AimAt("TvRemote"), Interact(), Wait(1), SelectSlot(1),
-                         AimAt("RemoteSpot"), Interact()});
+    // Parvo watches his film, cracks the safe in the study, then goes out to the pool: go down once he is there.
+    moves = Then(moves, {WaitUntilAt(0, {17.72f, 0, 31.6f}, 1.5f, 90), GoTo({4.2f, 0.3f, 18.2f}), AimAt("TvRemote"),
+                         Interact(), Wait(1), SelectSlot(1), AimAt("RemoteSpot"), Interact()});
     moves = Then(moves, {Wait(1), SelectSlot(0), AimAt("Popcorn"), Interact()});
     return Then(moves, {GoTo({8.4f, 3.5f, 15.1f}), Wait(90)});
 }

@@ -171,12 +171,12 @@ std::shared_ptr<StorageRequest> DownloadUrl(const std::string& path) {
 
 }  // namespace ChapterStorage
 
-std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version) {
+std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version, std::vector<std::string> required) {
     auto request = std::make_shared<BundleRequest>();
     request->folder_ = fs::path(Application::DataFolder()) / "bundles" /
                        fmt::format("{:016x}-{}", content::Checksum(address), version);
     std::error_code error;
-    if (fs::is_directory(request->folder_, error)) {
+    if (fs::is_directory(request->folder_, error) && !content::MissingResource(request->folder_, required)) {
         request->SetProgress(1);
         request->Finish("", address);
         return request;
@@ -185,14 +185,14 @@ std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int versio
         request->Finish("the chapter is not on this device, and the network is not available", "");
         return request;
     }
-    InBackground([request, address] {
+    InBackground([request, address, required = std::move(required)] {
         Transfer transfer{.maxBytes = kLimits.maxBytes, .progress = [&](float fraction) {
                               request->SetProgress(fraction);
                               return !request->Cancelled();
                           }};
         if (auto failure = Get(address, transfer))
             return request->Finish(request->Cancelled() ? "cancelled" : std::move(*failure), "");
-        if (auto refused = content::UnpackBundle(transfer.body, request->Folder(), kLimits))
+        if (auto refused = content::UnpackBundle(transfer.body, request->Folder(), kLimits, required))
             return request->Finish(std::move(*refused), "");
         request->SetProgress(1);
         request->Finish("", address);

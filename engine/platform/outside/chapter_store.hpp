@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // Where downloadable chapters are kept, and the cache on disk that holds the ones already fetched. Every request is
 // answered on another thread and polled from the game's: nothing here calls back.
@@ -41,8 +42,9 @@ std::shared_ptr<StorageRequest> DownloadUrl(const std::string& path);
 
 }  // namespace ChapterStorage
 
-// A bundle loaded through the cache: from the disk when it holds this address at this version, else downloaded,
-// checked whole and unpacked. `Folder` is where its files lie once it is done without an error.
+// A bundle loaded through the cache: from the disk when it holds this address at this version with every one of the
+// `required` resources, else downloaded, checked whole (the required resources too) and unpacked. `Folder` is where
+// its files lie once it is done without an error.
 class BundleRequest : public StorageRequest {
 public:
     std::filesystem::path Folder() const { return folder_; }
@@ -51,11 +53,13 @@ public:
     bool Cancelled() const { return cancelled_; }
 
 private:
-    friend std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version);
+    friend std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version,
+                                                     std::vector<std::string> required);
     std::filesystem::path folder_;
     std::atomic<bool> cancelled_ = false;
 };
 
-std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version);
+std::shared_ptr<BundleRequest> LoadBundle(const std::string& address, int version,
+                                          std::vector<std::string> required = {});
 
 }  // namespace engine::outside

@@ -33,6 +33,15 @@ std::string SpookyBundle() {
     return {};
 }
 
+// A sound bundle of the chapter without one of its files or folders.
+std::string SpookyBundleWithout(std::string_view part) {
+    TemporaryFolder copy;
+    for (const fs::path& source : engine::content::BundleSources())
+        if (source.filename() == "Spooky.bundle") fs::copy(source, copy.Path(), fs::copy_options::recursive);
+    fs::remove_all(copy.Path() / part);
+    return engine::content::PackBundle(copy.Path());
+}
+
 bool Has(const List<std::string>& events, std::string_view name) { return std::ranges::count(events, name) > 0; }
 
 int StoredVersion() { return Stored<int>{std::string(kPath) + "_update_version"}.Get(); }
@@ -311,6 +320,14 @@ TEST(Chapters, ACutDamagedOrMissingBundleFailsWithThePopupAndLeavesNothingHalfWr
          }},
         {"unknown to the store", [](Store&) {}},
         {"not a bundle", [](Store& store) { store.Publish("<html>sorry</html>", 5); }},
+        {"empty",
+         [](Store& store) {
+             TemporaryFolder nothing;
+             store.Publish(engine::content::PackBundle(nothing.Path()), 5);
+         }},
+        {"without its levels", [](Store& store) { store.Publish(SpookyBundleWithout("Levels"), 5); }},
+        {"without a level", [](Store& store) { store.Publish(SpookyBundleWithout("Levels/VoodooDollLevel.yaml"), 5); }},
+        {"without a film", [](Store& store) { store.Publish(SpookyBundleWithout("Videos/Ep6Lvl3Fail.mp4"), 5); }},
     };
     for (const BadStore& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -440,6 +457,10 @@ TEST(Bundles, EveryNameSizeAndChecksumIsCheckedBeforeAnythingIsWritten) {
         EXPECT_FALSE(fs::exists(folder.Path() / "Spooky.partial"));
     }
     EXPECT_TRUE(engine::content::UnpackBundle(SpookyBundle(), into, {.maxBytes = 100}));
+    // The cache serves an unpacked chapter only while it holds all that the chapter needs.
+    const std::string held[] = {"Levels/MoonscopeLevel", "Videos/Ep6Lvl1Start"}, lacking[] = {"Levels/Moonscope"};
+    EXPECT_EQ(engine::content::MissingResource(into, held), std::nullopt);
+    EXPECT_EQ(engine::content::MissingResource(into, lacking), "Levels/Moonscope");
 }
 
 }  // namespace
