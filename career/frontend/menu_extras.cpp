@@ -136,8 +136,11 @@ private:
     }
 
     static void GiveRewards() {
-        PreferenceManager::SetCurrentBalance(PreferenceManager::currentBalance() + 100);
-        PreferenceManager::CurrentStarsBalance.Add(10);
+        constexpr int kCoins = 100, kStars = 10;
+        Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency, kCoins, "DailyBonus", "DailyBonus");
+        Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency_Star, kStars, "DailyBonus", "DailyBonus");
+        PreferenceManager::SetCurrentBalance(PreferenceManager::currentBalance() + kCoins);
+        PreferenceManager::CurrentStarsBalance.Add(kStars);
         if (MainMenu::Instance) MainMenu::Instance->updateCoinsValue();
         menu::ToastFor("100 coins and 10 stars have been added!");
     }

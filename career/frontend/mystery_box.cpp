@@ -16,9 +16,13 @@ bool IsDateChanged(const std::string& stored) {
 void Pay(ItemName item, int amount) {
     switch (item) {
         case ItemName::COINS:
+            Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency, static_cast<float>(amount),
+                                       "MysteryBox", "MysteryBox");
             PreferenceManager::SetCurrentBalance(PreferenceManager::GetCurrentBalance() + amount);
             break;
         case ItemName::STARS:
+            Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency_Star, static_cast<float>(amount),
+                                       "MysteryBox", "MysteryBox");
             PreferenceManager::CurrentStarsBalance.Set(PreferenceManager::CurrentStarsBalance.Get() + amount);
             break;
         case ItemName::ENERGY: item = ItemName::ENERGY_DRINK; [[fallthrough]];
@@ -45,10 +49,9 @@ void MainMenu::CheckForMysteryBox() {
                                                                                 : "Menu:MysteryBoxButton:Free:Show");
     PreferenceManager::SetMysteryBoxDataTime(Constant::ConvertDateTimeToString(Calendar::Now()));
     menu::Show(MysteryBoxBtnWithAd, true);
-    if (PreferenceManager::IsFirstTimeMysteryBoxShowing()) {
-        PreferenceManager::SetFirstTimeMysteryBoxShowing(false);
-        Invoke(&MainMenu::ShowMysteryBox, 0.5f);
-    }
+    // The first visit's boxes stay free until their deal has paid, so that a program ended before the claim offers
+    // them again.
+    if (PreferenceManager::IsFirstTimeMysteryBoxShowing()) Invoke(&MainMenu::ShowMysteryBox, 0.5f);
 }
 
 void MainMenu::ShowMysteryBoxWithAd() {
@@ -210,6 +213,7 @@ void MysteryBoxHandler::Credit() {
     // One payment a deal: the no-thanks button comes no more, and a tap during the confetti pays nothing again.
     if (credited_) return;
     credited_ = true;
+    PreferenceManager::SetFirstTimeMysteryBoxShowing(false);
     CancelInvoke(&MysteryBoxHandler::ShowNoThanks);
     const int m = multipliervalue;
     for (int j = 0; j < getClickedObj.Count(); ++j) {

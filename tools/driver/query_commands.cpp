@@ -73,12 +73,20 @@ void Inspect(Driver& game, Words words, Answer& answer) {
     for (const Ref<Transform>& child : object->transform->Children()) answer["children"].push_back(child->Name());
 }
 
+Answer Stored(const platform::PreferenceStore::Value* value) {
+    if (const auto* whole = std::get_if<int>(value)) return *whole;
+    if (const auto* number = std::get_if<float>(value)) return Shortest(*number);
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return nullptr;
+}
+
 void ReadPreference(Driver&, Words words, Answer& answer) {
-    const auto* value = platform::PreferenceStore::Shared().Find(words[0]);
-    answer["value"] = nullptr;
-    if (const auto* whole = std::get_if<int>(value)) answer["value"] = *whole;
-    if (const auto* number = std::get_if<float>(value)) answer["value"] = Shortest(*number);
-    if (const auto* text = std::get_if<std::string>(value)) answer["value"] = *text;
+    answer["value"] = Stored(platform::PreferenceStore::Shared().Find(words[0]));
+}
+
+void ReadPreferences(Driver&, Words, Answer& answer) {
+    Answer& values = answer["values"] = Answer::object();
+    for (const auto& [key, value] : platform::PreferenceStore::Shared().All()) values[key] = Stored(&value);
 }
 
 void WritePreference(Driver& game, Words words, Answer& answer) {
@@ -117,6 +125,7 @@ const Command kCommands[] = {
     {"find TYPE", FindByType},
     {"get PATH...", Inspect},
     {"pref KEY", ReadPreference},
+    {"prefs", ReadPreferences},
     {"pref KEY int|float|text VALUE...", WritePreference},
     {"events", Events},
     {"stats", Stats},

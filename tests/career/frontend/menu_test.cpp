@@ -230,7 +230,13 @@ TEST_F(CareerMenu, TheDailyBonusComesOnceADayFromTheFirstVisit) {
     ASSERT_TRUE(returnAfter(0.5));
     if (game.CanTap("DailyGifts/Popup/Panel/Close")) game.Tap("DailyGifts/Popup/Panel/Close");  // it stands in front
     const int coins = Coins(), stars = Stars();
+    std::ignore = game.TakeEvents();
     game.TapWhenReady("SubscriberGift/Panel/Body/ButtonRow/Claim");
+    const std::vector<std::string> events = game.TakeEvents();
+    for (const char* paid : {"Source:Coins:DailyBonus:DailyBonus", "Source:Stars:DailyBonus:DailyBonus"})
+        EXPECT_TRUE(std::ranges::any_of(
+            events, [&](const std::string& event) { return event.find(paid) != std::string::npos; }))
+            << "the bonus is logged as paid: " << paid;
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(Stars(), stars + 10);
     EXPECT_TRUE(game.Sees("100 coins and 10 stars have been added!"));

@@ -244,4 +244,21 @@ TEST(MysteryBox, TheFreeFirstBoxesComeOnceAndTheDaysOpeningsAreKeptAcrossARestar
     EXPECT_TRUE(game.CanTap("BoxesButton")) << "later boxes are an advert's";
 }
 
+TEST(MysteryBox, TheFreeFirstBoxesOfARunKilledBeforeTheirClaimComeAgain) {
+    TemporaryFolder data;
+    PlayKilledRun({.dataFolder = data.Path()}, [](Driver& game) {
+        career::MarkFirstRunDone();
+        PreferenceManager::SetFirstTimeMysteryBoxShowing(true);
+        game.StartUp(Driver::Game::Career);
+        ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("Box1"); }, 10));
+        for (const char* box : {"Box1", "Box2"}) game.Tap(box);
+    });
+    Driver game({.dataFolder = data.Path()});
+    game.StartUp(Driver::Game::Career);
+    EXPECT_TRUE(game.StepUntil([&] { return game.CanTap("Box1"); }, 10)) << "presented again, for nothing";
+    for (const char* box : {"Box1", "Box2", "Box3"}) game.Tap(box);
+    game.TapWhenReady("NoThanks", 10);
+    EXPECT_FALSE(PreferenceManager::IsFirstTimeMysteryBoxShowing()) << "once paid, the free boxes are spent";
+}
+
 }  // namespace
