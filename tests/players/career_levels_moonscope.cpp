@@ -4,12 +4,15 @@
 namespace career {
 namespace {
 
-// In by the front door for the polish on the washing machine, up to the balcony to smear the telescope's eyepiece,
-// and back through the master bedroom into the bathroom, off the way both burglars come.
+// In by the front door for the polish on the washing machine and out again, up the rose trellis to the veranda roof
+// and along it to the balcony, the glass door behind it left shut, to smear the telescope's eyepiece; then back along
+// the roof out of the burglars' way.
 const SolutionOf kMoonscope{"MoonscopeLevel", [] {
-                                List<Move> moves = Then(FetchThePrankItem(), {GoTo({4.5f, 3.5f, 13.75f}, 0.3f),
-                                                                              AimAt("PrankSpot"), Interact()});
-                                return Then(moves, {GoTo({3, 3.5f, 25}), Wait(90)});
+                                List<Move> moves =
+                                    Then(FetchThePrankItem(), {GoTo(kHall), GoTo(kPorch), GoTo({15.8f, 0, 7.4f}, 0.3f),
+                                                               ClimbUp("RoseTrellis", 3.45f)});
+                                moves = Then(moves, {GoTo({4.5f, 3.5f, 13.4f}, 0.3f), AimAt("PrankSpot"), Interact()});
+                                return Then(moves, {GoTo({15.2f, 3.5f, 12.6f}), Wait(90)});
                             }};
 
 }  // namespace
