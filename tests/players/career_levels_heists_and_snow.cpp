@@ -142,10 +142,13 @@ const SolutionOf kRedRose{
 // from the foot of the run, and away round to the front lawn's far corner.
 const SolutionOf kSledge{"SledgeLevel", []() -> List<Move> {
                              constexpr Vec3 kLightWell{5.7f, -2.1f, 28.9f}, kWorkshop{5.7f, -2.6f, 27.2f};
-                             List<Move> moves{WaitUntilFree(),          WaitUntilSettled(),
-                                              GoTo({-6.5f, 0, 13.5f}),  GoTo({-6.5f, 0, 27}),
-                                              GoTo({-2, 0, 31}),        GoTo({5.7f, 0, 32.6f}),
-                                              WalkTo(kLightWell, 0.3f), ClimbIn(6, kLightWell, kWorkshop)};
+                             List<Move> moves{WaitUntilFree(),
+                                              GoTo({-6.5f, 0, 13.5f}),
+                                              GoTo({-6.5f, 0, 27}),
+                                              GoTo({-2, 0, 31}),
+                                              GoTo({5.7f, 0, 32.6f}),
+                                              WalkTo(kLightWell, 0.3f),
+                                              ClimbIn(6, kLightWell, kWorkshop)};
                              moves = Then(moves, Take("GreaseL4"));
                              moves = Then(moves, {Wait(1.2f), GoTo(kWorkshop, 0.3f), ClimbIn(6, kWorkshop, kLightWell),
                                                   WalkTo({5.7f, 0, 32.6f})});
