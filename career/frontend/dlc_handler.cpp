@@ -1,5 +1,6 @@
 #include "career/frontend/dlc_handler.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "career/frontend/dlc_popups.hpp"
@@ -7,6 +8,7 @@
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
+#include "career/robbers/way_point_movement.hpp"
 #include "engine/content/library.hpp"
 #include "engine/platform/outside/chapter_store.hpp"
 #include "engine/platform/outside/system.hpp"
@@ -364,8 +366,12 @@ private:
             HUD::Instance->ToggleInventoryTrayCanvas(false);
         }
     }
+    // The HUD comes back with the film's end, unless the level's opening still fills the screen: a start film ends
+    // before it, and the opening's own end brings the HUD.
     void OnDisable() override {
         if (!GameManager::Instance || !HUD::Instance) return;
+        const auto& movers = GameManager::Instance->wayPointMovement;
+        if (std::ranges::any_of(movers, [](const auto& mover) { return mover && mover->isCameraEnlarged; })) return;
         HUD::Instance->ToggleHudItems(true);
         HUD::Instance->ToggleInventoryTrayCanvas(true);
     }

@@ -127,10 +127,25 @@ void SurpriseOfferCollider::OnUpdate() {
 }
 
 void SurpriseOfferCollider::OnTriggerEnter(Collider& other) {
-    if (Constant::PowerUpBoxesInteractive || other.object->tag != "Player" || opening_) return;
+    if (Constant::PowerUpBoxesInteractive || other.object->tag != "Player" || opening_ || playerStayed_) return;
     if (box) box->SetEnabled(false);
     if (const auto handler = Handler()) handler->StopPowerupUTimerRoutine();
     OnTriggerEnterBox();
+}
+
+void SurpriseOfferCollider::OnTriggerExit(Collider& other) {
+    if (other.object->tag == "Player" && box && box->IsEnabled()) playerStayed_ = false;
+}
+
+// A collider switched on around the player meets the player at once; a player who never left is not offered the box a
+// second time for standing still.
+void SurpriseOfferCollider::Rearm() {
+    if (!box) return;
+    box->SetEnabled(true);
+    const Bounds bounds = box->WorldBounds();
+    const auto inside = Physics::OverlapBox(bounds.Center(), bounds.Size() * 0.5f);
+    playerStayed_ = std::ranges::any_of(
+        inside, [](const Ref<engine::Collider>& collider) { return collider && collider->object->tag == "Player"; });
 }
 
 void SurpriseOfferCollider::OnTriggerEnterBox() {
@@ -254,7 +269,7 @@ Routine SurpriseOfferCollider::Refill() {
     if (FeatureImageBG) FeatureImageBG->SetActive(true);
     for (const auto& piece : turnOffObjects) Show(piece, true);
     Show(StopperObject, true);
-    if (box) box->SetEnabled(true);
+    Rearm();
 }
 
 void SurpriseOfferCollider::Timescaleresumed() {
@@ -289,7 +304,7 @@ void SurpriseOfferCollider::EnableBoxAfterTime() {
         return;
     }
     Show(BoxParent, true);
-    if (box) box->SetEnabled(true);
+    Rearm();
 }
 
 void SurpriseOfferCollider::ResetTimer() {

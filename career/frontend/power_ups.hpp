@@ -51,11 +51,15 @@ private:
     Ref<engine::Collider> box;
     Ref<Component> interaction;  // the crosshair use, when boxes open so
     bool opening_ = false;
+    bool playerStayed_ = false;  // stood in the box as it came back: it opens again only once walked into afresh
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    // The box can be walked into again.
+    void Rearm();
     Routine Opening();
     Routine Refill();
     Routine ShowButtonsLater();

@@ -26,7 +26,8 @@ private:
 };
 COMPONENT(Splash, Component, FIELDS(waitingBeforeLoading));
 
-// Puts the HUD's buttons away while a film plays inside a level.
+// Puts the HUD's buttons away while a film plays inside a level, and hands back those it put away as the film ends
+// (its screen is put away then too): what the level's opening hides stays hidden, and an open tray opens again.
 class videoSettings : public Component {
 public:
     Ref<VideoPlayer> vp;
@@ -35,15 +36,31 @@ private:
     void OnUpdate() override {
         if (!HUD::Instance) return;
         if (vp && vp->IsPlaying())
-            HUD::Instance->OffButtons();
+            PutAway(*HUD::Instance);
         else
-            HUD::Instance->OnButtons();
+            HandBack();
     }
-    // A film's screen is put away as its film ends, so the buttons come back then too, not only when it goes.
-    void OnDisable() override { ShowButtons(); }
-    void OnDestroy() override { ShowButtons(); }
-    static void ShowButtons() {
-        if (GameManager::Instance && HUD::Instance) HUD::Instance->OnButtons();
+    void OnDisable() override { HandBack(); }
+    void OnDestroy() override { HandBack(); }
+
+    void PutAway(HUD& hud) {
+        if (putAway_.empty()) trayUp_ = hud.inventoryAnimator && hud.inventoryAnimator->GetBool("Up");
+        for (const auto& shown : hud.ObjectsToOffInCinematics) {
+            if (!shown || !shown->IsActive()) continue;
+            putAway_.Add(shown);
+            shown->SetActive(false);
+        }
     }
+    void HandBack() {
+        if (putAway_.empty()) return;
+        for (const auto& hidden : putAway_)
+            if (hidden) hidden->SetActive(true);
+        putAway_.clear();
+        // A tray that was put away comes back closed: it is opened again if it stood open.
+        if (GameManager::Instance && HUD::Instance && trayUp_) HUD::Instance->EnableInventoryTray();
+    }
+
+    List<Ref<GameObject>> putAway_;
+    bool trayUp_ = false;
 };
 COMPONENT(videoSettings, Component, FIELDS(vp));

@@ -638,6 +638,15 @@ void FlyinventoryHandler::Log(Ref<Vantrel_5::ItemCollection> item, std::string_v
                                          Constant::CurrLevel, item ? EnumName(item->itemName) : "NONE", step));
 }
 
+bool FlyinventoryHandler::PlayerHas(const Vantrel_5::ItemCollection& item) {
+    const GameManager* hub = Hub();
+    const auto inventory = hub ? hub->inventoryManager : nullptr;
+    if (item.IsBeingCollected()) return true;
+    if (!inventory) return false;
+    return inventory->IsItemInInventory(item.itemName) ||
+           (inventory->currentItem && inventory->currentItem->itemName == item.itemName);
+}
+
 // The offer waits while a robber gives chase or the controls are away (a cinematic, the pause screen).
 Routine FlyinventoryHandler::Wait() {
     if (!Constant::shouldShowFlyingInventory) co_return;
@@ -652,6 +661,9 @@ Routine FlyinventoryHandler::Wait() {
             busy = busy || (hub->neighbourController[i] && hub->neighbourController[i]->isAlert);
     const ::HUD* hud = Hud();
     busy = busy || (hud && hud->HUDITems && !hud->HUDITems->IsActive());
+    // The offer runs until the player has the item: one in the hands, in the tray or on its way to them is never
+    // brought out again, which would be a second copy.
+    if (item && PlayerHas(*item)) co_return;
     if (item && picture) {
         if (!item->object->ActiveSelf()) item->object->SetActive(true);
         if (!busy) {

@@ -325,6 +325,8 @@ private:
     void OnAdShown();
     void OnAdNotShown();
     Ref<Vantrel_5::ItemCollection> CurrentItem() const;
+    // In the hands, in the tray or flying to them, this one or another of its kind.
+    static bool PlayerHas(const Vantrel_5::ItemCollection& item);
     void Log(Ref<Vantrel_5::ItemCollection> item, std::string_view step) const;
 
     RoutineHandle waiting_;

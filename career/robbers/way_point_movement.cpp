@@ -27,8 +27,10 @@ float DelayOfObject(const List<Ref<GameObject>>& objects, const List<float>& del
     return DelayAt(delays, objects.IndexOf(object));
 }
 
+// With no delay the switch happens at once, in the frame that asked for it: a view switched on as a robber arrives
+// then takes over from his full view without a frame of it in between.
 Routine SwitchLater(Ref<GameObject> target, float delay, bool active) {
-    co_yield Seconds(delay);
+    if (delay > 0) co_yield Seconds(delay);
     if (target) target->SetActive(active);
 }
 

@@ -52,17 +52,5 @@ const SolutionOf kWaxedKitchen{
         return Then(moves, {WalkTo({18, 0.3f, 20.9f}), WalkTo({18, 0.3f, 19}), WalkTo({17.4f, 0.3f, 16}), Wait(90)});
     }};
 
-// The levels built on the one-item prank: in by the front door, the item fetched from beside it, left at its spot,
-// and away to `hideout` while the robber walks into the prank.
-List<Move> OneItemPrank(Vec3 hideout = {8.6f, 0, 9}) {
-    return Then(FetchThePrankItem(), {GoBeside("PrankSpot"), AimAt("PrankSpot"), Interact(), GoTo(hideout), Wait(90)});
-}
-
-const std::initializer_list<const char*> kOneItemPranks{"GhostChessLevel"};
-const bool kOneItemPranksListed = [] {
-    for (const char* level : kOneItemPranks) LevelSolutions()[level] = [] { return OneItemPrank(); };
-    return true;
-}();
-
 }  // namespace
 }  // namespace career

@@ -30,7 +30,8 @@ const SolutionOf kBeeHome{"BeeHomeLevel", BeeHome};
 
 List<Move> StickyBath() {
     List<Move> moves = Then(AtTheFrontDoor(), {GoTo({15.6f, 3.5f, 24.0f}), AimAt("Paste"), Interact()});
-    moves = Then(moves, {GoTo({2.9f, 3.5f, 26.3f}), AimAt("BathWater"), Interact()});
+    moves = Then(
+        moves, {WaitUntilAt(0, {3.2f, 3.5f, 15.6f}, 1.2f), GoTo({2.9f, 3.5f, 26.3f}), AimAt("BathWater"), Interact()});
     moves = Then(moves, {WalkTo({3.8f, 3.5f, 26.6f}), AimAt("HotTap"), Interact()});
     return Then(moves, {GoTo({18.5f, 3.5f, 26.5f}), Wait(90)});
 }

@@ -30,7 +30,8 @@ inline void PlayEarlierRun(const platform::RunOptions& options, const std::funct
 }
 
 // Plays a run like `PlayEarlierRun`, and ends it with a kill once `play` returns, as a phone ends a program it needs
-// the memory of: what the run saved is what its last whole frame committed.
+// the memory of: what the run saved is what its last whole frame committed. A failed expectation in there fails the
+// test.
 inline void PlayKilledRun(const platform::RunOptions& options, const std::function<void(Driver&)>& play) {
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -39,6 +40,7 @@ inline void PlayKilledRun(const platform::RunOptions& options, const std::functi
             Driver game(options);
             play(game);
             std::fflush(nullptr);
+            if (testing::Test::HasFailure()) _exit(1);  // what it expected counts, as in an earlier run
             raise(SIGKILL);
         }
     }

@@ -32,6 +32,8 @@ public:
 
     // Writes every change since the last commit, or none of them: those are tried again by the next commit.
     void Commit();
+    // The last commit could not write its changes (a full or locked disk); they are still held and tried again.
+    bool Failing() const { return failing_; }
 
 private:
     struct Closer {

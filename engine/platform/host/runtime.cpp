@@ -16,6 +16,7 @@
 #include "engine/platform/host/preference_store.hpp"
 #include "engine/platform/host/start_error.hpp"
 #include "engine/platform/outside/local.hpp"
+#include "engine/platform/outside/system.hpp"
 #include "engine/platform/screen.hpp"
 
 namespace engine::platform {
@@ -30,7 +31,17 @@ void Draw() {
 }
 
 const FrameHook kDraw{Phase::Draw, Draw};
-const FrameHook kCommit{Phase::Commit, [] { PreferenceStore::Shared().Commit(); }};
+// Progress that cannot be saved is lost at the next start: the player hears of it once as saving stops working,
+// while every frame tries again.
+void CommitPreferences() {
+    PreferenceStore& store = PreferenceStore::Shared();
+    const bool wasFailing = store.Failing();
+    store.Commit();
+    if (store.Failing() && !wasFailing)
+        SystemToast::Show("Progress cannot be saved: the device's storage is full or cannot be written.", 5);
+}
+
+const FrameHook kCommit{Phase::Commit, CommitPreferences};
 
 void PrepareFolder(const std::filesystem::path& folder) {
     std::error_code error;

@@ -86,9 +86,11 @@ bool Browser::OpenShipped(std::string_view page) {
     return !surroundings.real || platform::LaunchBrowser(address);
 }
 
-void SystemToast::Show(const std::string& text) {
+void SystemToast::Show(const std::string& text, float seconds) {
     for (const Ref<SystemToastCard>& older : FindAll<SystemToastCard>()) Destroy(older->object);
-    outside::ShowOverlay<SystemToastCard>("Outside/SystemToast")->label->text = text;
+    const Ref<SystemToastCard> card = outside::ShowOverlay<SystemToastCard>("Outside/SystemToast");
+    card->label->text = text;
+    card->seconds = seconds;
 }
 
 }  // namespace engine

@@ -27,8 +27,8 @@ bool OpenShipped(std::string_view page);
 
 namespace SystemToast {
 
-// A short notice in the system's own style, above everything else.
-void Show(const std::string& text);
+// A short notice in the system's own style, above everything else, for `seconds` of real time.
+void Show(const std::string& text, float seconds = 2);
 
 }  // namespace SystemToast
 }  // namespace engine

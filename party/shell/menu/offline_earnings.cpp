@@ -125,5 +125,7 @@ private:
 COMPONENT(OfflineReward_PopUp, Component, FIELDS(claimBtn, loseItBtn, earnCoinTxt, noAdsText, currency, target, paid));
 
 void PopupsManager::SpawnOfflineEarnings(int earnedCurrency) {
-    ShowPopup(PopupName::OfflineReward)->Get<OfflineReward_PopUp>()->EarnScore(earnedCurrency);
+    ShowInMenu([this, earnedCurrency] {
+        ShowPopup(PopupName::OfflineReward)->Get<OfflineReward_PopUp>()->EarnScore(earnedCurrency);
+    });
 }

@@ -28,6 +28,9 @@ public:
     void ShowPause();
     // Covers the screen with the loading popup and loads the scene behind it.
     void LoadScene(const std::string& scene);
+    // The popups that the party's menu offers by itself belong to that menu: asked for anywhere else (over the
+    // career's menu, in a mini-game), one waits for the menu's next opening.
+    void ShowInMenu(std::function<void()> show);
 
     // These fill the popup they show. Each is defined beside that popup.
     void ShowCarnivalCharacterVGP(Ref<MainTutorialManager> manager);
@@ -40,6 +43,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
+    void OnSceneLoaded(const std::string& scene);
+
+    std::vector<std::function<void()>> waitingForMenu_;
 };
 
 class PopupBase : public Component {

@@ -179,8 +179,9 @@ TEST(Chapters, TheCardFetchesTheChapterWhoseLevelsPlayWithTheirFilmsAlsoOffline)
     surroundings.networkOn = true;
 }
 
-// The start film puts the tray and the stock button away while it plays; they are back as it ends.
-TEST(Chapters, TheTrayComesBackAsTheStartFilmEnds) {
+// The start film puts the tray and the stock button away while it plays; they are back as it ends, but the HUD that
+// the opening hides stays hidden until the opening is over, and the tray then stands open as in any level.
+TEST(Chapters, TheTrayComesBackAsTheStartFilmEndsAndTheOpeningKeepsTheHudAway) {
     Installation installation;
     Driver game(installation.Options());
     career::OpenLevel(game, kChapter, 1);
@@ -191,6 +192,11 @@ TEST(Chapters, TheTrayComesBackAsTheStartFilmEnds) {
     game.Step(0.5f);
     EXPECT_TRUE(game.ObjectAt("/HUD/TrayCanvas")->IsActive());
     EXPECT_TRUE(game.ObjectAt("/HUD/TrayCanvas/Tray/StoreButton")->IsActive());
+    EXPECT_FALSE(game.ObjectAt("/HUD/HUDItems")->IsActive()) << "the HUD is back over the opening";
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 60));
+    game.Step(0.5f);
+    EXPECT_TRUE(game.ObjectAt("/HUD/HUDItems")->IsActive());
+    EXPECT_TRUE(game.ObjectAt("/HUD/TrayCanvas/Tray")->Get<Animator>()->GetBool("Up")) << "the tray stays closed";
 }
 
 // Where the films cannot be written the level still plays: the film's screen gives way at once.

@@ -2,10 +2,13 @@
 
 #include "career/frontend/episodes.hpp"
 #include "career/frontend/store.hpp"
+#include "engine/platform/calendar.hpp"
 #include "engine/platform/outside/adverts.hpp"
 #include "engine/platform/outside/local.hpp"
+#include "services/prefs/preference_handler.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/ui_widgets/toast.hpp"
+#include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 #include "tests/support/earlier_run.hpp"
 
@@ -360,6 +363,28 @@ TEST(CareerMenuHeist, TheHeistButtonSaysNewOnTheFirstVisitOnly) {
     game.Open("Menu");
     game.Step(1);
     EXPECT_FALSE(game.ObjectAt("HeistButton/New")->IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The party's welcome-back coins after a day away belong to the party's menu: a player who goes on to the career
+// menu before they come is not offered them there, and finds them back in the party's menu.
+TEST(CareerMenuStart, ThePartysWelcomeBackOfferStaysInThePartysMenu) {
+    TemporaryFolder data;
+    PlayEarlierRun({.dataFolder = data.Path()}, [](Driver& game) { OpenMenu(game); });
+    Driver game({.dataFolder = data.Path()});
+    Calendar::Shift(DateTime::kDay);
+    career::OpenMenu(game);
+    game.TapWhenReady("PartyButton");
+    ASSERT_TRUE(game.StepUntilScene("MainMenu"));
+    game.TapWhenReady("CareerButton", 0.3f);
+    ASSERT_TRUE(game.StepUntilScene("Menu"));
+    game.Step(4);
+    EXPECT_FALSE(game.Sees("+549 Coins!"));
+    game.TapWhenReady("PartyButton");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Sees("+549 Coins!"); }, 10)) << "the party's menu offers it";
 }
 
 }  // namespace

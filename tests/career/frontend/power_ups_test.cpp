@@ -246,6 +246,25 @@ TEST_F(PowerUps, AFeatureEarnedWhileAnotherRunsWaitsOnTheStackUntilThatOnesCount
     EXPECT_TRUE(game.CanTap("PowerUpCanvas/Spot/Chicken"));
 }
 
+// Walked into, a box that comes back around a player still standing in it does not open again for that: only a fresh
+// walk into it does.
+TEST_F(PowerUps, ABoxComingBackAroundThePlayerWaitsToBeWalkedIntoAfresh) {
+    Open();
+    Constant::PowerUpBoxesInteractive = false;  // as the remote switch leaves it by default
+    const std::string offer = "LawnGlue/Box/Offer/Panel/Body/Buttons/NoThanks";
+    const Vec3 at = glue->object->transform->Position();
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree(), career::WalkInto(at)}, 40));
+    game.TapWhenReady(offer, 10);
+    for (int second = 0; second < 35; ++second) {
+        game.Step(1);
+        ASSERT_FALSE(Shown(glue->canvasshow)) << "offered again " << second << " s after, to a player standing still";
+    }
+    EXPECT_TRUE(Shown(glue->BoxParent)) << "the box is back";
+    ASSERT_TRUE(career::PlayMoves(game, {career::WalkTo(at + Vec3(0, 0, -2.5f), 0.3f), career::WalkInto(at)}, 30));
+    EXPECT_TRUE(game.StepUntil([&] { return game.CanTap(offer); }, 6)) << "walked into afresh, it opens";
+    Constant::PowerUpBoxesInteractive = true;
+}
+
 class PowerUpOfferLeft : public PowerUps, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PowerUpOfferLeft, AnOfferTurnedDownOrPausedOverGivesEverythingBackAndTheBoxReturns) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "career/frontend/fortune_wheel.hpp"
 #include "career/frontend/rewards.hpp"
@@ -250,6 +253,59 @@ TEST(RewardMerge, AGiftClaimedBeforeAQuitStaysClaimedAfterIt) {
     game.TapWhenReady("DailyGiftsButton");
     EXPECT_FALSE(game.CanTap("Claim"));
     EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 1);
+}
+
+// From then on no file of this process can be written, as on a disk with no room left, until the room returned is
+// given back. A limit on the size of files holds for every user, the administrator too, where a read-only folder would
+// not.
+rlimit FillTheDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit none{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    return room;
+}
+
+void GiveBack(const rlimit& room) { setrlimit(RLIMIT_FSIZE, &room); }
+
+constexpr char kCannotSave[] = "Progress cannot be saved: the device's storage is full or cannot be written.";
+
+// A gift claimed on a full disk: the player is told once, the claim is saved as soon as there is room, and a run that
+// never finds room leaves the gift and its coins both unpaid, so that the next claim pays them once.
+TEST(RewardMerge, AGiftClaimedOnAFullDiskIsToldOnceAndSavedOnceThereIsRoom) {
+    TemporaryFolder roomLater, neverRoom;
+    const auto claimOnAFullDisk = [](Driver& game, bool roomComes) {
+        career::OpenMenu(game);
+        game.TapWhenReady("DailyGiftsButton");
+        const rlimit room = FillTheDisk();
+        game.Tap("Claim");
+        EXPECT_TRUE(game.StepUntilSeen(kCannotSave, 1));
+        EXPECT_EQ(Coins(), 100) << "the claim is paid in this run";
+        game.Step(6);
+        EXPECT_FALSE(game.Sees(kCannotSave));
+        game.TapWhenReady("DailyGifts/Popup/Panel/Close");
+        game.Step(2);
+        EXPECT_FALSE(game.Sees(kCannotSave)) << "told once, not at every change that cannot be saved";
+        if (roomComes) {
+            GiveBack(room);
+            game.Step(0.5f);
+        }  // else the disk stays full to the run's end
+    };
+    PlayKilledRun({.dataFolder = roomLater.Path()}, [&](Driver& game) { claimOnAFullDisk(game, true); });
+    PlayEarlierRun({.dataFolder = neverRoom.Path()}, [&](Driver& game) { claimOnAFullDisk(game, false); });
+    PlayEarlierRun({.dataFolder = roomLater.Path()}, [](Driver& game) {
+        career::OpenMenu(game);
+        EXPECT_EQ(Coins(), 100) << "the retry saved the claim once";
+        EXPECT_EQ(PreferenceManager::GetLatestDailyRewardIndex(), 1);
+    });
+    Driver game({.dataFolder = neverRoom.Path()});
+    career::OpenMenu(game);
+    EXPECT_EQ(Coins(), 50) << "neither the gift nor its coins were saved";
+    game.TapWhenReady("DailyGiftsButton");
+    game.Tap("Claim");
+    game.Step(1);
+    EXPECT_EQ(Coins(), 100);
 }
 
 // In the Teaser classroom the wheel comes in a gift box, shown a few seconds in when an advert is to be had.

@@ -87,6 +87,32 @@ TEST(CareerFootsteps, TheLessonAtTheFrontDoorLaysAFreeTrailToTheItemUnderTheArro
 
 namespace {
 
+bool HasChilliPaste() { return GameManager::Instance->inventoryManager->IsItemInInventory(ItemName::REDPASTE); }
+
+// The flying offer gives the chilli paste for an advert and is then done: no second offer, and no second jar brought
+// out on the counter while the first is in the tray.
+TEST(CareerFlyingOffer, OnceTheAdvertHasGivenTheItemItIsNeitherOfferedNorBroughtOutAgain) {
+    Driver game;
+    career::OpenLevel(game, 1, 4);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    outside::surroundings.adverts = outside::AdvertBehaviour::Reward;
+    game.TapWhenReady("FlyingOffer", 25);
+    ASSERT_TRUE(game.StepUntil(HasChilliPaste, 5));
+    Ref<GameObject> paste;
+    for (const auto& held : GameManager::Instance->inventoryManager->inventoryItems)
+        if (held && held->itemName == ItemName::REDPASTE) paste = held->object;
+    for (int second = 0; second < 40; ++second) {
+        game.Step(1);
+        ASSERT_FALSE(game.CanTap("FlyingOffer")) << "offered again " << second << " s after the advert paid";
+        ASSERT_FALSE(paste->ActiveSelf()) << "a second jar came out " << second << " s after the advert paid";
+    }
+    EXPECT_TRUE(HasChilliPaste());
+}
+
+}  // namespace
+
+namespace {
+
 // Episode 2's story comes over its first level's objective screen and outlives the level's load behind it: Next, a
 // swipe back, a page button and Continue; the level is then played, and won, it is not told again.
 TEST(CareerStory, AnEpisodesStoryIsPagedOnItsFirstLevelAndNotToldOnceItIsWon) {
