@@ -89,7 +89,19 @@ const CurrencyItems* InventoryList::GetCurrencyItem(ItemName item) const {
     return nullptr;
 }
 
-void InventoryManager::OnStart() { inventoryItems.assign(kSlots, nullptr); }
+// Hands that held stock when the program ended are empty now: what they held goes back before this level takes any.
+void InventoryManager::OnStart() {
+    PreferenceManager::ReturnStockInHands();
+    inventoryItems.assign(kSlots, nullptr);
+}
+
+void InventoryManager::RecordStockInHands() const {
+    List<ItemName> held;
+    for (const auto& item : inventoryItems)
+        if (item && item->isPersistentItem) held.push_back(item->itemName);
+    if (wornFromStock_) held.push_back(*wornFromStock_);
+    PreferenceManager::SetStockInHands(held);
+}
 
 int InventoryManager::SlotOf(const Ref<ItemCollection>& item) const {
     if (!item) return -1;
@@ -139,6 +151,7 @@ void InventoryManager::AddToInventory(Ref<ItemCollection> item, bool isPurchase)
                 slot, InventoryList::instance ? InventoryList::instance->GetItemImage(item->itemName) : Sprite{},
                 false);
     }
+    RecordStockInHands();
     if (isPurchase) return;
     SelectItem(item);
     if (slot >= 0 && currentIndex < kSlots - 1) ++currentIndex;
@@ -187,6 +200,7 @@ void InventoryManager::RemoveItem(Ref<ItemCollection> item, int index) {
         --selectedItemIndex;
     }
     if (const auto hud = Hud()) hud->Toggle_DropBtn(false);
+    RecordStockInHands();
 }
 
 void InventoryManager::RemoveItem(int index) { RemoveItem(GetItemAtIndex(index), index); }
@@ -209,6 +223,7 @@ void InventoryManager::CheckForPersistentItemsOnLevelEnd() {
     if (wornFromStock_)
         PreferenceManager::SetItemCountInStock(*wornFromStock_, PreferenceManager::GetItemCount(*wornFromStock_) + 1);
     wornFromStock_.reset();
+    RecordStockInHands();
 }
 
 void InventoryManager::GetItemFromStock(ItemName item) {
@@ -221,6 +236,7 @@ void InventoryManager::GetItemFromStock(ItemName item) {
         isAlreadyWearedGloves = true;
         wornFromStock_ = item;
         PreferenceManager::SetItemCountInStock(item, PreferenceManager::GetItemCount(item) - 1);
+        RecordStockInHands();
         if (const auto hands = Hands()) hands->CheckForWearables(item);
         if (level) TellFootsteps(level->CheckForLevelBasedItem(item));
         return;

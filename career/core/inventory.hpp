@@ -112,6 +112,8 @@ public:
 private:
     void OnStart() override;
     int SlotOf(const Ref<ItemCollection>& item) const;
+    // Stores what would go back to the stock at the level's end, should the program end first.
+    void RecordStockInHands() const;
 
     int currentIndex = 0;
     bool isSwap = false;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kEntryFee = 50;
+constexpr int kEntryFee = PreferenceManager::HeistEntryFee;
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);

@@ -14,6 +14,7 @@ private:
     void OnStart() override {
         Constant::LogDesignEvent("Splash");
         PreferenceManager::ReturnHeldHeistFee();
+        PreferenceManager::ReturnStockInHands();
         const bool longer = PreferenceManager::getLevelLockingIndexEP(1) <= 1 && Constant::isAppOpenAd_NoDisplay;
         Run(LoadMainMenuScene(longer ? 10 : waitingBeforeLoading));
     }

@@ -1,5 +1,7 @@
 #include "services/prefs/preference_manager.hpp"
 
+#include <ranges>
+
 #include "services/analytics/career_log.hpp"
 
 namespace PreferenceManager {
@@ -18,6 +20,8 @@ constexpr Stored<std::string> kWindows{"PlayerEnteranceWindows", ""};
 constexpr Stored<std::string> kPlayCounters{"TrackOfLevelPlayIterations", ""};
 constexpr Stored<std::string> kObservedItems{"TrackOfEnemyObservedItem", ""};
 constexpr Stored<std::string> kTeaserProps{"TeaserProgress", ""};
+constexpr Stored<std::string> kStockInHands{"StockInHands", ""};
+constexpr int kMostStockInHands = 5;  // the tray's four slots and the gloves worn
 constexpr Stored<bool> kUnlimitedEnergy{"IsUnlimitedEnergyFull", false};
 constexpr Stored<int> kEnergyRefillOffer{"EnergyRefillFlow_Rad", 0};
 constexpr Stored<int> STUN_COUNTER{"STUNCOUNTER", 2};
@@ -138,6 +142,27 @@ void SetTeaserPropsProgress(std::string_view text) { kTeaserProps.Set(text); }
 int GetItemCount(ItemName item) { return std::clamp(Stored<int>{ItemKey(item)}.Get(), 0, 100000); }
 void SetItemCountInStock(ItemName item, int count) { Stored<int>{ItemKey(item)}.Set(count); }
 bool HasItemInStock(ItemName item) { return GetItemCount(item) > 0; }
+
+void SetStockInHands(const List<ItemName>& items) {
+    std::string text;
+    for (const ItemName item : items) text += fmt::format("{}{}", text.empty() ? "" : ",", EnumName(item));
+    if (text != kStockInHands.Get()) kStockInHands.Set(text);
+}
+
+// The hands hold no more than the tray's slots and a pair of gloves; a name that is no item is skipped.
+void ReturnStockInHands() {
+    const std::string text = kStockInHands.Get();
+    if (text.empty()) return;
+    int returned = 0;
+    for (const auto name : std::views::split(std::string_view(text), ',')) {
+        const auto item = ParseEnum<ItemName>(std::string_view(name.begin(), name.end()));
+        if (!item || returned == kMostStockInHands) continue;
+        SetItemCountInStock(*item, GetItemCount(*item) + 1);
+        ++returned;
+    }
+    Log::Info("{} items held from the stock when the program ended go back to it", returned);
+    kStockInHands.Set("");
+}
 bool IsUnlimitedEnergyFull() { return true; }
 void SetUnlimitedEnergyFull(bool value) { kUnlimitedEnergy.Set(value); }
 int GetEnergyRefillFlow_Rad() { return kEnergyRefillOffer.Get(); }

@@ -69,6 +69,10 @@ void SetTeaserPropsProgress(std::string_view text);
 int GetItemCount(ItemName item);
 void SetItemCountInStock(ItemName item, int count);
 bool HasItemInStock(ItemName item);
+// What the player's hands hold from the stock: it goes back at the level's end, or at the next start when the
+// program ended in between. Written in the same commit as each change of the stock it stands for.
+void SetStockInHands(const List<ItemName>& items);
+void ReturnStockInHands();
 inline constexpr Stored<float> Player_Energy{"playerenergy", Constant::initialEnergy};
 bool IsUnlimitedEnergyFull();  // always: energy is unlimited, whatever is stored
 void SetUnlimitedEnergyFull(bool value);
@@ -174,8 +178,9 @@ int GetRadForTestButton();
 void SetRadForTestButton(int value);
 
 // The teaser and gift-box modes. The heist's fee is held from the tap that pays it until its match starts; one held
-// when the program ended, or when the player backed out, is given back.
-inline constexpr StoredCount HeistFeeHeld{{"HeistFeeHeld", 0}, 1000};
+// when the program ended, or when the player backed out, is given back. A held fee is never more than the fee.
+inline constexpr int HeistEntryFee = 50;
+inline constexpr StoredCount HeistFeeHeld{{"HeistFeeHeld", 0}, HeistEntryFee};
 void ReturnHeldHeistFee();
 bool GetTeaserModeFirstEntry();
 void SetTeaserModeFirstEntry(bool value);

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kFirstDay = "2025-06-02 12:00:00";
 constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kCareerMenuScene = "Menu";
+constexpr std::string_view kStartUpScenes[] = {"Splash", "IntermediateToMenu"};
 constexpr const char* kPerformanceNoticeOk = "PerformanceNotice/Panel/Body/ButtonRow/Button";
 constexpr float kStartUpLimitSeconds = 60;
 
@@ -41,8 +42,15 @@ void Driver::Boot() {
     RunFrame();
 }
 
+// A game stepped into its start-up and left there has no consent handler nor remote values yet: a later start-up
+// plays on from where it stands, as a player would, rather than jump past it.
+bool Driver::InStartUp() const {
+    const std::string scene = Scenes::ActiveName();
+    return !HasBegun() || scene.empty() || std::ranges::find(kStartUpScenes, scene) != std::end(kStartUpScenes);
+}
+
 void Driver::StartUp(Game game) {
-    if (HasBegun()) return;
+    if (!InStartUp()) return;
     if (!outside::IsConsentAnswered()) outside::AnswerConsent(true);
     if (!ChooseGame(game, kStartUpLimitSeconds))
         throw DriverError("the start-up got no further than " + Scenes::ActiveName());

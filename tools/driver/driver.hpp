@@ -40,7 +40,8 @@ public:
     // Loads the first scene, unless the game has begun. Stepping does this by itself.
     void Boot();
     enum class Game { Party, Career };
-    // Unless the game has begun: agrees to the consent form beforehand, and plays the start-up to that game's menu.
+    // Unless the start-up is over: agrees to the consent form beforehand, and plays the start-up, from the start or
+    // from wherever it was left, to that game's menu.
     void StartUp(Game game = Game::Party);
     // Waits for the start-up's choice of game, takes it, and waits for that game's menu. False when either did not
     // come within about the limit.
@@ -95,6 +96,7 @@ public:
 
 private:
     bool HasBegun() const { return frames_ > 0 || !Scenes::ActiveName().empty(); }
+    bool InStartUp() const;
     void RunFrame();
     void OpenSurface();
     void Draw();

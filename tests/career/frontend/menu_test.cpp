@@ -3,6 +3,7 @@
 #include "career/frontend/episodes.hpp"
 #include "career/frontend/store.hpp"
 #include "engine/platform/calendar.hpp"
+#include "engine/platform/outside/adverts.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "services/prefs/preference_handler.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -137,6 +138,24 @@ TEST_F(CareerMenu, TheBackKeyClosesWhatIsOpenOneThingAtATime) {
     game.Step(0.5f);
     EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive());
     EXPECT_TRUE(game.CanTap("PlayButton"));
+}
+
+// A game stepped through part of its start-up before the menu is asked for still settles consent on the way: the
+// settings then withdraw it and give it again.
+TEST_F(CareerMenu, SettingsWithdrawAndGiveConsentAfterAStartUpWatchedAWhile) {
+    game.Step(2);
+    career::OpenMenu(game);
+    career::DismissMenuOffers(game);
+    EXPECT_TRUE(Adverts::HasConsent("local"));
+    game.TapWhenReady("SettingsButton");
+    game.TapWhenReady("Settings/Panel/Body/Options/Consent");
+    game.TapWhenReady("Review terms");
+    EXPECT_FALSE(Adverts::HasConsent("local"));
+    game.TapWhenReady("Accept");
+    game.Step(0.5f);
+    EXPECT_TRUE(Adverts::HasConsent("local"));
+    EXPECT_FALSE(game.CanTap("Accept")) << "the terms popup closed";
+    EXPECT_EQ(Faults::Count(), 0);
 }
 
 TEST_F(CareerMenu, SettingsTurnTheFrameSyncOffAndOnAndOpenTheConsentPopup) {

@@ -131,10 +131,16 @@ void ExpectGarbageCostsOnlyItself(Route route, std::initializer_list<Garbage> ro
             }
             ExpectNothingAbsurdShown(name);
             EXPECT_EQ(Faults::Count(), 0) << name;
-            // A won level pays, and a garbage wallet reads as its first-run value; nothing else may move them.
-            if (untouched("CURRENTBALANCE") && untouched("HeistFeeHeld")) {
-                if (route == Route::Level) EXPECT_GE(PreferenceManager::GetCurrentBalance(), 500) << name;
-                if (route == Route::Menu) EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 500) << name;
+            // A won level pays, and a garbage wallet reads as its first-run value; nothing else may move them, but
+            // for a held fee, which gives back no more than the heist's fee.
+            if (untouched("CURRENTBALANCE")) {
+                const int balance = PreferenceManager::GetCurrentBalance();
+                const int heldBack = untouched("HeistFeeHeld") ? 0 : PreferenceManager::HeistEntryFee;
+                if (route == Route::Level) EXPECT_GE(balance, 500) << name;
+                if (route == Route::Menu) {
+                    EXPECT_GE(balance, 500) << name;
+                    EXPECT_LE(balance, 500 + heldBack) << name;
+                }
             }
             if (untouched("CURRENTSTARSBALANCE") && route != Route::Level)
                 EXPECT_EQ(PreferenceManager::CurrentStarsBalance.Get(), 20) << name;
@@ -159,6 +165,7 @@ TEST(CareerGarbage, TheMenuAndItsPopups) {
                                                   {"MysterBoxOpenCount", "int", "-9", "BoxesButton"},
                                                   {"DateTime", "text", "31/31/31", "FreeCoinsButton"},
                                                   {"HeistFeeHeld", "int", "-500"},
+                                                  {"HeistFeeHeld", "int", "1000"},
                                                   {"lastGameCloseTime", "text", "garbage"},
                                                   {"Chap6", "int", "77", "PlayButton"},
                                                   {"Chap6", "text", "yes", "PlayButton"},

@@ -17,6 +17,7 @@
 #include "services/prefs/stored.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
+#include "tests/support/earlier_run.hpp"
 
 // The level's guides as a stuck player reaches for them, by touch, in the real levels.
 namespace {
@@ -229,31 +230,62 @@ bool InTheTray(ItemName item) {
 // last cell) or worn (the gloves of the second); caught with it, the player finds it back in the stock after the fail.
 class CareerStock : public testing::TestWithParam<int> {};
 
-TEST_P(CareerStock, ABoughtItemGoesIntoTheHandAndBackIntoTheStockOnAFail) {
-    const int cell = GetParam();
-    Driver game;
+// In the third level, once free to move: the cell's item bought when the stock has none, then taken into the hand.
+ItemName TakeFromTheStock(Driver& game, int cell) {
     career::OpenLevel(game, 1, 3);
-    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    EXPECT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
     game.TapWhenReady("StoreButton");
     const ItemName item = Find<Vantrel_5::GameplayStockInventoryCellsGenerator>()->inventoryCells[cell]->cellItem;
-    ASSERT_EQ(PreferenceManager::GetItemCount(item), 0) << EnumName(item);
-    const int coins = PreferenceManager::currentBalance();
     const std::string action = fmt::format("Cell{}/Action", cell);
-    game.TapWhenReady(action);
-    EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
-    EXPECT_LT(PreferenceManager::currentBalance(), coins);
+    if (PreferenceManager::GetItemCount(item) == 0) {
+        const int coins = PreferenceManager::currentBalance();
+        game.TapWhenReady(action);
+        EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
+        EXPECT_LT(PreferenceManager::currentBalance(), coins);
+    }
     game.TapWhenReady(action);
     const auto inHand = [&] {
         return InTheTray(item) || (item == ItemName::GLOVES && Find<Vantrel_5::ItemsHolder>()->IsWearingGloves());
     };
-    ASSERT_TRUE(game.StepUntil(inHand, 2));
+    EXPECT_TRUE(game.StepUntil(inHand, 2)) << EnumName(item);
     EXPECT_EQ(PreferenceManager::GetItemCount(item), 0);
     game.TapWhenReady("StockPanel/Panel/Close");
+    return item;
+}
 
+TEST_P(CareerStock, ABoughtItemGoesIntoTheHandAndBackIntoTheStockOnAFail) {
+    Driver game;
+    const ItemName item = TakeFromTheStock(game, GetParam());
     std::unique_ptr<career::Script> solution;
     WalkIntoParvo(game, solution);
     ASSERT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
     EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
+}
+
+// Killed with the item in the hand, the player finds it back in the stock at the next start; once it has gone back
+// at a level's end, a kill after that gives it back no second time.
+TEST_P(CareerStock, AKillWithAnItemInTheHandLosesItNorGivesItTwice) {
+    TemporaryFolder data;
+    const int cell = GetParam();
+    PlayKilledRun({.dataFolder = data.Path()}, [cell](Driver& game) {
+        TakeFromTheStock(game, cell);
+        game.Step(1);
+    });
+    PlayKilledRun({.dataFolder = data.Path()}, [cell](Driver& game) {
+        career::OpenMenu(game);
+        const ItemName item = TakeFromTheStock(game, cell);
+        std::unique_ptr<career::Script> solution;
+        WalkIntoParvo(game, solution);
+        ASSERT_TRUE(game.StepUntil([] { return career::AtLevelFail(); }, 30));
+        EXPECT_EQ(PreferenceManager::GetItemCount(item), 1);
+        game.Step(1);
+    });
+    Driver game({.dataFolder = data.Path()});
+    career::OpenLevel(game, 1, 3);
+    ASSERT_TRUE(career::PlayMoves(game, {career::WaitUntilFree()}, 30));
+    game.TapWhenReady("StoreButton");
+    const ItemName item = Find<Vantrel_5::GameplayStockInventoryCellsGenerator>()->inventoryCells[cell]->cellItem;
+    EXPECT_EQ(PreferenceManager::GetItemCount(item), 1) << EnumName(item);
 }
 
 INSTANTIATE_TEST_SUITE_P(CarriedAndWorn, CareerStock, testing::Values(3, 1));
