@@ -72,12 +72,17 @@ void LevelData::StartObjectManipulation() {
 }
 
 void LevelData::ImmediateObjectManipulation() {
-    for (const RoutineHandle& routine : manipulations) routine.Stop();
+    // Only what is still to come happens at once: an object shown already and since gone by itself (a film that has
+    // ended) stays gone.
+    const int shows = objectsToShowOnStart.Count();
+    for (int i = 0; i < manipulations.Count(); ++i) {
+        if (!manipulations[i].IsRunning()) continue;
+        manipulations[i].Stop();
+        const bool shown = i < shows;
+        const Ref<GameObject>& target = shown ? objectsToShowOnStart[i] : objectsToHideOnStart[i - shows];
+        if (target) target->SetActive(shown);
+    }
     manipulations.clear();
-    for (const auto& shown : objectsToShowOnStart)
-        if (shown) shown->SetActive(true);
-    for (const auto& hidden : objectsToHideOnStart)
-        if (hidden) hidden->SetActive(false);
 }
 
 COMPONENT(LevelData, Component,
