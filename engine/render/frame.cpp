@@ -115,6 +115,12 @@ void DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void CountFrame() {
+    glEnable(GL_RASTERIZER_DISCARD);
+    DrawFrame();
+    glDisable(GL_RASTERIZER_DISCARD);
+}
+
 void DrawTree(Transform& root, const Mat4& view, const Mat4& projection, float opacity) {
     static SmoothTarget target;
     GLuint picture = 0;
