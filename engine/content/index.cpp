@@ -70,8 +70,13 @@ void AddSource(const fs::path& relative, Source source) {
     if (source.isYaml && stem.extension() == ".scene") {
         Register(TheIndex().scenes, stem.stem(), source);
     } else if (source.isYaml && stem.extension() == ".set") {
+        // A set given as text has no file to be read again from, so it keeps its entries.
+        const bool kept = source.node.has_value();
         for (const auto& [name, node] : source.Parsed().Entries())
-            Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, node}); });
+            Guard(nullptr, [&] {
+                Register(TheIndex().resources, path / name,
+                         kept ? Source{source.file, node} : Source{source.file, {}, true, path, name});
+            });
     } else {
         Register(TheIndex().resources, path / stem, source);
     }
@@ -85,7 +90,15 @@ const Node& Source::Parsed() {
     if (!isYaml || !stream) throw Fault(fmt::format("{} cannot be read as YAML", ShortName(file)));
     std::ostringstream text;
     text << stream.rdbuf();
-    return node.emplace(ParseYaml(text.view(), ShortName(file)));
+    Node document = ParseYaml(text.view(), ShortName(file));
+    if (entry.empty()) return node.emplace(std::move(document));
+    for (const auto& [name, value] : document.Entries()) {
+        const auto sibling = AllResources().find((folder / name).string());
+        if (sibling != AllResources().end() && sibling->second.file == file && !sibling->second.node)
+            sibling->second.node = value;
+    }
+    if (!node) throw Fault(fmt::format("{} no longer holds '{}'", ShortName(file), entry));
+    return *node;
 }
 
 fs::path ProjectFolder() {
