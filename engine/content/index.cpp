@@ -61,6 +61,45 @@ void Register(Sources& sources, const std::string& path, const Source& source) {
         throw Fault(fmt::format("{}: '{}' is also in {}", ShortName(source.file), path, ShortName(known->second.file)));
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+// The names of a set's entries, read off the lines that begin with a key, without parsing the whole file; nothing when
+// a line at the margin is anything else than a plain or double-quoted key, and the file must be parsed to know.
+std::optional<std::vector<std::string>> NamesInSet(const fs::path& file) {
+    const std::string text = ReadFile(file);
+    std::vector<std::string> names;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == ' ' || line[0] == '#') continue;
+        size_t colon = 0;
+        std::string_view name;
+        if (line[0] == '"') {
+            colon = line.find('"', 1) + 1;
+            if (colon == 0 || line.substr(1, colon - 2).find('\\') != std::string_view::npos) return std::nullopt;
+            name = line.substr(1, colon - 2);
+        } else {
+            if (std::string_view("-{[?&*!|>%'@`\t").find(line[0]) != std::string_view::npos) return std::nullopt;
+            colon = line.find(": ");
+            if (colon == std::string_view::npos && line.back() == ':') colon = line.size() - 1;
+            if (colon == std::string_view::npos) return std::nullopt;
+            name = line.substr(0, colon);
+            if (name.find_first_of("#:\"") != std::string_view::npos || name.back() == ' ') return std::nullopt;
+        }
+        if (colon >= line.size() || line[colon] != ':' || (colon + 1 < line.size() && line[colon + 1] != ' '))
+            return std::nullopt;
+        names.emplace_back(name);
+    }
+    return names;
+}
+
 void AddSource(const fs::path& relative, Source source) {
     fs::path path;
     for (const fs::path& part : relative.parent_path())
@@ -70,8 +109,19 @@ void AddSource(const fs::path& relative, Source source) {
     if (source.isYaml && stem.extension() == ".scene") {
         Register(TheIndex().scenes, stem.stem(), source);
     } else if (source.isYaml && stem.extension() == ".set") {
-        for (const auto& [name, node] : source.Parsed().Entries())
-            Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, node}); });
+        // A set given as text has no file to be read again from, so it keeps its entries.
+        if (source.node) {
+            for (const auto& [name, node] : source.Parsed().Entries())
+                Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, node}); });
+            return;
+        }
+        std::optional<std::vector<std::string>> names = NamesInSet(source.file);
+        if (!names) {
+            names.emplace();
+            for (const auto& [name, node] : source.Parsed().Entries()) names->push_back(name);
+        }
+        for (const std::string& name : *names)
+            Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, {}, true, path, name}); });
     } else {
         Register(TheIndex().resources, path / stem, source);
     }
@@ -81,11 +131,17 @@ void AddSource(const fs::path& relative, Source source) {
 
 const Node& Source::Parsed() {
     if (node) return *node;
-    std::ifstream stream(file, std::ios::binary);
-    if (!isYaml || !stream) throw Fault(fmt::format("{} cannot be read as YAML", ShortName(file)));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return node.emplace(ParseYaml(text.view(), ShortName(file)));
+    if (!isYaml || !fs::is_regular_file(file)) throw Fault(fmt::format("{} cannot be read as YAML", ShortName(file)));
+    Node document = ParseYaml(ReadFile(file), ShortName(file));
+    if (entry.empty()) return node.emplace(std::move(document));
+    for (const auto& [name, value] : document.Entries()) {
+        const auto sibling = AllResources().find((folder / name).string());
+        if (sibling == AllResources().end() || sibling->second.file != file)
+            throw Fault(fmt::format("{}: '{}' was not seen when the content was mounted", ShortName(file), name));
+        if (!sibling->second.node) sibling->second.node = value;
+    }
+    if (!node) throw Fault(fmt::format("{} no longer holds '{}'", ShortName(file), entry));
+    return *node;
 }
 
 fs::path ProjectFolder() {

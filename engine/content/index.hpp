@@ -13,6 +13,11 @@ struct Source {
     std::filesystem::path file;
     std::optional<Node> node;  // YAML is parsed when first needed
     bool isYaml = true;
+    // For an entry of a set: its folder in the index and its name in the file. The set is read at mount only for its
+    // names, and again, for all its entries at once, when the first of them is needed: a scene holds only the sets it
+    // uses, not the whole content's.
+    std::filesystem::path folder;
+    std::string entry;
 
     const Node& Parsed();
 };

@@ -16,6 +16,15 @@ public:
     std::vector<Touch> Step(float dt, int slices);
 
 private:
+    // Bullet's pools of contacts are made at their full size up front, megabytes of them; a game's scene has a few
+    // hundred pairs at most, and a pool that runs out simply takes more from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return pools;
+    }
+
     struct FilteredWorld : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
         using btDiscreteDynamicsWorld::internalSingleStepSimulation;
@@ -24,7 +33,7 @@ private:
         std::vector<Touch> contacts;
     };
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{SmallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver constraints_;

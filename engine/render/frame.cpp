@@ -26,6 +26,8 @@ struct LastFrame {
     int width = 0, height = 0;
 } lastFrame;
 
+int trianglesBeforeFrame = 0;  // the count when the frame being drawn began
+
 // Draws with at most about `triangles`, and tells how many were drawn.
 int DrawCamera(Camera& camera, int scale, Quality quality, int triangles) {
     Camera::beforeRender(camera);
@@ -78,6 +80,7 @@ void RunHooks(Stage stage, const View& view) {
 
 void DrawFrame() {
     static SmoothTarget screen, offscreen;
+    trianglesBeforeFrame = gl::CountsSoFar().triangles;
     const int width = Screen::Width(), height = Screen::Height();
     // The pictures come first, each with a share of the frame's triangles as large as its share of the screen, a
     // tenth at least; the screen's cameras share what is left, in their order, each with half the frame at least.
@@ -115,6 +118,12 @@ void DrawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void CountFrame() {
+    glEnable(GL_RASTERIZER_DISCARD);
+    DrawFrame();
+    glDisable(GL_RASTERIZER_DISCARD);
+}
+
 void DrawTree(Transform& root, const Mat4& view, const Mat4& projection, float opacity) {
     static SmoothTarget target;
     GLuint picture = 0;
@@ -122,9 +131,15 @@ void DrawTree(Transform& root, const Mat4& view, const Mat4& projection, float o
         const gl::SavedState saved;
         GLint viewport[4];
         glGetIntegerv(GL_VIEWPORT, viewport);
+        // A tree laid over the picture, such as a model on a panel, has a picture's share of the frame's triangles,
+        // out of what the cameras left, and a tenth of them at least.
+        const float share =
+            Clamp(float(viewport[2] * viewport[3]) / float(Screen::Width() * Screen::Height()), 0.1f, 1.f);
+        const int left = kFrameTriangles - (gl::CountsSoFar().triangles - trianglesBeforeFrame);
+        const int triangles = std::max(std::min(int(share * kFrameTriangles), left), kFrameTriangles / 10);
         const int scale = target.Begin(viewport[2], viewport[3], Graphics::settings.quality);
         DrawScene({view, projection, viewport[2] * scale, viewport[3] * scale, {}, &root},
-                  {.quality = Graphics::settings.quality});
+                  {.quality = Graphics::settings.quality, .triangles = triangles});
         picture = target.Finish().Texture();
     }
     const gl::SavedState saved;

@@ -10,6 +10,8 @@ namespace engine::render {
 
 // Draws every camera, then the overlay, at the screen's size, and leaves the picture in the window's framebuffer.
 void DrawFrame();
+// Makes and counts the draw calls of DrawFrame, but shades no pixel: a cheap look at what a frame costs.
+void CountFrame();
 // The last frame drawn.
 Bitmap ReadPixels();
 // False when the file cannot be written.

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/content/declare.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/graphics.hpp"
@@ -67,13 +68,19 @@ unsigned Portrait::Handle() {
     const float radius = 0.6f * std::max(extent.y, std::max(extent.x, extent.z) * size.y / size.x);
     const Vec3 eye = from.value_or(middle + Normalized(kFromTheFront) * radius / std::sin(fieldOfView * kDegToRad / 2));
     const Ref<Environment> environment = of->GetInChildren<Environment>(Inactive::Include);
+    // Taken during play, it is smoothed as finely, but has only a picture's share of the frame's triangles, as a
+    // camera's picture has (a tenth at least); taken for a screenshot, as many as it likes.
+    const bool forScreenshot = Graphics::settings.quality == Quality::Best;
+    const Quality quality = forScreenshot ? Quality::Best : Quality::Default;
+    const float share = Clamp(size.x * size.y / float(Screen::Width() * Screen::Height()), 0.1f, 1.f);
+    const int triangles = int((forScreenshot ? 1.f : share) * render::kFrameTriangles);
     render::DrawScene({render::ViewFrom(eye, LookRotation(middle - eye)),
                        render::Perspective(fieldOfView, size.x / size.y, Distance(eye, middle) / 20, 1000),
                        int(size.x) * scale,
                        int(size.y) * scale,
                        {},
                        &*of->transform},
-                      {environment.Pointer(), bool(environment), Quality::Best});
+                      {environment.Pointer(), bool(environment), quality, triangles});
     Receive(target.Finish());
     for (const auto& animator : animators) animator->Rest();
     return RenderTexture::Handle();

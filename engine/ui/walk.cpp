@@ -21,22 +21,47 @@ Roster<Canvas>& Canvases() {
     return canvases;
 }
 
-void Walk(Transform& root, Visit visit, const Visitor& visitor) {
-    const auto& components = root.object->Components();
-    for (const auto& component : components)
-        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsEnabled()) widget->Affect(visit);
-    if (visit.opacity <= 0) return;
-    for (const auto& component : components)
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) visitor(*widget, visit);
+namespace {
 
-    for (const auto& child : root.Children()) {
-        if (!child->IsActive() || child->Get<Canvas>()) continue;
+// The widgets of the objects being walked, each object's above its parent's: every component is looked at once.
+std::vector<Widget*>& WidgetsOnTheWay() {
+    static auto& widgets = *new std::vector<Widget*>;
+    return widgets;
+}
+
+// False, and nothing visited, when the object holds a canvas of its own and is not where the walk began.
+bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) {
+    std::vector<Widget*>& widgets = WidgetsOnTheWay();
+    const size_t first = widgets.size();
+    struct Drop {
+        std::vector<Widget*>& widgets;
+        size_t first;
+        ~Drop() { widgets.resize(first); }
+    } drop{widgets, first};
+    for (const auto& component : at.object->Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get()))
+            widgets.push_back(widget);
+        else if (!began && dynamic_cast<Canvas*>(component.get()))
+            return false;
+    }
+    for (size_t i = first; i < widgets.size(); ++i)
+        if (widgets[i]->IsEnabled()) widgets[i]->Affect(visit);
+    if (visit.opacity <= 0) return true;
+    for (size_t i = first; i < widgets.size(); ++i) visitor(*widgets[i], visit);
+
+    for (const auto& child : at.Children()) {
+        if (!child->IsActive()) continue;
         Visit below = visit;
         below.matrix = visit.matrix * LocalMatrix(*child);
         below.area = AreaOf(*child, visit.area);
-        Walk(*child, below, visitor);
+        WalkObject(*child, below, visitor, false);
     }
+    return true;
 }
+
+}  // namespace
+
+void Walk(Transform& root, Visit visit, const Visitor& visitor) { WalkObject(root, visit, visitor, true); }
 
 void WalkScreen(bool drawing, const Visitor& visitor) {
     List<Canvas*> canvases;

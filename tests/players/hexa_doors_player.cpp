@@ -47,9 +47,11 @@ class HexaDoorsPlayer : public GamePlayer {
     }
 
     void Plan() {
-        List<Vec3> threats;
+        // A clown that gives chase is given a wider berth.
+        List<std::pair<Vec3, float>> threats;
         for (const auto& clown : FindAll<NpcClown>())
-            threats.Add(clown->transform->Position() + clown->transform->Forward());
+            threats.Add({clown->transform->Position() + clown->transform->Forward(),
+                         clown->currentState == NpcStates::Chase ? 6.f : 4.f});
         cost_.assign(kCells, 1e9f);
         std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> frontier;
         frontier.emplace(0, CellAt(FindObject("/Finish")->transform->Position() + kBack * 2.0f));
@@ -59,8 +61,8 @@ class HexaDoorsPlayer : public GamePlayer {
             if (cost >= cost_[cell]) continue;
             cost_[cell] = cost;
             float toll = 1;
-            for (const Vec3& threat : threats)
-                toll += 60 * std::pow(InverseLerp(4, 0, Distance(threat, PlaceOf(cell))), 2);
+            for (const auto& [threat, reach] : threats)
+                toll += 60 * std::pow(InverseLerp(reach, 0, Distance(threat, PlaceOf(cell))), 2);
             for (const int step : kSteps)
                 if (open_[cell + step])
                     frontier.emplace(cost + toll * Distance(PlaceOf(cell), PlaceOf(cell + step)), cell + step);

@@ -115,7 +115,7 @@ void Driver::RunFrame() {
 
     double drawingMs = 0;
     const std::function<void()> draw = [&] {
-        if (drawsEveryFrame_) drawingMs = MillisecondsOf([this] { Draw(); });
+        if (drawing_ != Drawing::Off) drawingMs = MillisecondsOf([this] { Draw(); });
     };
     const double frameMs = MillisecondsOf([&] { runtime_->Frame(kFrameSeconds, draw); });
     stats_.simulateMs.push_back(frameMs - drawingMs);
@@ -147,14 +147,14 @@ void Driver::OpenSurface() {
                                                   platform::Window::Kind::Offscreen);
 }
 
-void Driver::DrawEveryFrame(bool on) {
-    if (on) OpenSurface();
-    drawsEveryFrame_ = on;
+void Driver::DrawEveryFrame(Drawing drawing) {
+    if (drawing != Drawing::Off) OpenSurface();
+    drawing_ = drawing;
 }
 
 void Driver::Draw() {
     stats_.drawMs.push_back(MillisecondsOf([this] {
-        render::DrawFrame();
+        drawing_ == Drawing::CountOnly ? render::CountFrame() : render::DrawFrame();
         surface_->Finish();
     }));
     const auto drawn = render::TakeStats();

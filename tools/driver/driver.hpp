@@ -86,7 +86,10 @@ public:
     void Resize(int width, int height);
     // Draws the current frame at the best quality, to a PNG, and gives its pixels.
     Bitmap Shot(const std::filesystem::path& file);
-    void DrawEveryFrame(bool on);
+    // Draws every frame from now on, or only counts what every frame would draw, its pixels left unshaded.
+    enum class Drawing { Off, On, CountOnly };
+    void DrawEveryFrame(bool on) { DrawEveryFrame(on ? Drawing::On : Drawing::Off); }
+    void DrawEveryFrame(Drawing drawing);
     FrameStats TakeStats() { return std::exchange(stats_, {}); }
 
     // A hash of all transforms and preferences.
@@ -107,5 +110,5 @@ private:
     List<std::string> events_;
     FrameStats stats_;
     std::int64_t frames_ = 0;
-    bool drawsEveryFrame_ = false;
+    Drawing drawing_ = Drawing::Off;
 };

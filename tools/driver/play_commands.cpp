@@ -75,6 +75,11 @@ void ResizeTo(Driver& game, Words words, Answer&) {
     game.Resize(size->first, size->second);
 }
 
+void DrawFrames(Driver& game, Words words, Answer&) {
+    using enum Driver::Drawing;
+    game.DrawEveryFrame(words[0] == "on" ? On : words[0] == "count" ? CountOnly : Off);
+}
+
 const Command kCommands[] = {
     {"step S", [](Driver& game, Words words, Answer&) { game.Step(words.Duration(0)); }},
     {"wait scene|text|control NAME...", WaitFor},
@@ -95,7 +100,7 @@ const Command kCommands[] = {
     {"world memory low", [](Driver&, Words, Answer&) { Device::lowMemory(); }},
     {"size WxH", ResizeTo},
     {"shot FILE...", [](Driver& game, Words words, Answer&) { game.Shot(words.Rest()); }},
-    {"draw on|off", [](Driver& game, Words words, Answer&) { game.DrawEveryFrame(words[0] == "on"); }},
+    {"draw on|off|count", DrawFrames},
 };
 
 }  // namespace

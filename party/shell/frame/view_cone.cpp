@@ -3,10 +3,13 @@
 void ViewCone::OnEnable() {
     viewMeshFilter->tint = NormalColor;
     RestartFOVRoutine();
+    Camera::beforeRender.Add(this, &ViewCone::BeforeDrawing);
 }
 
-void ViewCone::OnLateUpdate() {
-    if (draw) DrawFieldOfView();
+void ViewCone::OnDisable() { Camera::beforeRender.RemoveAll(this); }
+
+void ViewCone::BeforeDrawing(Camera&) {
+    if (draw && std::exchange(drawnFrame_, Time::Frame()) != Time::Frame()) DrawFieldOfView();
 }
 
 void ViewCone::RestartFOVRoutine() {

@@ -2,7 +2,8 @@
 
 #include "engine/game.hpp"
 
-// Base of a watcher's sight: looks five times a second while enabled, and draws what it can see on the ground.
+// Base of a watcher's sight: looks five times a second while enabled, and draws what it can see on the ground. The
+// ground's shape is cast once a frame, as the frame is drawn: a frame that is not drawn pays nothing for it.
 class ViewCone : public Component {
 public:
     float radius = 10;
@@ -33,7 +34,8 @@ private:
     };
 
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnDisable() override;
+    void BeforeDrawing(Camera&);
     Routine FOVRoutine();
     void DrawFieldOfView();
     ViewCastInfo ViewCast(float yaw) const;
@@ -41,4 +43,5 @@ private:
     EdgeInfo FindEdge(const ViewCastInfo& low, const ViewCastInfo& high) const;
 
     RoutineHandle search_;
+    std::int64_t drawnFrame_ = -1;
 };

@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include "engine/content/library.hpp"
 #include "tests/support/scene.hpp"
+#include "tools/driver/temporary_folder.hpp"
 
 namespace {
 
@@ -58,6 +62,32 @@ Booth:
     big->opened();
     EXPECT_EQ(ComponentOf<Stall>("Booth")->stock, 25);
     EXPECT_TRUE(FindObject("/Big/Counter/Bell")->IsActive());
+}
+
+// A set on disk is read for its names alone when it is mounted, and whole when the first of its entries is needed.
+TEST(Content, SetsOnDiskGiveEveryEntryWhateverTheFormOfItsKey) {
+    TemporaryFolder folder;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(folder.Path() / name) << text;
+    };
+    write("Keys.set.yaml", R"(# Snacks of every kind of key.
+"*": {Menu: {snacks: [Any]}}
+Hot Dogs:
+  Menu:
+    snacks: [{label: "Long: with mustard"}]
+Fries: {Menu: {snacks: [Salted]}}   # a comment
+"Ice cream": {Menu: {snacks: [Cone]}}
+)");
+    write("Flow.set.yaml", "{Pie: {Menu: {snacks: [Apple]}}, Tart: {Menu: {snacks: [Lemon]}}}\n");
+    content::Mount(folder.Path(), "Stand");
+
+    const auto first = [](std::string_view path) { return Resources::Load<Menu>(path)->snacks[0].label; };
+    EXPECT_EQ(first("Stand/Fries"), "Salted");
+    EXPECT_EQ(first("Stand/Hot Dogs"), "Long: with mustard");
+    EXPECT_EQ(first("Stand/Ice cream"), "Cone");
+    EXPECT_EQ(first("Stand/Anything"), "Any");
+    EXPECT_EQ(first("Stand/Tart"), "Lemon");
+    EXPECT_EQ(first("Stand/Pie"), "Apple");
 }
 
 class Lamps : public Component {
