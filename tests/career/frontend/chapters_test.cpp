@@ -116,7 +116,8 @@ TEST(Chapters, TheLocalStoreBringsTheChapterWithItsPopupAndServesItAgainOffline)
         EXPECT_TRUE(game.StepUntilSeen("SPOOKY CHAPTER"));
         // The cancel confirmation, still open when the chapter has come, closes with the success screen.
         game.TapWhenReady("Overlay/Dialog/Panel/Close");
-        ASSERT_TRUE(game.StepUntilSeen("DOWNLOAD SUCCESSFUL!", 15));
+        // The bundle is fetched and checked beside the game's frames: wait for it in real time, as a player does.
+        ASSERT_TRUE(StepUntilReally(game, [&] { return game.Sees("DOWNLOAD SUCCESSFUL!"); }));
         EXPECT_FALSE(game.Sees("Stop the download? The chapter will have to start again."));
         EXPECT_TRUE(ChapterLoaded());
         EXPECT_TRUE(PreferenceManager::GetChapterDownloadedStatus(kChapter));
