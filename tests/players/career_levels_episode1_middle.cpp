@@ -36,11 +36,11 @@ const SolutionOf kGlueChair{"GlueChairLevel", []() -> List<Move> {
                                 return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
                             }};
 
-// The blue key by the gnome frees the larder's chock; opened, the larder shows its mouse. The cheese from the
-// island goes in the jacket on the coat stand; then away to the far end of the kitchen.
+// The blue key by the gnome, on the lawn whatever Parvo does, frees the larder's chock; opened, the larder shows its
+// mouse. The cheese from the island goes in the jacket on the coat stand; then away to the far end of the kitchen.
 const SolutionOf kMouseGuest{
     "MouseGuestLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({6.6f, 0, 11.4f}), AimAt("BlueKeyL6"), Interact()};
+        List<Move> moves{WaitUntilFree(), WalkTo({6.6f, 0, 11.4f}), AimAt("BlueKeyL6"), Interact()};
         moves = Then(moves, InByTheFrontDoor());
         moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
         moves = Then(moves, {WalkTo({8.9f, 0.3f, 26.2f}), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
