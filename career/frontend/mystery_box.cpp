@@ -34,9 +34,6 @@ void ShowAt(const List<Ref<GameObject>>& list, int index, bool shown) {
     if (list.HasIndex(index)) menu::Show(list[index], shown);
 }
 
-// "25 Coins", "2 Stars", "1 Mop": a prize reads the same on its box and on the claim panel.
-std::string PrizeLabel(const GetClickedOBjects& found) { return fmt::format("{} {}", found.quantity, found.Item_Name); }
-
 }  // namespace
 
 // The career menu's side of the box: when it is offered, and how it opens.
@@ -108,7 +105,7 @@ void MysteryBoxAssigning::On_Button_Flip() {
                                   entry.ItemImage};
     if (item) Constant::LogDesignEvent(fmt::format("Menu:MysteryBox:ItemRevealed:{}", EnumName(entry.itemName)));
     CheckIsItemAssigning = CheckIsCurrencyAssigning = false;
-    if (amount) amount->text = PrizeLabel(found);
+    if (amount) amount->text = found.Label();
     if (const auto button = Get<Button>()) button->interactable = false;
     mysteryBoxHandler->Turned(found);
 }
@@ -148,6 +145,18 @@ void MysteryBoxHandler::OnEnable() {
     }
 }
 
+// Names are written plural, and one of a thing drops the plural ending.
+std::string GetClickedOBjects::Label() const {
+    std::string one = Item_Name;
+    if (quantity == 1) {
+        if (one.ends_with("ies"))
+            one.replace(one.size() - 3, 3, "y");
+        else if (one.ends_with('s') && !one.ends_with("ss"))
+            one.pop_back();
+    }
+    return fmt::format("{} {}", quantity, one);
+}
+
 void MysteryBoxHandler::Turned(const GetClickedOBjects& found) {
     getClickedObj.Add(found);
     Constant::BUTTONPRESSEDINBOXCOUNT += 1;
@@ -160,7 +169,7 @@ void MysteryBoxHandler::ShowClaimPanel() {
     for (int j = 0; j < getClickedObj.Count(); ++j) {
         const GetClickedOBjects& found = getClickedObj[j];
         if (SelectedItem.HasIndex(j)) SelectedItem[j]->sprite = found.ItemImage;
-        if (ShowItem_name.HasIndex(j)) ShowItem_name[j]->text = PrizeLabel(found);
+        if (ShowItem_name.HasIndex(j)) ShowItem_name[j]->text = found.Label();
     }
     OfferMultiplier();
     Run(OpenOverlayLater());

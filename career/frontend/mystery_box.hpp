@@ -19,8 +19,11 @@ struct GetClickedOBjects {
     ItemName name = ItemName::COINS;
     int quantity = 0;
     MysteryBoxItem type = MysteryBoxItem::ITEMS;
-    std::string Item_Name;
+    std::string Item_Name;  // plural: "Push Pins", "Batteries"
     Sprite ItemImage;
+
+    // "25 Coins", "1 Star", "1 Mop": how the prize reads on its box and on the claim panel.
+    std::string Label() const;
 };
 RECORD(GetClickedOBjects, name, quantity, type, Item_Name, ItemImage);
 

@@ -66,6 +66,20 @@ protected:
     }
 };
 
+// One of a thing reads singular, more of it plural, and a name with no plural ending stays as it is.
+TEST(MysteryBoxPrize, ReadsAsItsCountAndKind) {
+    const std::pair<GetClickedOBjects, std::string> cases[] = {
+        {{.quantity = 25, .Item_Name = "Coins"}, "25 Coins"},
+        {{.quantity = 1, .Item_Name = "Stars"}, "1 Star"},
+        {{.quantity = 1, .Item_Name = "Push Pins"}, "1 Push Pin"},
+        {{.quantity = 2, .Item_Name = "Push Pins"}, "2 Push Pins"},
+        {{.quantity = 1, .Item_Name = "Batteries"}, "1 Battery"},
+        {{.quantity = 1, .Item_Name = "Floor Wax"}, "1 Floor Wax"},
+        {{.quantity = 1, .Item_Name = "Chattering Teeth"}, "1 Chattering Teeth"},
+    };
+    for (const auto& [prize, label] : cases) EXPECT_EQ(prize.Label(), label);
+}
+
 TEST_F(MenuTreats, TheFirstBoxesAreFreeAndNoThanksPaysThemOnceAfterFiveSeconds) {
     auto& boxes = BoxesOfTheFirstVisit();
     EXPECT_EQ(PreferenceManager::GetMysteryBoxOpenedCount(), 1);
@@ -76,7 +90,7 @@ TEST_F(MenuTreats, TheFirstBoxesAreFreeAndNoThanksPaysThemOnceAfterFiveSeconds) 
     const auto expected = Expected(boxes.getClickedObj, 1);
     // Each prize reads as its count and kind, on its box as soon as it turns and again on the claim panel.
     const GetClickedOBjects& first = boxes.getClickedObj[0];
-    const std::string label = fmt::format("{} {}", first.quantity, first.Item_Name);
+    const std::string label = first.Label();
     EXPECT_EQ(game.ObjectAt("Box2/Face/Amount")->Get<Text>()->text, label);
     EXPECT_EQ(game.ObjectAt("Box1/Face/Amount")->Get<Text>()->text, "") << "a shut box tells nothing";
     game.Step(2);
