@@ -111,8 +111,8 @@ private:
 
     // An empty or paid-out bank needs none yet; the next one it fills will need both.
     static std::string Counter(int advertsNeeded) {
-        if (advertsNeeded == 1) return "Watch 1 Video AD";
-        return fmt::format("Watch {} Video ADs", advertsNeeded > 0 ? advertsNeeded : 2);
+        if (advertsNeeded == 1) return "Watch 1 video";
+        return fmt::format("Watch {} videos", advertsNeeded > 0 ? advertsNeeded : 2);
     }
 
     void PaidOut() {

@@ -47,7 +47,7 @@ TEST(CareerStoredValues, GarbageInTheStoreShowsAndPaysWithinItsRange) {
         {"CURRENTSTARSBALANCE", INT_MAX, nullptr, "/Menu/Wallet/Stars/Label=999999999"},
         {"PIGGYBANKCOINS", 99999999, "PiggyButton", "2500 Coins"},
         {"PIGGYBANKCOINS", -40, "PiggyButton", "0 Coins"},
-        {"AD_COUNT", 7, "PiggyButton", "Watch 2 Video ADs"},
+        {"AD_COUNT", 7, "PiggyButton", "Watch 2 videos"},
         {"DailyRewardIndex", -3, "DailyGiftsButton", "Day 1"},
         {"DailyRewardIndex", 2000000000, "DailyGiftsButton", "Day 1"},
     };

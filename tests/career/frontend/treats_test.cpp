@@ -182,7 +182,7 @@ TEST_F(MenuTreats, TheBankFilledByALevelBreaksOnTheSecondAdvertForItsWholeSaving
     game.TapWhenReady("PiggyButton");
     game.TapWhenReady("GotIt");
     EXPECT_TRUE(game.Sees("10 Coins"));
-    EXPECT_TRUE(game.Sees("Watch 2 Video ADs"));
+    EXPECT_TRUE(game.Sees("Watch 2 videos"));
     EXPECT_TRUE(game.ObjectAt("Pigs/Whole")->IsActive());
 
     for (const auto advert : {AdvertBehaviour::Abandon, AdvertBehaviour::Fail, AdvertBehaviour::None}) {
@@ -204,7 +204,7 @@ TEST_F(MenuTreats, TheBankFilledByALevelBreaksOnTheSecondAdvertForItsWholeSaving
     EXPECT_TRUE(game.ObjectAt("Pigs/Broken")->IsActive());
     EXPECT_FALSE(game.CanTap("Break"));
     EXPECT_FALSE(game.Sees("Watch 0")) << "a paid-out bank asks for no advert it cannot take";
-    EXPECT_TRUE(game.Sees("Watch 2 Video ADs"));
+    EXPECT_TRUE(game.Sees("Watch 2 videos"));
     EXPECT_EQ(game.ObjectAt("/Menu/Wallet/Coins/Label")->Get<Text>()->text, std::to_string(coins + 20));
 }
 
