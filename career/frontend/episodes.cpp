@@ -6,6 +6,7 @@
 #include "career/frontend/menu_helpers.hpp"
 #include "career/frontend/store.hpp"
 #include "engine/platform/outside/system.hpp"
+#include "engine/ui/queries.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/career_log.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -25,6 +26,21 @@ void Show(const Ref<GameObject>& target, bool shown) {
 bool AdvertReady() { return AdsManager::Instance && AdsManager::Instance->IsRewardedAdReady(); }
 
 using menu::Shown;
+
+bool Within(Ref<Transform> node, const Transform& root) {
+    for (; node; node = node->Parent())
+        if (node.Pointer() == &root) return true;
+    return false;
+}
+
+// The title is in front when one of its own controls can be pressed: a popup over it, even one with no close button,
+// keeps the back key from asking to leave beneath it.
+bool InFront(const Ref<GameObject>& title) {
+    if (!title || !title->IsActive()) return false;
+    for (const auto& control : ui::Controls())
+        if (Within(control.object->transform, *title->transform)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -132,7 +148,7 @@ void MainMenu::OnUpdate() {
         Show(settingPopUp, false);
     else if (Shown(gameClosePanel))
         Show(gameClosePanel, false);
-    else
+    else if (InFront(mainMenu))
         Show(gameClosePanel, true);
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/ui/touchable.hpp"
 
-// The UI as a player sees it, for the driver and tests. Positions are window pixels from the top left.
+// The UI as a player sees it, for the driver, the tests and a screen that asks whether it is in front. Positions are
+// window pixels from the top left.
 namespace engine::ui {
 
 struct Control {

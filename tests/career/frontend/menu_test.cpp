@@ -138,6 +138,13 @@ TEST_F(CareerMenu, TheBackKeyClosesWhatIsOpenOneThingAtATime) {
     game.Step(0.5f);
     EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive());
     EXPECT_TRUE(game.CanTap("PlayButton"));
+
+    // A screen over the title with no close button of its own, the heist's search, keeps the question away.
+    game.TapWhenReady("HeistButton");
+    ASSERT_TRUE(game.StepUntilSeen("Looking for a house to rob", 5));
+    game.Press(Key::Escape);
+    game.Step(0.5f);
+    EXPECT_FALSE(game.ObjectAt("/Menu/Quit")->IsActive()) << "nothing asks to leave beneath the search";
 }
 
 // A game stepped through part of its start-up before the menu is asked for still settles consent on the way: the
