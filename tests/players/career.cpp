@@ -90,6 +90,16 @@ void OpenObjectiveScreen(Driver& game, int episode, int level) {
     // A level that the player has not reached yet is opened as if the ones before had been won.
     if (PreferenceManager::getLevelLockingIndexEP(episode) < level)
         PreferenceManager::setLevelLockingIndexEP(episode, level);
+    PickLevel(game, episode, level);
+    ReadTheStory(game);
+}
+
+void OpenLevel(Driver& game, int episode, int level) {
+    OpenObjectiveScreen(game, episode, level);
+    BeginTheLevel(game);
+}
+
+void PickLevel(Driver& game, int episode, int level) {
     game.TapWhenReady("PlayButton");
     // An episode still locked is opened by watching its adverts to the end.
     const std::string card = fmt::format("Episode{}", episode);
@@ -105,12 +115,17 @@ void OpenObjectiveScreen(Driver& game, int episode, int level) {
         throw DriverError(fmt::format("episode {} has no level {}", episode, level));
     game.TapWhenReady(fmt::format("Level{}", level));
     if (!game.StepUntilScene("GamePlay", 60)) throw DriverError("the level did not load");
-    ReadTheStory(game);
 }
 
-void OpenLevel(Driver& game, int episode, int level) {
-    OpenObjectiveScreen(game, episode, level);
-    game.TapWhenReady("Continue");
+void BeginTheLevel(Driver& game) {
+    // The objective screen's one-time lesson asks for its free coins first.
+    const auto lesson = [&] { return game.Sees("A gift! Tap +200 for free coins."); };
+    const auto story = [&] { return game.CanTap("StoryNext") || game.CanTap("StoryDone"); };
+    if (!game.StepUntil([&] { return game.CanTap("Continue") || lesson() || story(); }, 40))
+        throw DriverError("the objective screen did not come");
+    if (lesson()) game.TapWhenReady("CoinsOffer");
+    ReadTheStory(game);
+    game.TapWhenReady("Continue", 40);
     FilmContinued(game);
     if (!game.StepUntil([&] {
             FilmFrame(game);

@@ -11,6 +11,12 @@ namespace career {
 void OpenLevel(Driver& game, int episode, int level);
 // The same road, stopping at the level's objective screen with its story read.
 void OpenObjectiveScreen(Driver& game, int episode, int level);
+// At the career menu: presses Play, brings the episode's card into view and opens it (watching its adverts while it is
+// locked, fetching its chapter while it is not loaded), presses the level's button and waits for the level's scene.
+void PickLevel(Driver& game, int episode, int level);
+// At the objective screen: takes the free coins its first-run lesson offers, reads the episode's story if it is up,
+// presses Continue and waits until the level runs.
+void BeginTheLevel(Driver& game);
 // When an episode's story is up over the objective screen, pages through it with Next and closes it; false when
 // there is none.
 bool ReadTheStory(Driver& game);
