@@ -5,6 +5,7 @@
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 #include "tools/driver/command.hpp"
+#include "tools/driver/frame_stats.hpp"
 
 // The whole career as a new player goes through it, by touch from a fresh data folder: the story, then every level of
 // every episode in order with the good player, the chapter fetched from its card on the way, every level-complete
@@ -24,6 +25,9 @@ Purse Paid(Driver& game) {
     Purse paid;
     for (const std::string& line : game.TakeEvents()) {
         const Answer event = Answer::parse(line);
+        // The objective screen's lesson pays its coins with no resource event: its own design event says so.
+        if (event.value("name", "") == "ObjectiveScreenBoosters:CoinsTutorial:Step2")
+            paid.coins += Constant::OBJECTIVESCREENADREWARD::OBJSCREENADREWARDCOINS;
         if (event.value("kind", "") != "resource") continue;
         const long amount = std::lround(event.value("amount", 0.0)) * (event.value("flow", "") == "Sink" ? -1 : 1);
         (event.value("currency", "") == "Stars" ? paid.stars : paid.coins) += amount;
@@ -32,13 +36,6 @@ Purse Paid(Driver& game) {
 }
 
 Purse Balances() { return {PreferenceManager::currentBalance(), PreferenceManager::CurrentStarsBalance.Get()}; }
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
-    return 0;
-}
 
 // From the first-run story to the objective screen of the first level.
 void ThroughTheStory(Driver& game) {

@@ -14,3 +14,6 @@ struct FrameStats {
     int triangles = 0;               // of the largest picture, all passes
     int drawCalls = 0;
 };
+
+// The memory of the process that is resident now, in kilobytes; 0 where the system does not say.
+long ResidentKilobytes();

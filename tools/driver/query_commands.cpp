@@ -117,6 +117,7 @@ void Stats(Driver& game, Words, Answer& answer) {
     answer["drawCalls"] = stats.drawCalls;
     answer["objects"] = World::ObjectCount();
     answer["loadMs"] = Shortest(Scenes::LastLoadMilliseconds());
+    answer["residentKilobytes"] = ResidentKilobytes();
 }
 
 const Command kCommands[] = {
