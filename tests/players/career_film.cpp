@@ -5,6 +5,7 @@
 
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
+#include "career/level/loading_screen.hpp"
 #include "tests/players/career.hpp"
 #include "tools/driver/drawing_camera.hpp"
 
@@ -139,7 +140,9 @@ void FilmContinued(Driver& game) {
 void FilmFrame(Driver& game) {
     if (!film || !film->continued || !InLevel()) return;
     const double at = game.Elapsed() - *film->continued;
-    const Part part = PartNow(game, at);
+    Part part = PartNow(game, at);
+    // While the objective screen fades out over the start of the opening, nothing of the level shows.
+    if (part == Part::Opening && Find<Vantrel_5::LoadingScreen>()) part = Part::None;
     const Ref<Camera> camera = DrawingCamera();
     const std::string name = camera ? camera->object->Path() : "";
     const Vec3 where = camera ? camera->transform->Position() : Vec3();
