@@ -81,17 +81,46 @@ float FlatShare(const Bitmap& picture) {
     return float(near) / float(samples.size());
 }
 
+bool IsUnder(const GameObject& object, const GameObject& root) {
+    for (const Transform* at = object.transform.Pointer(); at; at = at->Parent().Pointer())
+        if (at == root.transform.Pointer()) return true;
+    return false;
+}
+
+// The wall of the house that stands between the camera and every robber in its picture, when one does: the shot
+// shows him through it. Empty when a robber in the picture is in plain view, or none is in it.
+std::string WallBeforeTheRobbers(const Camera& camera) {
+    const GameManager* hub = GameManager::Instance.Pointer();
+    if (!hub) return "";
+    std::string wall;
+    for (const Ref<GameObject>& robber : hub->neighbor) {
+        if (!robber || !robber->IsActive()) continue;
+        Ref<Collider> body;
+        for (const Ref<Collider>& collider : robber->GetAllInChildren<Collider>())
+            if (!collider->trigger) body = body ? body : collider;
+        if (!body || !camera.Sees(body->WorldBounds())) continue;
+        const Bounds box = body->WorldBounds();
+        const Vec3 head{box.Center().x, box.min.y + box.Size().y * 0.8f, box.Center().z};
+        const auto hit =
+            Physics::Linecast(camera.transform->Position(), head, Physics::kRayLayers, Physics::Triggers::Ignore);
+        if (!hit || IsUnder(*hit->collider->object, *robber)) return "";
+        const std::string path = hit->collider->object->Path();
+        if (!path.starts_with("/House/")) return "";
+        wall = path;
+    }
+    return wall;
+}
+
 const char* PartName(Part part) { return part == Part::Opening ? "opening" : "reaction"; }
 
-void Picture(Driver& game, double at, const List<Ref<Collider>>& inside, const std::string& camera) {
+void Picture(Driver& game, double at, const List<Ref<Collider>>& inside, const Ref<Camera>& camera) {
     int& count = film->part == Part::Opening ? film->openingPictures : film->reactionPictures;
     const std::string file = fmt::format("{}-{:03}.png", PartName(film->part), count++);
     const float share = FlatShare(game.Shot(film->folder / file));
-    Answer picture{{"file", file},
-                   {"part", PartName(film->part)},
-                   {"seconds", std::round(at * 100) / 100},
-                   {"camera", camera},
-                   {"flatShare", std::round(double(share) * 100) / 100}};
+    Answer picture{{"file", file}, {"part", PartName(film->part)}, {"seconds", std::round(at * 100) / 100}};
+    picture["camera"] = camera ? camera->object->Path() : std::string();
+    picture["flatShare"] = std::round(double(share) * 100) / 100;
+    picture["throughWall"] = camera ? WallBeforeTheRobbers(*camera) : std::string();
     picture["flat"] = share >= kFlatShare;
     picture["inside"] = Answer::array();
     for (const Ref<Collider>& collider : inside) picture["inside"].push_back(collider->object->Path());
@@ -167,7 +196,7 @@ void FilmFrame(Driver& game) {
     const List<Ref<Collider>> inside = camera ? CollidersAtEye(*camera) : List<Ref<Collider>>{};
     const bool intoCollider = !inside.empty() && !film->wasInside;
     film->wasInside = !inside.empty();
-    if (film->partFrame % kFramesBetweenPictures == 0 || cut || intoCollider) Picture(game, at, inside, name);
+    if (film->partFrame % kFramesBetweenPictures == 0 || cut || intoCollider) Picture(game, at, inside, camera);
 }
 
 Answer TakeFilm() {
@@ -182,8 +211,10 @@ Answer TakeFilm() {
     answer["openingPictures"] = film->openingPictures;
     answer["reactionPictures"] = film->reactionPictures;
     answer["peak"] = film->peakTaken ? Answer("peak.png") : Answer();
-    answer["flat"] = answer["inside"] = answer["flashes"] = Answer::array();
+    answer["flat"] = answer["inside"] = answer["throughWall"] = answer["flashes"] = Answer::array();
     for (const Answer& picture : film->pictures) {
+        if (picture["throughWall"] != "")
+            answer["throughWall"].push_back({{"file", picture["file"]}, {"wall", picture["throughWall"]}});
         if (picture["flat"]) answer["flat"].push_back(picture["file"]);
         if (!picture["inside"].empty())
             answer["inside"].push_back({{"file", picture["file"]}, {"colliders", picture["inside"]}});
