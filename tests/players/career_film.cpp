@@ -225,6 +225,18 @@ Answer TakeFilm() {
             answer["flashes"].push_back(
                 {{"seconds", std::round(shot.from * 100) / 100}, {"frames", shot.frames}, {"camera", shot.camera}});
     }
+    // A level won by a robber's own task rather than a prank's point: the peak is taken two fifths into its last
+    // reaction.
+    if (!film->peakTaken && film->reactionPictures > 0) {
+        int first = int(film->pictures.size()) - 1;
+        while (first > 0 && film->pictures[first - 1]["part"] == "reaction" &&
+               double(film->pictures[first]["seconds"]) - double(film->pictures[first - 1]["seconds"]) < 0.5)
+            --first;
+        const int peak = first + (int(film->pictures.size()) - first) * 2 / 5;
+        std::filesystem::copy_file(film->folder / std::string(film->pictures[peak]["file"]), film->folder / "peak.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        answer["peak"] = "peak.png";
+    }
     Answer whole = answer;
     whole["pictures"] = film->pictures;
     std::ofstream(film->folder / "film.json") << whole.dump(1) << '\n';
