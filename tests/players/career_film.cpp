@@ -95,9 +95,8 @@ std::string WallBeforeTheRobbers(const Camera& camera) {
     std::string wall;
     for (const Ref<GameObject>& robber : hub->neighbor) {
         if (!robber || !robber->IsActive()) continue;
-        Ref<Collider> body;
-        for (const Ref<Collider>& collider : robber->GetAllInChildren<Collider>())
-            if (!collider->trigger) body = body ? body : collider;
+        // The robber's own capsule, a trigger that the line to his head passes by.
+        const Ref<Collider> body = robber->Get<Collider>();
         if (!body || !camera.Sees(body->WorldBounds())) continue;
         const Bounds box = body->WorldBounds();
         const Vec3 head{box.Center().x, box.min.y + box.Size().y * 0.8f, box.Center().z};
