@@ -25,17 +25,9 @@ Purse Paid(Driver& game) {
     Purse paid;
     for (const std::string& line : game.TakeEvents()) {
         const Answer event = Answer::parse(line);
-        // The objective screen's lesson and the mystery box pay with no resource event: their design events say what.
-        const std::string name = event.value("name", "");
-        if (name == "ObjectiveScreenBoosters:CoinsTutorial:Step2")
+        // The objective screen's lesson pays with no resource event: its design event says so.
+        if (event.value("name", "") == "ObjectiveScreenBoosters:CoinsTutorial:Step2")
             paid.coins += Constant::OBJECTIVESCREENADREWARD::OBJSCREENADREWARDCOINS;
-        constexpr std::string_view kBox = "MysteryBox:ClaimPanel:RewardReceived:";
-        if (name.starts_with(kBox)) {
-            const std::string prize = name.substr(kBox.size());
-            const long amount = std::atol(prize.substr(prize.rfind(':') + 1).c_str());
-            if (prize.starts_with("COINS:")) paid.coins += amount;
-            if (prize.starts_with("STARS:")) paid.stars += amount;
-        }
         if (event.value("kind", "") != "resource") continue;
         const long amount = std::lround(event.value("amount", 0.0)) * (event.value("flow", "") == "Sink" ? -1 : 1);
         (event.value("currency", "") == "Stars" ? paid.stars : paid.coins) += amount;
