@@ -104,14 +104,8 @@ std::string SpecialLevelScreen::LevelEvent(std::string_view what) const {
 void SpecialLevelScreen::OnEnable() {
     const int newest = PreferenceManager::getLevelLockingIndexEP(epIndex);
     Show(unlockByRads, false);
-    if (index < newest) {
-        if (selection) selection->SetActive(false);
-        if (buttonImage && hiddenObj) buttonImage->sprite = hiddenObj;
-        Show(lockOverlay, false);
-    } else if (index == newest) {
-        if (SelectionImage && !selection) selection = Instantiate(SelectionImage, object->transform);
-        Show(lockOverlay, false);
-    } else {
+    if (!menu::ShowOpenLevel({buttonImage, hiddenObj, SelectionImage, lockOverlay}, index, newest, *object->transform,
+                             selection)) {
         if (AdvertsLeft() == 0) PreferenceManager::SetRadForUnlockLevel(index, epIndex, unlockByRadsCount);
         const bool offered = index == newest + 1 && index >= 2;
         Show(unlockByRads, offered);
@@ -120,10 +114,7 @@ void SpecialLevelScreen::OnEnable() {
     UpdateUnlockByRadsValue();
 }
 
-void SpecialLevelScreen::OnDisable() {
-    if (selection) Destroy(selection);
-    selection = nullptr;
-}
+void SpecialLevelScreen::OnDisable() { menu::DropSelection(selection); }
 
 void SpecialLevelScreen::UpdateUnlockByRadsValue() {
     if (unlockByRadsCountText) unlockByRadsCountText->text = std::to_string(AdvertsLeft());

@@ -376,14 +376,8 @@ void LevelScreen::OnEnable() {
     const int newest = PreferenceManager::getLevelLockingIndexEP(epIndex);
     Show(unlockByStarsBtn, false);
     Show(unlockByRads, false);
-    if (index < newest) {
-        if (selection) selection->SetActive(false);
-        if (buttonImage && hiddenObj) buttonImage->sprite = hiddenObj;
-        Show(lockOverlay, false);
-    } else if (index == newest) {
-        if (SelectionImage && !selection) selection = Instantiate(SelectionImage, object->transform);
-        Show(lockOverlay, false);
-    } else {
+    if (!menu::ShowOpenLevel({buttonImage, hiddenObj, SelectionImage, lockOverlay}, index, newest, *object->transform,
+                             selection)) {
         if (PreferenceManager::GetRadForUnlockLevel(index, epIndex) == 0)
             PreferenceManager::SetRadForUnlockLevel(index, epIndex, unlockByRadsCount);
         const bool offered = index == newest + 1 && index >= 3;
@@ -397,10 +391,7 @@ void LevelScreen::OnEnable() {
     UpdateUnlockByRadsValue();
 }
 
-void LevelScreen::OnDisable() {
-    if (selection) Destroy(selection);
-    selection = nullptr;
-}
+void LevelScreen::OnDisable() { menu::DropSelection(selection); }
 
 void LevelScreen::UpdateUnlockByRadsValue() {
     if (unlockByRadsCountText)

@@ -30,4 +30,21 @@ void ToastFor(std::string message) {
 bool InMenu() { return Scenes::ActiveName() == Constant::SCENE::MAIN_MENU; }
 bool InTeaserMode() { return Scenes::ActiveName() == Constant::SCENE::GAMEPLAY_TEASERMODE; }
 
+bool ShowOpenLevel(const LevelLook& look, int index, int newest, Transform& button, Ref<GameObject>& selection) {
+    if (index > newest) return false;
+    if (index < newest) {
+        if (selection) selection->SetActive(false);
+        if (look.image && look.played) look.image->sprite = look.played;
+    } else if (look.marker && !selection) {
+        selection = Instantiate(look.marker, button);
+    }
+    Show(look.lock, false);
+    return true;
+}
+
+void DropSelection(Ref<GameObject>& selection) {
+    if (selection) Destroy(selection);
+    selection = nullptr;
+}
+
 }  // namespace menu

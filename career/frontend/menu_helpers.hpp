@@ -20,4 +20,17 @@ void ToastFor(std::string message);
 bool InMenu();
 bool InTeaserMode();
 
+// What a level button shows of its level, whichever way it unlocks.
+struct LevelLook {
+    Ref<Image> image;
+    Sprite played;           // the image of a played level
+    Ref<GameObject> marker;  // copied onto the newest open level as `selection`
+    Ref<GameObject> lock;
+};
+// Shows a played level or the newest open one and answers true; answers false for a level still shut, which the
+// caller offers or locks.
+bool ShowOpenLevel(const LevelLook& look, int index, int newest, Transform& button, Ref<GameObject>& selection);
+// Takes the newest level's marker away.
+void DropSelection(Ref<GameObject>& selection);
+
 }  // namespace menu

@@ -6,21 +6,9 @@
 #include "services/constants/constant.hpp"
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
+#include "tests/support/listening.hpp"
 
 namespace {
-
-// The loudest sample of the mix over the next `seconds`, the effects and the interface silenced: only music is heard.
-float MusicPeak(Driver& game, float seconds) {
-    Mixer::SetDecibels(AudioGroup::SFX, Mixer::kSilentDecibels);
-    Mixer::SetDecibels(AudioGroup::UI, Mixer::kSilentDecibels);
-    float peak = 0;
-    for (int frame = 0; frame < RoundToInt(seconds * Driver::kFramesPerSecond); ++frame) {
-        game.StepFrames();
-        for (const float sample : audio::ReadLoopback(1.0f / Driver::kFramesPerSecond))
-            peak = std::max(peak, std::abs(sample));
-    }
-    return peak;
-}
 
 // With these sources muted, what else is heard in the music group, once the mute has had a moment to be heard.
 float PeakBeneath(Driver& game, const List<Ref<AudioSource>>& muted) {
