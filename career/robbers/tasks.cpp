@@ -95,10 +95,15 @@ bool TaskManager::Eligible(const Ref<TaskMeta>& meta, const Ref<Task>& last) con
     return meta->taskName != last->taskName && (meta->isIterative || !CheckTaskExistInDone(meta));
 }
 
-// A few random draws near the player; when they all fail, the eligible task nearest to him, wherever it is.
+// A few random draws near the player; when they all fail, the eligible task nearest to him, wherever it is. The draws
+// are made among the catalogue's tasks that are not level openers, so that giving a level an opening of its own
+// leaves every other level's draws as they were.
 Ref<TaskMeta> TaskManager::Draw(const Ref<Task>& last) {
-    for (int draw = 0; draw < allTasksMeta.Count(); ++draw) {
-        taskToSend = allTasksMeta[Random::Range(0, allTasksMeta.Count())];
+    List<Ref<TaskMeta>> pool;
+    for (const auto& meta : allTasksMeta)
+        if (meta && !meta->IsLevelStartTask) pool.Add(meta);
+    for (int draw = 0; draw < pool.Count(); ++draw) {
+        taskToSend = pool[Random::Range(0, pool.Count())];
         if (Eligible(taskToSend, last) && CheckTaskPrefNearPlayerOnAILevelBase()) return taskToSend;
     }
     taskToSend = {};
