@@ -3,10 +3,12 @@
 #include "career/core/doors.hpp"
 #include "career/core/locks.hpp"
 #include "career/core/player/player_controller.hpp"
+#include "career/frontend/episodes.hpp"
 #include "career/level/game_manager.hpp"
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/ui/text.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "services/sound/career_sound_manager.hpp"
@@ -42,6 +44,23 @@ std::vector<EpisodeLevel> EveryLevel() {
 INSTANTIATE_TEST_SUITE_P(, CareerLevel, testing::ValuesIn(EveryLevel()), [](const auto& info) {
     return fmt::format("Episode{}Level{}", info.param.episode, info.param.level);
 });
+
+// A level is listed in its episode's catalogue; the episode's level count and the menu's buttons follow it, so that a
+// level added to the catalogue alone fails here, by name.
+TEST(CareerCatalogue, TheLevelCountsAndTheMenusButtonsFollowTheEpisodesCatalogue) {
+    Driver game;
+    career::OpenMenu(game);
+    for (int episode = 1; episode <= Constant::totalEpisodes; ++episode) {
+        const auto& levels = EpisodeMetaManager::GetLevels(episode);
+        EXPECT_EQ(levels.Count(), Constant::TotalLevelsArray[episode - 1]) << "episode " << episode;
+        const auto button = [&](int level) {
+            return fmt::format("Chapter{}/Viewport/Levels/Level{}/Title", episode, level);
+        };
+        for (int level = 1; level <= levels.Count(); ++level)
+            EXPECT_EQ(game.ObjectAt(button(level))->Get<Text>()->text, levels[level - 1].name);
+        EXPECT_THROW(game.ObjectAt(button(levels.Count() + 1)), DriverError) << "a button beyond episode " << episode;
+    }
+}
 
 // From a level's third play the way in used before is locked with a key of its own colour, and trapped; the yard's
 // keys keep the level winnable.
