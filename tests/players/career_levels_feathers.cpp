@@ -8,13 +8,13 @@ namespace {
 constexpr Vec3 kUnderWindow4{21, 0, 24};
 constexpr Vec3 kInsideWindow4{19.1f, 0.3f, 24};
 
-// Round by the east yard while Parvo dozes on the sofa and watches the television; in over the sill of the kitchen's
-// east window and through to the larder for the honey, and out the same way; to the shed for the seed, waiting there
-// until Parvo lies down on his lounger; up the fire escape to the hobby room's window and its trough; down again and
-// away round the east yard while the birds call Parvo up.
+// Across the front lawn as Parvo comes in from his lounger, and round by the east yard once he has sat down before
+// the television; in over the sill of the kitchen's east window and through to the larder for the honey, and out the
+// same way; to the shed for the seed, waiting there until Parvo lies down on his lounger; up the fire escape to the
+// hobby room's window and its trough; down again and away round the east yard while the birds call Parvo up.
 const SolutionOf kFeatherCoat{
     "FeatherCoatLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({21, 0, 11}), WalkTo(kUnderWindow4, 0.3f),
+        List<Move> moves{WaitUntilFree(), WalkTo({21, 0, 11}), WaitUntilSettled(), WalkTo(kUnderWindow4, 0.3f),
                          ClimbIn(4, kUnderWindow4, kInsideWindow4)};
         moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
         moves = Then(moves, {WalkTo({8.9f, 0.3f, 26.2f}), AimAt("/Closets/Closet0"), Interact(), AimAt("HoneyL53"),
