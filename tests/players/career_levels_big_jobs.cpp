@@ -20,8 +20,7 @@ constexpr Vec3 kByTheUtilityDoor{21, 0, 17.6f}, kInTheUtilityRoom{18.6f, 0.3f, 1
 List<Move> ToTheBackHall() { return {GoTo(kByTheUtilityDoor), GoTo(kInTheUtilityRoom), GoTo(kBackHall)}; }
 
 const SolutionOf kTunnel{"TunnelLevel", [] {
-                             List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
-                             moves = Then(moves, {WalkTo({22, 0, 10})});
+                             List<Move> moves{WaitUntilFree(), WalkTo({22, 0, 10}), WaitUntilSettled()};
                              moves = Then(moves, Take("PrankItem"));
                              moves = Then(moves, ToTheBackHall());
                              moves = Then(moves, Leave(0, "PrankSpot", {17.9f, -2.6f, 20.3f}));
@@ -33,11 +32,12 @@ const SolutionOf kTunnel{"TunnelLevel", [] {
                              return Then(moves, {GoTo({16, -2.6f, 24.5f}), Wait(90)});
                          }};
 
-// The dye and the powder shaken into the tonic upstairs, the wand from the open chamber onto the mantelpiece, and out
-// to the lawn while Parvo goes up to his mirror.
+// In at once while Parvo leaves the fireplace for the van by the dining room, away from the hall; the dye and the
+// powder shaken into the tonic upstairs, the wand from the open chamber onto the mantelpiece, and out to the lawn
+// while Parvo goes up to his mirror.
 const SolutionOf kMagicWand{"MagicWandLevel", [] {
                                 constexpr Vec3 kByTheBasin{1.1f, 3.5f, 24.9f};
-                                List<Move> moves = AtTheFrontDoor();
+                                List<Move> moves{WaitUntilFree(), UnlockFromTheYard(27, kPorch)};
                                 moves = Then(moves, Take("GreenDye"));
                                 moves = Then(moves, Leave(0, "TonicDye", kByTheBasin));
                                 moves = Then(moves, Take("GlowPowder"));
@@ -53,7 +53,7 @@ const SolutionOf kMagicWand{"MagicWandLevel", [] {
 const SolutionOf kPizza{
     "PizzaLevel", [] {
         constexpr Vec3 kBeforeTheLarder{8.9f, 0.3f, 26.2f}, kByThePizza{15.4f, 0.3f, 21.5f};
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({22, 0, 10})};
+        List<Move> moves{WaitUntilFree(), WalkTo({22, 0, 10}), WaitUntilSettled()};
         moves = Then(moves, {GoTo({23.2f, 0, 35.6f}, 0.3f), AimAt("GreenKeyL6"), Interact()});
         moves = Then(moves, {GoTo({22, 0, 10}), UnlockFromTheYard(27, kPorch)});
         moves = Then(moves, Through(27, kPorch, kHall));
