@@ -53,13 +53,16 @@ const SolutionOf kMouseGuest{
         return Then(moves, {WalkTo({19, 0.3f, 27}), Wait(90)});
     }};
 
-// The chilli paste from the kitchen counter, and upstairs the toothpaste taken from the basin and the chilli left in
-// its place; then down and out to the lawn before Parvo comes up to brush.
+// Straight in while Parvo counts his loot upstairs, the chilli paste from the kitchen counter, and once he sits at his
+// television, upstairs the toothpaste taken from the basin and the chilli left in its place; then down and out to the
+// lawn before Parvo comes up to brush.
 const SolutionOf kFieryToothpaste{
     "FieryToothpasteLevel", []() -> List<Move> {
-        List<Move> moves = Then(InByTheFrontDoor(), Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
+        List<Move> moves = Then({WaitUntilFree(), UnlockFromTheYard(27, kPorch)}, Through(27, kPorch, kHall));
+        moves = Then(moves, Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
         moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
         moves = Then(moves, {WalkTo({15.3f, 0.3f, 21.4f}), AimAt("ChilliPasteL4"), Interact()});
+        moves = Then(moves, {WaitUntilAt(0, {5.16f, 0.3f, 19.59f}, 1.5f)});
         moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
         moves = Then(moves, Through(3, {8.4f, 0.3f, 22.9f}, {8.2f, 0.3f, 21.2f}));
         moves = Then(moves, {GoTo({7.9f, 3.5f, 25})});
