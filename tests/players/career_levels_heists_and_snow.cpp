@@ -99,7 +99,7 @@ const SolutionOf kDroneDrop{
 // through the living room to the dining room, where the candle comes out of its candlestick and the flare goes in;
 // out to the lawn.
 const SolutionOf kFlare{"FlareLevel", []() -> List<Move> {
-                            List<Move> moves = Then({WaitUntilFree(), WaitUntilSettled()}, ToTheBackOfTheVan());
+                            List<Move> moves = Then({WaitUntilFree()}, ToTheBackOfTheVan());
                             moves = Then(moves, {AimAt("FlareL1"), Interact(), Wait(1.2f)});
                             moves = Then(moves, Then(UpTheDrive(), {UnlockFromTheYard(27, kPorch)}));
                             moves = Then(moves, Through(27, kPorch, kHall));
