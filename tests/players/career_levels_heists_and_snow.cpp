@@ -81,7 +81,7 @@ const SolutionOf kMonkeyBox{
 // from the patio, and up to the balcony's pad; then back into the master bedroom while Dunsk goes out to the gate.
 const SolutionOf kDroneDrop{
     "DroneDropLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
+        List<Move> moves{WaitUntilFree()};
         moves = Then(moves, Take("BlueKeyL6"));
         moves = Then(moves, {GoTo({23, 0, 12}), GoTo({23, 0, 29}), UnlockFromTheYard(10, kPatio),
                              GoTo({8.9f, 0.3f, 26.3f}), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
