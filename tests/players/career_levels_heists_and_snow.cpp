@@ -81,7 +81,7 @@ const SolutionOf kMonkeyBox{
 // from the patio, and up to the balcony's pad; then back into the master bedroom while Dunsk goes out to the gate.
 const SolutionOf kDroneDrop{
     "DroneDropLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled()};
+        List<Move> moves{WaitUntilFree()};
         moves = Then(moves, Take("BlueKeyL6"));
         moves = Then(moves, {GoTo({23, 0, 12}), GoTo({23, 0, 29}), UnlockFromTheYard(10, kPatio),
                              GoTo({8.9f, 0.3f, 26.3f}), SelectSlot(0), AimAt("/Closets/Closet0/ChockSpot/Chock"),
@@ -99,7 +99,7 @@ const SolutionOf kDroneDrop{
 // through the living room to the dining room, where the candle comes out of its candlestick and the flare goes in;
 // out to the lawn.
 const SolutionOf kFlare{"FlareLevel", []() -> List<Move> {
-                            List<Move> moves = Then({WaitUntilFree(), WaitUntilSettled()}, ToTheBackOfTheVan());
+                            List<Move> moves = Then({WaitUntilFree()}, ToTheBackOfTheVan());
                             moves = Then(moves, {AimAt("FlareL1"), Interact(), Wait(1.2f)});
                             moves = Then(moves, Then(UpTheDrive(), {UnlockFromTheYard(27, kPorch)}));
                             moves = Then(moves, Through(27, kPorch, kHall));
