@@ -23,12 +23,12 @@ List<Move> FromTheChessTable(const std::string& item) {
     return {WalkTo({13.9f, 0.3f, 18.4f}), AimAt(item), Interact()};
 }
 
-// Round the house to the patio while the robbers settle, in by the back door and down to the workshop for the
+// Round the house to the patio, in by the back door and down to the workshop for the
 // cement; out again for the bucket, mixed at the tap, and poured into the wellies by the back door.
 const SolutionOf kConcreteBoots{"ConcreteBootsLevel", []() -> List<Move> {
-                                    // Round by the east yard to the kitchen's garden door, its key taken from the
-                                    // front yard on the way should it be locked.
-                                    List<Move> moves{WaitUntilFree(), WaitUntilSettled(),
+                                    // Round by the east yard to the kitchen's garden door while Parvo goes up from
+                                    // the back hall, its key taken from the front yard on the way should it be locked.
+                                    List<Move> moves{WaitUntilFree(),
                                                      UnlockFromTheYard(9, kGardenDoor, {{23, 0, 12}, {26, 0, 24}})};
                                     moves = Then(moves, Take("CementL4"));
                                     moves = Then(moves, {GoTo(kGardenDoor)});
