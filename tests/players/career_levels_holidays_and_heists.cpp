@@ -27,11 +27,10 @@ const SolutionOf kPunchPresent{"PunchPresentLevel", []() -> List<Move> {
                                    return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
                                }};
 
-// Round the house by the east yard to the shed for the firecracker; stuffed into a sausage by the barbecue and laid on
-// the grill; then away behind the shed, out of sight of the patio.
+// Round the house by the east yard to the shed for the firecracker while Parvo goes in from the barbecue; stuffed into
+// a sausage by the barbecue and laid on the grill; then away behind the shed, out of sight of the patio.
 const SolutionOf kWellDone{"WellDoneLevel", []() -> List<Move> {
-                               List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({21, 0, 11}),
-                                                WalkTo({26, 0, 24})};
+                               List<Move> moves{WaitUntilFree(), WalkTo({21, 0, 11}), WalkTo({26, 0, 24})};
                                moves = Then(moves, Take("FirecrackerL32"));
                                moves = Then(moves, {GoBeside("Stuff")});
                                moves = Then(moves, UseOn(0, "Stuff"));
