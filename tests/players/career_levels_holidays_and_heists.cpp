@@ -6,10 +6,14 @@ namespace career {
 namespace {
 
 // In by the front door and straight up the stairs to the landing, leaving the study's door shut.
-List<Move> StartUpstairs() {
-    return Then(AtTheFrontDoor(), {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27),
-                                   WalkTo({8.6f, 0.3f, 16.2f}, 0.35f), WalkTo({9.2f, 3.5f, 21.4f})});
+List<Move> UpTheStairs() {
+    return {WalkTo({8.6f, 0, 12.6f}, 0.35f), AimAt("/Doors/Door27"), OpenDoor(27), WalkTo({8.6f, 0.3f, 16.2f}, 0.35f),
+            WalkTo({9.2f, 3.5f, 21.4f})};
 }
+// Once the robbers have got down to their tasks.
+List<Move> StartUpstairs() { return Then(AtTheFrontDoor(), UpTheStairs()); }
+// At once, while the robbers walk to their tasks, which keep them out of the hall.
+List<Move> StraightUpstairs() { return Then({WaitUntilFree(), UnlockFromTheYard(27, kPorch)}, UpTheStairs()); }
 
 // The glove and the spring from the workbench, packed into the hobby room's present, the present under the tree;
 // then out to the lawn while Parvo comes in from the pool.
@@ -42,7 +46,7 @@ const SolutionOf kWellDone{"WellDoneLevel", []() -> List<Move> {
 // The scissors from the hobby room and the gem from the kids' room; out to the pool, where both of the cover's ties are
 // cut and the gem left on it; then away behind the shed while Dunsk comes out for it.
 const SolutionOf kGemBait{"GemBaitLevel", []() -> List<Move> {
-                              List<Move> moves = Then(StartUpstairs(), Take("ScissorsL31"));
+                              List<Move> moves = Then(StraightUpstairs(), Take("ScissorsL31"));
                               moves = Then(moves, Take("GlassGemL31"));
                               // Back out by the front door and round by the east yard: the kitchen's back door may lie
                               // locked from outside.
