@@ -60,11 +60,12 @@ const SolutionOf kMarbles{
         return Then(moves, {GoTo({8.6f, 0, 9}), Wait(90)});
     }};
 
-// In by the front door and up to the kids' room for the monkey; down to the study for the key, and through the open
-// half of the bookcase to the chamber, where the jewels come out and the wound monkey goes in; out to the lawn.
+// In by the front door at once, while Dunsk goes from the chamber to the dining room's sideboard, and up to the kids'
+// room for the monkey; down to the study for the key, and through the open half of the bookcase to the chamber, where
+// the jewels come out and the wound monkey goes in; out to the lawn.
 const SolutionOf kMonkeyBox{
     "MonkeyBoxLevel", []() -> List<Move> {
-        List<Move> moves = InByTheFrontDoor();
+        List<Move> moves = Then({WaitUntilFree(), UnlockFromTheYard(27, kPorch)}, Through(27, kPorch, kHall));
         moves = Then(moves, Take("MonkeyL5"));
         moves = Then(moves, {GoTo({9.9f, 0.3f, 15})});
         moves = Then(moves, IntoTheStudy());
