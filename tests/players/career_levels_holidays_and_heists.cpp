@@ -110,17 +110,19 @@ const SolutionOf kTurkey{
         return Then(moves, {GoTo({18.3f, 0.3f, 16.4f}), Wait(90)});
     }};
 
-// In over the sill of the kitchen's open back window for the gloves; out to the compost heap for a leaf; through the
-// house to the linen closet for the towel, hung on the bathroom's hook and the leaf rubbed in; then into the master
-// bedroom while Dunsk showers.
+// Round the house at once while the robbers go to their tasks, and in over the sill of the kitchen's open back window
+// for the gloves; out by it to the compost heap for a leaf, and in again; through the house to the linen closet for the
+// towel, hung on the bathroom's hook and the leaf rubbed in; then into the master bedroom while Dunsk showers.
 const SolutionOf kItchyTowel{
     "ItchyTowelLevel", []() -> List<Move> {
-        List<Move> moves{WaitUntilFree(), WaitUntilSettled(), WalkTo({21, 0, 11}), WalkTo({25, 0, 30}),
+        List<Move> moves{WaitUntilFree(), WalkTo({21, 0, 11}), WalkTo({25, 0, 30}),
                          ClimbIn(9, {16.8f, 0, 29.3f}, {16.8f, 0.3f, 26.9f})};
         moves = Then(moves, Take("GlovesL33"));
-        moves = Then(moves, {GoBeside("PickLeaf")});
+        // Out and in again by the window: from a third play the garden door lies locked.
+        moves = Then(moves, {ClimbIn(9, {16.8f, 0.3f, 26.9f}, {16.8f, 0, 29.3f}), GoBeside("PickLeaf")});
         moves = Then(moves, UseOn(0, "PickLeaf"));
-        moves = Then(moves, {AimAt("LeafL33"), Interact()});
+        moves = Then(moves, {AimAt("LeafL33"), Interact(), GoTo({16.8f, 0, 29.3f}),
+                             ClimbIn(9, {16.8f, 0, 29.3f}, {16.8f, 0.3f, 26.9f})});
         moves = Then(moves, {GoTo({9.6f, 0.3f, 24.5f}), GoTo({8.6f, 0.3f, 20.5f}), WalkTo({9.2f, 3.5f, 21.4f}),
                              WalkTo({9.3f, 3.5f, 26.1f}, 0.3f), AimAt("/Closets/Closet4"), Interact()});
         moves = Then(moves, {AimAt("TowelL33"), Interact(), WalkTo({9.2f, 3.5f, 21.4f}), GoTo({8.6f, 0.3f, 20.5f}),
