@@ -72,20 +72,23 @@ const SolutionOf kHairdo{"HairdoLevel", []() -> List<Move> {
                              return Then(moves, {GoTo({5.6f, 3.5f, 26.4f}), Wait(90)});
                          }};
 
-// The doze drops from the bathroom and the sugar bowl from the kitchen; the bowl set by Dunsk's mug in the study and
-// the drops tipped in; then into the secret chamber, open to the study in a fifth level, while he has his tea.
-const SolutionOf kLongNap{"LongNapLevel", []() -> List<Move> {
-                              List<Move> moves = Then(StartUpstairs(), Take("DozeDropsL25"));
-                              moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f})});
-                              moves = Then(moves, Take("SugarBowlL25"));
-                              // Back to the hall and in by the study's own door: the projector stands in the way from
-                              // the utility room.
-                              moves = Then(moves, {GoTo({8.6f, 0.3f, 21}), GoTo({12, 0.3f, 15.5f}),
-                                                   WalkTo({12.3f, 0.3f, 17.2f}), WalkTo({13.3f, 0.3f, 17.45f}, 0.3f)});
-                              moves = Then(moves, UseOn(1, "BowlSpot"));
-                              moves = Then(moves, UseOn(0, "Laced"));
-                              return Then(moves, {GoTo({10.2f, 0.3f, 19.6f}), Wait(90)});
-                          }};
+// Round by the east yard and in by the kitchen's garden door for the sugar bowl while Dunsk goes up to the guest room,
+// then up to the bathroom for the doze drops; the bowl set by Dunsk's mug in the study and the drops tipped in; then
+// into the secret chamber, open to the study in a fifth level, while he has his tea.
+const SolutionOf kLongNap{
+    "LongNapLevel", []() -> List<Move> {
+        List<Move> moves{WaitUntilFree(), UnlockFromTheYard(9, {13, 0, 29.2f}, {{23, 0, 12}, {26, 0, 24}})};
+        moves = Then(moves, Take("SugarBowlL25"));
+        moves = Then(moves, {GoTo({8.6f, 0.3f, 21}), WalkTo({9.2f, 3.5f, 21.4f})});
+        moves = Then(moves, Take("DozeDropsL25"));
+        // Down to the hall and in by the study's own door: the projector stands in the way from
+        // the utility room.
+        moves = Then(moves, {WalkTo({9.2f, 3.5f, 21.4f}), WalkTo({8.6f, 0.3f, 16.4f}), GoTo({12, 0.3f, 15.5f}),
+                             WalkTo({12.3f, 0.3f, 17.2f}), WalkTo({13.3f, 0.3f, 17.45f}, 0.3f)});
+        moves = Then(moves, UseOn(0, "BowlSpot"));
+        moves = Then(moves, UseOn(1, "Laced"));
+        return Then(moves, {GoTo({10.2f, 0.3f, 19.6f}), Wait(90)});
+    }};
 
 // Round the house by the east yard to the chicken run for the turkey; in over the sill of the kitchen's open back
 // window; the roast binned and the live bird put under the cloche; then into the utility room while Dunsk serves the
