@@ -9,7 +9,8 @@ List<Move> SmokeOut() {
     List<Move> moves =
         Then(AtTheFrontDoor(), {GoTo({18.55f, 0.3f, 15.75f}), Use(), Wait(1.5f), AimAt("DryIce"), Interact()});
     moves = Then(moves, Take("Valve"));
-    moves = Then(moves, {GoTo({3.9f, 3.5f, 20.8f}), AimAt("RadiatorTray"), Interact()});
+    moves = Then(
+        moves, {WaitUntilAt(0, {3, 0.3f, 16.81f}, 1.5f), GoTo({3.9f, 3.5f, 20.8f}), AimAt("RadiatorTray"), Interact()});
     return Then(moves, {GoTo({8.4f, 3.5f, 15.1f}), Wait(90)});
 }
 
