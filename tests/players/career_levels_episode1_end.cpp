@@ -1,5 +1,7 @@
 #include "tests/players/career.hpp"
 
+#include "career/core/doors.hpp"
+
 // How a good player wins the heated, stung, sticky, weighted and spidery levels of episode 1 and the first moonlit
 // level of episode 2: the moves of each solution, in turn.
 namespace career {
@@ -9,17 +11,36 @@ List<Move> SmokeOut() {
     List<Move> moves =
         Then(AtTheFrontDoor(), {GoTo({18.55f, 0.3f, 15.75f}), Use(), Wait(1.5f), AimAt("DryIce"), Interact()});
     moves = Then(moves, Take("Valve"));
-    moves = Then(moves, {GoTo({3.9f, 3.5f, 20.8f}), AimAt("RadiatorTray"), Interact()});
+    moves = Then(
+        moves, {WaitUntilAt(0, {3, 0.3f, 16.81f}, 1.5f), GoTo({3.9f, 3.5f, 20.8f}), AimAt("RadiatorTray"), Interact()});
     return Then(moves, {GoTo({8.4f, 3.5f, 15.1f}), Wait(90)});
 }
 
 const SolutionOf kSmokeOut{"SmokeOutLevel", SmokeOut};
 
 // Round the house by the east yard, across the lawn clear of the porch and of what may lie before its door.
+List<Vec3> ToTheGardenRoundTheHousePoints() { return {{13, 0, 9}, {25, 0, 12}, {25, 0, 30}}; }
 List<Move> ToTheGardenRoundTheHouse() { return {WalkTo({13, 0, 9}), GoTo({25, 0, 12}), GoTo({25, 0, 30})}; }
 
+// Plays `locked` where a replay has locked the house's door of that number, a way in used before, else `open`.
+Move IfLocked(int door, List<Move> locked, List<Move> open) {
+    return [=, script = std::shared_ptr<Script>()](Hands& hands) mutable {
+        if (!script) {
+            const Ref<GameObject> leaf = FindObject(fmt::format("/Doors/Door{}", door));
+            const Ref<DoorManual> manual = leaf ? leaf->Get<DoorManual>() : nullptr;
+            script = std::make_shared<Script>(manual && manual->isLocked ? locked : open);
+        }
+        return script->Play(hands);
+    };
+}
+
 List<Move> BeeHome() {
-    List<Move> moves = Then(AtTheFrontDoor(), ToTheGardenRoundTheHouse());
+    // The fire escape's door is the way in: where a replay has locked it, its key is fetched from the front lawn and
+    // the door unlocked on the way round to the garden.
+    const Vec3 fireEscape{18.9f, 3.5f, 29.0f};
+    List<Move> moves =
+        Then(AtTheFrontDoor(), {IfLocked(21, {UnlockFromTheYard(21, fireEscape, ToTheGardenRoundTheHousePoints())},
+                                         ToTheGardenRoundTheHouse())});
     moves = Then(moves, {GoTo({23.4f, 0, 35.6f}), AimAt("ShedGloves"), Interact()});
     moves = Then(moves, {GoTo({26.5f, 0, 38.3f}), SelectSlot(0), AimAt("BeeBox"), Interact()});
     moves = Then(moves, {GoTo({3.2f, 3.5f, 16.0f}), SelectSlot(1), AimAt("LootSack"), Interact()});

@@ -93,7 +93,8 @@ const SolutionOf kBirthdayBang{
     "BirthdayBangLevel", []() -> List<Move> {
         List<Move> moves = Then(InByTheFrontDoor(), Through(3, {8.2f, 0.3f, 21.2f}, {8.4f, 0.3f, 22.9f}));
         moves = Then(moves, {GoBeside("PartyPopperL7"), AimAt("PartyPopperL7"), Interact()});
-        moves = Then(moves, {GoTo({10.2f, 0.3f, 22.7f})});
+        // Parvo raids the fridge by the back hall, then goes up to the bathroom mirror: come up once he is at it.
+        moves = Then(moves, {WaitUntilAt(0, {1.2f, 3.5f, 24.5f}, 1.2f), GoTo({10.2f, 0.3f, 22.7f})});
         moves = Then(moves, Through(7, {10.2f, 0.3f, 22.7f}, {11.9f, 0.3f, 22.7f}));
         moves = Then(moves, {WalkTo({16.1f, 0.3f, 23.3f}), SelectSlot(0), AimAt("CakeSpot"), Interact()});
         moves = Then(moves, Through(7, {11.9f, 0.3f, 22.7f}, {10.2f, 0.3f, 22.7f}));
