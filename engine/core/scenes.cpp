@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/content/builder.hpp"
+#include "engine/content/index.hpp"
 #include "engine/content/library.hpp"
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/text.hpp"
@@ -55,6 +56,7 @@ void Apply(const Request& request) {
     }
     Lifecycle::Enter(roots);
     Scenes::loaded(request.scene);
+    content::NextGeneration();
 #if defined(__GLIBC__)
     // The old scene and what building the new one took are freed by now: their pages go back to the system, or the
     // heap would keep the high-water mark of every scene change.
