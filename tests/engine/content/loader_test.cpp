@@ -114,6 +114,26 @@ TEST(Content, AFileTwoScenesHaveNotReadIsReadAgainAndTextGivenIsKept) {
     EXPECT_EQ(first("Kiosk/Cake"), "Sponge");
 }
 
+// A template copied once can be let go; its copies stay, and the next load builds it anew. Assets are never let go.
+TEST(Content, AReleasedTemplateIsBuiltAnewAndItsCopiesStay) {
+    content::AddFile("Shop/Stall.yaml", "{name: Stall, children: [{name: Awning}]}");
+    content::AddFile("Shop/Till.yaml", "Menu: {snacks: [Coin]}");
+    LoadTestScene("- {name: Market}");
+    const Ref<GameObject> first = Resources::Load("Shop/Stall");
+    const Ref<GameObject> copy = Instantiate(first);
+    const Ref<Menu> till = Resources::Load<Menu>("Shop/Till");
+    Resources::Release("Shop/Stall");
+    Resources::Release("Shop/Till");
+    Resources::Release("Shop/Never");
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform->Child(0)->object->name, "Awning");
+    const Ref<GameObject> again = Resources::Load("Shop/Stall");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->transform->Child(0)->object->name, "Awning");
+    EXPECT_EQ(Resources::Load<Menu>("Shop/Till").Pointer(), till.Pointer());
+}
+
 class Lamps : public Component {
 public:
     Shared<List<Ref<GameObject>>> lit;
