@@ -293,6 +293,7 @@ void DLCHandler::GetLevel(const std::string& name) {
     if (!level) Constant::LogError(fmt::format("the chapter has no level {}", name));
     if (GameManager::Instance && GameManager::Instance->levelSpawner)
         GameManager::Instance->levelSpawner->InitLevel(level);
+    if (!assetBundle.empty()) Resources::Release(assetBundle + "/Levels/" + name);
 }
 
 std::filesystem::path DLCHandler::VideoFile(std::string_view name) {

@@ -138,6 +138,8 @@ void LevelSpawner::CreateLevel() {
         }
     } else {
         InitLevel(Resources::Load<GameObject>("Levels/" + name));
+        // The level is copied into the scene once: its template would otherwise stay for the rest of the run.
+        Resources::Release("Levels/" + name);
     }
     if (!firstTutorialPlay) LockCurrentMarkedDoors();
     if (currentLevelObject && currentLevelObject->giveInstructionInStart) {

@@ -1,6 +1,7 @@
 #include "engine/animation/clip.hpp"
 
 #include "engine/content/declare.hpp"
+#include "engine/core/scenes.hpp"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ using content::ReadAs;
 namespace {
 
 constexpr float kFramesPerSecond = 60;
+
+// The clips that hold their frames. Clips are assets, which live as long as the game.
+std::vector<AnimationClip*> baked;
 
 template <class T>
 T Setting(const Node& map, std::string_view name, T fallback) {
@@ -72,9 +76,25 @@ void AnimationClip::OnLoad() {
     cues_ = ReadTimedCues(events, length);
 }
 
+// A clip's frames are kept while the scenes go on playing it. One that neither the new scene nor the one before it
+// played lets them go, so that the clips of a level's own reactions do not add up over a run of levels.
+void AnimationClip::ForgetUnplayed() {
+    std::erase_if(baked, [](AnimationClip* clip) {
+        if (clip->playedIn_ >= Scenes::Serial() - 1) return false;
+        clip->frames_ = {};
+        return true;
+    });
+}
+
 void AnimationClip::Sample(float phase, std::span<const int> places, std::span<JointPose> out) {
     const int steps = std::max(1, CeilToInt(length * kFramesPerSecond));
-    if (frames_.empty()) frames_ = source_.Bake(steps);
+    playedIn_ = Scenes::Serial();
+    if (frames_.empty()) {
+        [[maybe_unused]] static const bool listening =
+            (Scenes::loaded.Add([](const std::string&) { ForgetUnplayed(); }), true);
+        frames_ = source_.Bake(steps);
+        baked.push_back(this);
+    }
     const float position = phase * static_cast<float>(steps);
     const int frame = std::min(static_cast<int>(position), steps - 1);
     const JointPose* before = frames_.data() + frame * places.size();

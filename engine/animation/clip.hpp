@@ -25,7 +25,10 @@ private:
     animation::KeyFrames source_;
     std::vector<animation::JointUse> joints_;
     std::vector<animation::TimedCue> cues_;
-    std::vector<animation::JointPose> frames_;  // frame by frame, worked out at first use
+    std::vector<animation::JointPose> frames_;  // frame by frame, worked out at first use in a scene
+    int playedIn_ = 0;                          // the serial of the scene that last sampled it
+
+    static void ForgetUnplayed();
 };
 
 namespace animation {

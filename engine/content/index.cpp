@@ -18,6 +18,7 @@ namespace {
 struct Index {
     Sources resources, scenes;
     std::vector<fs::path> mounted;
+    int generation = 0;
 };
 
 fs::path ThisProgram() {
@@ -106,13 +107,18 @@ void AddSource(const fs::path& relative, Source source) {
         if (!path.empty() || std::isupper(static_cast<unsigned char>(part.string()[0]))) path /= part;
     const fs::path stem = relative.stem();
     source.isYaml = relative.extension() == ".yaml";
+    source.given = source.node.has_value();
     if (source.isYaml && stem.extension() == ".scene") {
         Register(TheIndex().scenes, stem.stem(), source);
     } else if (source.isYaml && stem.extension() == ".set") {
         // A set given as text has no file to be read again from, so it keeps its entries.
         if (source.node) {
             for (const auto& [name, node] : source.Parsed().Entries())
-                Guard(nullptr, [&] { Register(TheIndex().resources, path / name, {source.file, node}); });
+                Guard(nullptr, [&] {
+                    Source entry{source.file, node};
+                    entry.given = true;
+                    Register(TheIndex().resources, path / name, entry);
+                });
             return;
         }
         std::optional<std::vector<std::string>> names = NamesInSet(source.file);
@@ -130,6 +136,7 @@ void AddSource(const fs::path& relative, Source source) {
 }  // namespace
 
 const Node& Source::Parsed() {
+    readIn = TheIndex().generation;
     if (node) return *node;
     if (!isYaml || !fs::is_regular_file(file)) throw Fault(fmt::format("{} cannot be read as YAML", ShortName(file)));
     Node document = ParseYaml(ReadFile(file), ShortName(file));
@@ -185,6 +192,14 @@ std::vector<fs::path> BundleSources() {
 
 void AddFile(const std::string& fileName, std::string_view yaml) {
     AddSource(fileName, {fileName, ParseYaml(yaml, fileName)});
+}
+
+void NextGeneration() {
+    Index& index = TheIndex();
+    for (Sources* sources : {&index.resources, &index.scenes})
+        for (auto& [path, source] : *sources)
+            if (source.node && !source.given && source.readIn < index.generation - 1) source.node.reset();
+    ++index.generation;
 }
 
 void RequireContent() { TheIndex(); }

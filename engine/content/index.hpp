@@ -18,6 +18,8 @@ struct Source {
     // uses, not the whole content's.
     std::filesystem::path folder;
     std::string entry;
+    int readIn = 0;      // the generation that last asked for its YAML
+    bool given = false;  // written as text, with no file to read it again from
 
     const Node& Parsed();
 };
@@ -33,5 +35,8 @@ Source* FindSource(std::string_view path);
 // The same, but a missing one is a mistake at `where`.
 Source& RequireSource(std::string_view path, const Node& where);
 std::string_view LastPart(std::string_view path);
+// Begins a generation, one for each scene. The YAML of a file that neither the last generation nor the one before it
+// asked for is let go, and read again from its file when it is next needed; a source given as text keeps its own.
+void NextGeneration();
 
 }  // namespace engine::content

@@ -18,6 +18,11 @@ std::map<std::string, MakeAsset>& FileTypes() {
     return types;
 }
 
+std::map<std::string, Ref<Object>, std::less<>>& Loaded() {
+    static auto& loaded = *new std::map<std::string, Ref<Object>, std::less<>>;
+    return loaded;
+}
+
 Asset& NewAsset(const TypeInfo& type, const Node& where) {
     if (!type.create) where.Fail(fmt::format("{} is abstract", type.name));
     return Resources::Adopt(std::unique_ptr<Asset>(static_cast<Asset*>(type.create())));
@@ -101,8 +106,7 @@ Object& BuildAsset(const TypeInfo& type, const Node& fields) {
 }
 
 Object& LoadResource(std::string_view path, const Node& where) {
-    static std::map<std::string, Ref<Object>, std::less<>> loaded;
-    Ref<Object>& made = loaded[std::string(path)];
+    Ref<Object>& made = Loaded()[std::string(path)];
     try {
         if (!made) Build(path, where, made);
     } catch (const Fault&) {
@@ -149,6 +153,15 @@ List<std::string> Resources::InFolder(std::string_view folder) {
         if (name != "*" && path == fmt::format("{}/{}", folder, name)) paths.push_back(path);
     }
     return paths;
+}
+
+void Resources::Release(std::string_view path) {
+    const auto found = content::Loaded().find(path);
+    if (found == content::Loaded().end()) return;
+    if (GameObject* object = dynamic_cast<GameObject*>(found->second.Pointer())) {
+        detail::Lifecycle::Free(*object);
+        content::Loaded().erase(found);
+    }
 }
 
 Asset& Resources::Adopt(std::unique_ptr<Asset> asset) {

@@ -36,6 +36,10 @@ Ref<T> TryLoad(std::string_view path) {
     return Exists(path) ? Load<T>(path) : Ref<T>();
 }
 
+// Frees the template loaded from that path, which the next Load builds anew: for one that is copied once, such as a
+// level, whose copy is all that is needed of it. Assets, and what was never loaded, are left as they are.
+void Release(std::string_view path);
+
 // Gives an asset made by code the same endless life as a loaded one.
 Asset& Adopt(std::unique_ptr<Asset> asset);
 template <class T>

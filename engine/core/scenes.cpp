@@ -2,7 +2,12 @@
 
 #include <chrono>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/content/builder.hpp"
+#include "engine/content/index.hpp"
 #include "engine/content/library.hpp"
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/text.hpp"
@@ -50,8 +55,14 @@ void Apply(const Request& request) {
         detail::clock.sceneStart = detail::clock.now;
     }
     Lifecycle::Enter(roots);
-    lastLoadMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
     Scenes::loaded(request.scene);
+    content::NextGeneration();
+#if defined(__GLIBC__)
+    // The old scene and what building the new one took are freed by now: their pages go back to the system, or the
+    // heap would keep the high-water mark of every scene change.
+    malloc_trim(0);
+#endif
+    lastLoadMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::StepAll() {
+    // The ground is baked for the agents that walk it: a scene with none, such as a backdrop of the house, never needs
+    // it, and a query made without them bakes it when it asks.
+    if (agents.Empty()) return;
     navigation::Ground();
     const float dt = Time::Delta();
     List<NavAgent*> crowd;

@@ -29,7 +29,7 @@ bool Overlap(const Proxy& a, const Proxy& b) {
     const int samples = 1 + int(std::min(Length(travel) / stride, float(kMostSamples)));
     PlacedShape earlier = a.Placed();
     for (int i = 0; i < samples; ++i) {
-        if (Nearest(earlier, b.Placed(), 0.001f)) return true;
+        if (Touching(earlier, b.Placed(), 0.001f)) return true;
         earlier.pose.getOrigin() -= ToBullet(travel / float(samples));
     }
     return false;

@@ -54,7 +54,7 @@ List<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, Lay
     const physics::PlacedShape placed{&box, physics::ToBullet(center, rotation)};
     List<Ref<Collider>> found;
     for (const physics::Proxy* proxy : physics::Near(btDbvtVolume::FromCR(placed.pose.getOrigin(), Length(half)))) {
-        if (Wanted(proxy->collider, layers, triggers) && physics::Nearest(placed, proxy->Placed(), 0))
+        if (Wanted(proxy->collider, layers, triggers) && physics::Touching(placed, proxy->Placed(), 0))
             found.Add(proxy->collider);
     }
     return found;
@@ -68,7 +68,7 @@ List<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, T
     List<Ref<Collider>> found;
     for (const physics::Proxy* proxy :
          physics::Near(btDbvtVolume::FromCR(placed.pose.getOrigin(), sphere.getRadius()))) {
-        if (Wanted(proxy->collider, layers, triggers) && physics::Nearest(placed, proxy->Placed(), 0))
+        if (Wanted(proxy->collider, layers, triggers) && physics::Touching(placed, proxy->Placed(), 0))
             found.Add(proxy->collider);
     }
     return found;

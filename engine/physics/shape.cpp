@@ -1,6 +1,7 @@
 #include "engine/physics/shape.hpp"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -43,6 +44,18 @@ std::optional<Gap> NearestConvex(const PlacedShape& a, const PlacedShape& b, flo
     detector.getClosestPoints(input, result, nullptr);
     if (!result.m_hasResult || result.m_distance > reach) return {};
     return Gap{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld), float(result.m_distance)};
+}
+
+// Whether two convex shapes come within `reach`, their rounded edges counted. Only the gap between their cores is
+// sought, and once the cores meet nothing more: how deep they overlap, which the nearest points work out at length,
+// is not wanted here.
+bool TouchConvex(const PlacedShape& a, const PlacedShape& b, float reach) {
+    const auto &one = static_cast<const btConvexShape&>(*a.solid), &two = static_cast<const btConvexShape&>(*b.solid);
+    btGjkEpaSolver2::sResults result;
+    if (btGjkEpaSolver2::Distance(&one, a.pose, &two, b.pose, b.pose.getOrigin() - a.pose.getOrigin(), result))
+        return result.distance - one.getMargin() - two.getMargin() <= reach;
+    if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return NearestConvex(a, b, reach).has_value();
 }
 
 std::optional<Gap> NearestOnMesh(const PlacedShape& convex, const PlacedShape& mesh, float reach) {
@@ -150,6 +163,23 @@ std::optional<Gap> Nearest(const PlacedShape& a, const PlacedShape& b, float rea
     const auto gap = NearestOnMesh(b, a, reach);
     if (!gap) return {};
     return Gap{gap->point + gap->normal * gap->distance, -gap->normal, gap->distance};
+}
+
+bool Touching(const PlacedShape& a, const PlacedShape& b, float reach) {
+    if (a.solid->isConvex() && b.solid->isConvex()) return TouchConvex(a, b, reach);
+    if (!a.solid->isConvex() && !b.solid->isConvex()) return false;
+    const PlacedShape &convex = a.solid->isConvex() ? a : b, &mesh = a.solid->isConvex() ? b : a;
+    btVector3 low, high;
+    convex.solid->getAabb(mesh.pose.inverseTimes(convex.pose), low, high);
+    const btVector3 slack = ToBullet(Vec3(std::max(reach, 0.0f)));
+    bool touches = false;
+    ForEachTriangle(*mesh.solid, low - slack, high + slack, [&](btVector3* corners) {
+        if (touches) return;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0);
+        touches = TouchConvex(convex, {&triangle, mesh.pose}, reach);
+    });
+    return touches;
 }
 
 std::optional<ShapeHit> CastRay(const PlacedShape& shape, Vec3 origin, Vec3 direction, float length) {

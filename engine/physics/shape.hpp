@@ -46,6 +46,8 @@ struct ShapeHit {
 
 // Empty when the shapes are more than `reach` apart, or both are triangle meshes.
 std::optional<Gap> Nearest(const PlacedShape& a, const PlacedShape& b, float reach);
+// Whether Nearest would find them within `reach`, at a fraction of its cost where they overlap.
+bool Touching(const PlacedShape& a, const PlacedShape& b, float reach);
 
 // `direction` has length 1. A ray that starts inside a shape misses it.
 std::optional<ShapeHit> CastRay(const PlacedShape& shape, Vec3 origin, Vec3 direction, float length);

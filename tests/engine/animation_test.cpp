@@ -261,3 +261,24 @@ TEST(Animation, LateUpdateHasTheLastWordOnABoneAndAnglesReadBackInOneTurn) {
 }
 
 }  // namespace
+
+TEST(Animation, AClipLetGoByTheScenesBetweenPlaysAsBeforeWhenItComesBack) {
+    Stage("{states: {Slide: {}}}");
+    const auto slideFor = [](float seconds) {
+        LoadTestScene(R"(
+- name: Rig
+  Animator: {controller: {states: {Slide: {}}}}
+  children: [{name: A, at: [10, 0, 0]}]
+)");
+        StepSeconds(seconds);
+        return Offset();
+    };
+    const float first = slideFor(0.5f);
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 6);
+    // Two scenes without it, after which its frames are worked out again.
+    LoadTestScene("- {name: Empty}");
+    LoadTestScene("- {name: Empty}");
+    EXPECT_FLOAT_EQ(slideFor(0.5f), first);
+    EXPECT_FLOAT_EQ(slideFor(0.5f), first) << "and in the next scene straight after";
+}

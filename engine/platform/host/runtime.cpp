@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/feed.hpp"
@@ -69,9 +73,20 @@ void UnlockFolder() {
     if (folderLock >= 0) close(std::exchange(folderLock, -1));
 }
 
+// Large blocks come from the system and go back to it when freed, and a heap gives back a free top of more than a
+// megabyte. Left to itself the allocator raises both bounds after each large block freed, and a scene change, or a
+// chapter read on another thread, would leave its pages held for the rest of the run.
+void KeepTheHeapLean() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(const RunOptions& options) {
+    KeepTheHeapLean();
     PrepareFolder(options.dataFolder);
     LockFolder(options.dataFolder);
     try {

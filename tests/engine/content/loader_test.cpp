@@ -90,6 +90,50 @@ Fries: {Menu: {snacks: [Salted]}}   # a comment
     EXPECT_EQ(first("Stand/Pie"), "Apple");
 }
 
+// What a file said is kept while the scenes read it, and let go once two in a row have not: then it is read again.
+TEST(Content, AFileTwoScenesHaveNotReadIsReadAgainAndTextGivenIsKept) {
+    TemporaryFolder folder;
+    const auto write = [&](const std::string& price) {
+        std::ofstream(folder.Path() / "Prices.set.yaml") << "Tea: {Menu: {snacks: [" << price << "]}}\n";
+    };
+    write("Cheap");
+    content::Mount(folder.Path(), "Kiosk");
+    content::AddFile("Kiosk/Given.set.yaml", "Cake: {Menu: {snacks: [Sponge]}}");
+    const auto first = [](std::string_view path) {
+        return content::LoadNode(path).Find("Menu")->Find("snacks")->Items()[0].AsText();
+    };
+    EXPECT_EQ(first("Kiosk/Tea"), "Cheap");
+    write("Dear");
+    LoadTestScene("- {name: One}");
+    LoadTestScene("- {name: Two}");
+    EXPECT_EQ(first("Kiosk/Tea"), "Cheap") << "read in the scene before";
+    LoadTestScene("- {name: Three}");
+    LoadTestScene("- {name: Four}");
+    LoadTestScene("- {name: Five}");
+    EXPECT_EQ(first("Kiosk/Tea"), "Dear");
+    EXPECT_EQ(first("Kiosk/Cake"), "Sponge");
+}
+
+// A template copied once can be let go; its copies stay, and the next load builds it anew. Assets are never let go.
+TEST(Content, AReleasedTemplateIsBuiltAnewAndItsCopiesStay) {
+    content::AddFile("Shop/Stall.yaml", "{name: Stall, children: [{name: Awning}]}");
+    content::AddFile("Shop/Till.yaml", "Menu: {snacks: [Coin]}");
+    LoadTestScene("- {name: Market}");
+    const Ref<GameObject> first = Resources::Load("Shop/Stall");
+    const Ref<GameObject> copy = Instantiate(first);
+    const Ref<Menu> till = Resources::Load<Menu>("Shop/Till");
+    Resources::Release("Shop/Stall");
+    Resources::Release("Shop/Till");
+    Resources::Release("Shop/Never");
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->transform->Child(0)->object->name, "Awning");
+    const Ref<GameObject> again = Resources::Load("Shop/Stall");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->transform->Child(0)->object->name, "Awning");
+    EXPECT_EQ(Resources::Load<Menu>("Shop/Till").Pointer(), till.Pointer());
+}
+
 class Lamps : public Component {
 public:
     Shared<List<Ref<GameObject>>> lit;

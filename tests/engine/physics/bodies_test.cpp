@@ -174,6 +174,38 @@ TEST(Queries, RaysHitTheNearestWantedSurfaceWhereItIsNow) {
     EXPECT_LT(Distance(around[1]->ClosestPoint({4, 5, 0}), {0.5f, 5, 0}), 0.01f);
 }
 
+// From deep inside to well clear: an overlap is known without working out how deep it goes, and must still be exact.
+TEST(Queries, OverlapsHoldFromDeepInsideToTheSurfaceAndNoFurther) {
+    LoadTestScene(R"(
+- {name: Block, BoxCollider: {size: [2, 1, 2]}}
+- {name: Ball, at: [10, 0, 0], SphereCollider: {}}
+- {name: Pill, at: [20, 0, 0], CapsuleCollider: {}}
+- {name: Ring, at: [30, 0, 0], Model: [{torus: [2, 0.5]}], MeshCollider: {}})");
+    struct Case {
+        const char* name;
+        Vec3 from, along;
+        float reach;  // of the centre of a ball of 0.5, or a cube of 0.5, to the surface
+        bool cube;
+    };
+    const Case cases[] = {
+        {"Block", {0, 0, 0}, {1, 0, 0}, 1.5f, false},
+        {"Block", {0, 0, 0}, {0, 1, 0}, 0.75f, true},
+        {"Ball", {10, 0, 0}, Normalized(Vec3(1, 1, 0)), 1, false},
+        {"Pill", {20, 0, 0}, {0, 1, 0}, 1.5f, false},
+        {"Pill", {20, 0, 0}, {0, 0, 1}, 0.75f, true},
+        {"Ring", {32, 0, 0}, {0, 1, 0}, 1, false},
+    };
+    for (const Case& shape : cases) {
+        for (float distance = 0; distance < 3; distance += 0.02f) {
+            if (std::abs(distance - shape.reach) < 0.05f) continue;
+            const Vec3 at = shape.from + shape.along * distance;
+            const auto found = shape.cube ? Physics::OverlapBox(at, Vec3(0.25f)) : Physics::OverlapSphere(at, 0.5f);
+            const bool hit = std::ranges::any_of(found, [&](const auto& one) { return one->Name() == shape.name; });
+            EXPECT_EQ(hit, distance < shape.reach) << shape.name << " at " << distance;
+        }
+    }
+}
+
 TEST(Queries, AMeshColliderTakesTheShapeOfItsModel) {
     LoadTestScene(R"(
 - {name: Ring, scale: 2, Model: [{torus: [2, 0.5]}], MeshCollider: {}}
