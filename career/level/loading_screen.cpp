@@ -213,6 +213,7 @@ void LoadingScreen::ShowOffer(bool coins) {
         if (!coins) return;
         Constant::LogDesignEvent("ObjectiveScreenBoosters:CoinsTutorial:Step2");
         PreferenceManager::SetCurrentBalance(PreferenceManager::currentBalance() + kCoins);
+        Constant::LogResourceEvent(ResourceFlow::Source, Constant::Currency, kCoins, "Tutorial", "ObjectiveScreen");
         RefreshBalances();
         ShowToast(fmt::format("{} Coins Added.", kCoins));
         ShowReceived(CoinsButton);

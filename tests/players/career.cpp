@@ -14,6 +14,7 @@
 #include "career/level/level_end_screens.hpp"
 #include "career/level/level_spawner.hpp"
 #include "career/robbers/neighbour_controller.hpp"
+#include "engine/platform/outside/chapter_store.hpp"
 #include "services/prefs/preference_manager.hpp"
 #include "tests/players/career_film.hpp"
 #include "tools/driver/command.hpp"
@@ -49,12 +50,15 @@ int DismissMenuOffers(Driver& game) {
 
 void FetchChapter(Driver& game, const std::string& card) {
     game.Tap(card + "/Download");
-    // The transfer runs in real time, beside the game's clock.
+    // The transfer runs in real time, beside the game's clock, which stands still while a request is underway: the
+    // frames that pass are the same however fast the store answers.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!game.CanTap("Body/Ok")) {
         if (std::chrono::steady_clock::now() > end) throw DriverError("the chapter did not come");
-        game.StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (outside::RequestsUnderway() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        else
+            game.StepFrames(1);
     }
     game.Tap("Body/Ok");
 }

@@ -25,9 +25,6 @@ Purse Paid(Driver& game) {
     Purse paid;
     for (const std::string& line : game.TakeEvents()) {
         const Answer event = Answer::parse(line);
-        // The objective screen's lesson pays with no resource event: its design event says so.
-        if (event.value("name", "") == "ObjectiveScreenBoosters:CoinsTutorial:Step2")
-            paid.coins += Constant::OBJECTIVESCREENADREWARD::OBJSCREENADREWARDCOINS;
         if (event.value("kind", "") != "resource") continue;
         const long amount = std::lround(event.value("amount", 0.0)) * (event.value("flow", "") == "Sink" ? -1 : 1);
         (event.value("currency", "") == "Stars" ? paid.stars : paid.coins) += amount;

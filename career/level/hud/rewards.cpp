@@ -73,6 +73,8 @@ void HUD::OnSpendCoinsToRefillEnergy() {
         for (const auto& coin : coinsDeductionParent->transform->Children()) coin->object->SetActive(true);
     }
     PreferenceManager::SetCurrentBalance(balance - kEnergyRefillPrice);
+    Constant::LogResourceEvent(ResourceFlow::Sink, Constant::Currency, kEnergyRefillPrice, "EnergyRefill",
+                               "EnergyRefill");
     updateCoinsValue();
     RefillEnergy();
     ClearLowEnergy(false);

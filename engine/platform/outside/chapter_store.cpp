@@ -16,6 +16,18 @@ namespace engine::outside {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::atomic<int> underway = 0;
+}  // namespace
+
+int RequestsUnderway() { return underway; }
+
+StorageRequest::StorageRequest() { ++underway; }
+
+StorageRequest::~StorageRequest() {
+    if (!done_) --underway;
+}
+
 std::string StorageRequest::Error() const {
     std::scoped_lock lock(mutex_);
     return error_;
@@ -33,7 +45,7 @@ void StorageRequest::Finish(std::string error, std::string answer, StorageFailur
         error_ = std::move(error);
         answer_ = std::move(answer);
     }
-    done_ = true;
+    if (!done_.exchange(true)) --underway;
 }
 
 namespace {

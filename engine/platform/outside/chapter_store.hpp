@@ -22,6 +22,11 @@ enum class StorageFailure { None, Offline, Refused, Damaged, Cancelled };
 // One request in flight. `Done` turns true once, after `error` (empty on success) and the answer are set.
 class StorageRequest {
 public:
+    StorageRequest();
+    ~StorageRequest();
+    StorageRequest(const StorageRequest&) = delete;
+    StorageRequest& operator=(const StorageRequest&) = delete;
+
     bool Done() const { return done_; }
     std::string Error() const;
     StorageFailure Cause() const { return cause_; }  // None while done without an error
@@ -39,6 +44,10 @@ private:
     std::atomic<StorageFailure> cause_ = StorageFailure::None;
     std::atomic<float> progress_ = 0;
 };
+
+// How many requests are not done yet. A player that waits for them in real time can hold the game's clock meanwhile,
+// so that a transfer's speed does not change how many frames pass.
+int RequestsUnderway();
 
 namespace ChapterStorage {
 

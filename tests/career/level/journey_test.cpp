@@ -8,6 +8,7 @@
 #include "tests/players/autoplay.hpp"
 #include "tests/players/career.hpp"
 #include "tests/support/earlier_run.hpp"
+#include "tools/driver/command.hpp"
 
 namespace {
 
@@ -130,6 +131,59 @@ TEST(CareerJourney, ThreeLevelsWonByTouchACatchRetrySkipHomeAndAllKeptAfterARest
     PlayFromTheObjectiveScreen(game);
     EXPECT_EQ(LevelBuilt(), "WaxedKitchenLevel(Clone)");
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
+
+// The coins and the stars that the analytics report as paid (a source) and spent (a sink) since the last call.
+std::pair<long, long> Logged(Driver& game) {
+    long coins = 0, stars = 0;
+    for (const std::string& line : game.TakeEvents()) {
+        const Answer event = Answer::parse(line);
+        if (event.value("kind", "") != "resource") continue;
+        const long amount = std::lround(event.value("amount", 0.0)) * (event.value("flow", "") == "Sink" ? -1 : 1);
+        (event.value("currency", "") == "Stars" ? stars : coins) += amount;
+    }
+    return {coins, stars};
+}
+
+// The first two levels won by touch from a fresh data folder, the second of them twice, with every offer of their
+// screens taken: the doubled reward of the first win, the lesson's free coins, Retry, the stars' advert. Each step
+// moves the balances by what it reports, and by what its screen says.
+TEST(CareerJourney, ALevelWonTwiceMovesTheBalancesByWhatItReports) {
+    Driver game;
+    game.StartUp(Driver::Game::Career);
+    const auto balances = [] {
+        return std::pair<long, long>{PreferenceManager::currentBalance(), PreferenceManager::CurrentStarsBalance.Get()};
+    };
+    auto before = balances();
+    Logged(game);
+    const auto moved = [&](long coins, long stars, const char* step) {
+        const auto now = balances();
+        EXPECT_EQ(Logged(game), std::pair(now.first - before.first, now.second - before.second)) << step;
+        EXPECT_EQ(now, std::pair(before.first + coins, before.second + stars)) << step;
+        before = now;
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanTap("Skip"); }, 20));
+    game.Tap("Skip");
+    PlayFromTheObjectiveScreen(game);
+    ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+    game.TapWhenReady("DoubleCoins", 15);
+    game.Step(8);
+    moved(100, 0, "the first win, doubled");
+    game.TapWhenReady("Next", 15);
+    PlayFromTheObjectiveScreen(game);
+    moved(200, 0, "the lesson's free coins");
+    ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+    game.TapWhenReady("Retry", 15);
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 40));
+    moved(50, 0, "the second level's win");
+    game.TapWhenReady("StarsOffer", 40);
+    game.Step(8);
+    moved(0, 3, "the stars' advert");
+    game.TapWhenReady("Continue", 20);
+    ASSERT_TRUE(game.StepUntil([] { return Time::Scale() == 1; }));
+    ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+    game.Step(3);
+    moved(50, 0, "the second level won again");
 }
 
 }  // namespace

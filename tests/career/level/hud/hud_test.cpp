@@ -248,17 +248,24 @@ protected:
 };
 
 TEST_F(HudRewards, ACoinRefillIsRefusedBelowItsPriceAndCostsExactlyItOtherwise) {
+    List<std::string> spent;
+    outside::surroundings.onAnalytics = [&](const std::string& event) {
+        if (event.find("Sink:Coins:EnergyRefill") != std::string::npos) spent.Add(event);
+    };
     for (const auto& [balance, after] : {std::pair{99, 99}, {0, 0}, {100, 0}, {250, 150}}) {
         PreferenceManager::SetCurrentBalance(balance);
         hud->ShowEnergyRefillOnCoinsPanel(true);
         EXPECT_EQ(Time::Scale(), 0);
+        spent.clear();
         hud->OnSpendCoinsToRefillEnergy();
         EXPECT_EQ(PreferenceManager::GetCurrentBalance(), after) << "from " << balance;
+        EXPECT_EQ(spent.Count(), balance == after ? 0 : 1) << "the coins spent are reported, from " << balance;
         // Refused, the offer stays open with the game stopped; taken, it closes.
         EXPECT_EQ(hud->energyRefillPanelOnCoins->ActiveSelf(), balance < HUD::kEnergyRefillPrice);
         hud->OnCoinsEnergyRefillNoPressed();
         EXPECT_EQ(Time::Scale(), 1);
     }
+    outside::surroundings.onAnalytics = nullptr;
 }
 
 TEST_F(HudRewards, AnAdvertPaysTheFiftyCoinsTheScreenNamesAndAStar) {
