@@ -100,6 +100,20 @@ TEST(CareerLevelReplay, TheTrapBeforeTheFrontDoorLiesFlatAndIsTakenUpByTouch) {
         << "the trap is in the tray";
 }
 
+// Played three times in a row in one run, as a player replays a level: the ways in of the first two plays are
+// trapped at the second and locked at the third, and the third is still won.
+TEST(CareerLevelReplay, ThreePlaysInARowInOneRunAreEachWon) {
+    Driver game;
+    for (int play = 1; play <= 3; ++play) {
+        career::OpenLevel(game, 2, 2);
+        game.Step(2);
+        const Ref<DoorManual> front = game.ObjectAt("/Doors/Door27")->Get<DoorManual>();
+        EXPECT_EQ(front->isLocked, play == 3) << "play " << play;
+        EXPECT_EQ(bool(FindObject("BearTrap(Clone)")), play > 1) << "play " << play;
+        ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win) << "play " << play;
+    }
+}
+
 // Levels that once walked a robber through the way in that the third play locks are still won on it.
 class CareerLevelThirdPlay : public testing::TestWithParam<EpisodeLevel> {};
 
