@@ -314,6 +314,9 @@ public:
     void ApplyObjectOnPoint(Vec3 point, float time, Vec3 eulerAngles, bool FollowRotation) override;
     void MarkBearTrapUsed();
     void EnableDamage() { CanDamage = true; }
+    // A copy of `original` laid armed on the floor at the point, turned as the point is: the level's traps before the
+    // ways in used before.
+    static void LayArmed(const Ref<GameObject>& original, const Ref<GameObject>& point);
     void EnableEnemyDetection();
     void Disable();
 };

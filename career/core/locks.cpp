@@ -133,10 +133,7 @@ void WindowLockManager::LockWindows(const List<WindowLockInfo>& windowsToLock) {
 void WindowLockManager::PlaceTrapsNearWindows(const List<WindowLockInfo>& windowsForTrap) {
     for (const WindowLockInfo& info : windowsForTrap) {
         if (!info.isPlaceTrap || !allWindows.HasIndex(info.windowIndex) || !allWindows[info.windowIndex]) continue;
-        const auto point = allWindows[info.windowIndex]->trapPlacingPoint;
-        if (!point || !trapToPlace) continue;
-        const auto trap = Instantiate(trapToPlace, point->transform->Position(), point->transform->Rotation());
-        if (const auto placement = trap->Get<TrapPlacement>()) placement->CanDamage = true;
+        TrapPlacement::LayArmed(trapToPlace, allWindows[info.windowIndex]->trapPlacingPoint);
     }
 }
 

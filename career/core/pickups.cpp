@@ -306,6 +306,14 @@ void TrapPlacement::MarkBearTrapUsed() {
 
 void TrapPlacement::Disable() { Destroy(object); }
 
+void TrapPlacement::LayArmed(const Ref<GameObject>& original, const Ref<GameObject>& point) {
+    if (!original || !point) return;
+    const auto prototype = original->Get<TrapPlacement>();
+    const Vec3 flat = prototype ? prototype->desiredEulerAngle : Vec3{-90, 0, 0};
+    const auto placed = Instantiate(original, point->transform->Position(), point->transform->Rotation() * Euler(flat));
+    if (const auto trap = placed->Get<TrapPlacement>()) trap->CanDamage = true;
+}
+
 COMPONENT(TrapPlacement, Vantrel_5::ItemCollection,
           FIELDS(GorwenDetection, desiredEulerAngle, bearTrapRightSaw, bearTrapLeftSaw, CanDamage, UseExpliScale,
                  explicitScale),

@@ -14,12 +14,6 @@ void Colour(const Ref<Transform>& lock, int child, const Ref<Material>& material
     if (const auto renderer = lock->Child(child)->object->Get<Renderer>()) renderer->SetMaterial(material);
 }
 
-void PlaceTrap(const Ref<GameObject>& trap, const Ref<GameObject>& point) {
-    if (!trap || !point) return;
-    const auto placed = Instantiate(trap, point->transform->Position(), point->transform->Rotation());
-    if (const auto damage = placed->Get<TrapPlacement>()) damage->CanDamage = true;
-}
-
 }  // namespace
 
 void DoorLockManager::LockDoors(const List<DoorLockInfo>& doors) {
@@ -57,7 +51,7 @@ void DoorLockManager::LockDoors(const List<DoorLockInfo>& doors) {
 void DoorLockManager::PlaceTrapsNearDoors(const List<DoorLockInfo>& doors) {
     for (const DoorLockInfo& entry : doors)
         if (entry.isPlaceTrap && allDoors.HasIndex(entry.doorIndex) && allDoors[entry.doorIndex])
-            PlaceTrap(trapToPlace, allDoors[entry.doorIndex]->trapPlacingPoint);
+            TrapPlacement::LayArmed(trapToPlace, allDoors[entry.doorIndex]->trapPlacingPoint);
 }
 
 void ChockeyLockManager::LockChockeys(const List<ChockeyLockInfo>& chockeys) {

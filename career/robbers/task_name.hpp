@@ -54,5 +54,5 @@ ENUM(TaskName,
     ChristmasSnowBallLevel_Parvo, ChristmasSnowBallLevel_Dunsk, WinterLevel_HotTub_Dunsk,
     WinterLevelHotTub_Parvo, Valentine2023_Parvo, Valentine2023_Dunsk, FootBall2023_Parvo, FootBall2023_Dunsk,
     TeddyBear2023_Parvo, TeddyBear2023_Dunsk, Halloween2023_Parvo, Halloween2023_Dunsk,
-    JumpingOnTrampolineInfinite, ComeToMainGate);
+    JumpingOnTrampolineInfinite, ComeToMainGate, WatchingMoon1, SetUpChess1, AdmireJacket1);
 // clang-format on

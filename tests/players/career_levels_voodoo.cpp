@@ -9,7 +9,8 @@ const SolutionOf kVoodooDoll{
     "VoodooDollLevel", [] {
         // Before the machine's round window, out of the basket's way.
         constexpr Vec3 kByTheMachine{16.6f, 0.3f, 15.75f};
-        List<Move> moves = AtTheFrontDoor();
+        // Up to the porch at once, and there until Dunsk has gone down from his wash to the boiler room.
+        List<Move> moves{WaitUntilFree(), GoTo(kPorch), WaitUntilSettled(), UnlockFromTheYard(27, kPorch)};
         for (const auto& [item, spot] :
              {std::pair{"RagDollL64", "DollSpot"}, {"HairLockL64", "HairSpot"}, {"PrankItem", "PrankSpot"}})
             moves = Then(moves, Then(Take(item), {GoTo(kByTheMachine, 0.3f), AimAt(spot), Interact()}));

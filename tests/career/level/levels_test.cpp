@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/core/doors.hpp"
+#include "career/core/inventory.hpp"
 #include "career/core/locks.hpp"
 #include "career/core/player/player_controller.hpp"
 #include "career/frontend/episodes.hpp"
@@ -74,6 +75,43 @@ TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
     ASSERT_TRUE(door->isLocked);
     EXPECT_EQ(door->LockOnDoor->dependencyItems->front(), ItemName::GREENDOORKEY);
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
+}
+
+// The trap laid before the front door at a third play lies flat on the porch, where a player can step over it or,
+// aiming at it, take it up into his tray; it does not stand in the doorway as a box.
+TEST(CareerLevelReplay, TheTrapBeforeTheFrontDoorLiesFlatAndIsTakenUpByTouch) {
+    Driver game;
+    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":0,"isPlaceTrap":true}])");
+    PreferenceManager::SetTrackOfLevelPlayIterations("[2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]");
+    career::OpenLevel(game, 2, 2);
+    game.Step(2);
+    const Ref<GameObject> trap = FindObject("BearTrap(Clone)");
+    ASSERT_TRUE(trap);
+    ASSERT_TRUE(trap->Get<TrapPlacement>()->CanDamage);
+    const Bounds box = trap->Get<BoxCollider>()->WorldBounds();
+    EXPECT_LT(box.Size().y, 0.15f) << "lying flat, not on its edge";
+    EXPECT_LT(box.min.y - 0.3f, 0.05f) << "on the porch's floor";
+    using namespace career;
+    ASSERT_TRUE(PlayMoves(
+        game, {WaitUntilFree(), WaitUntilSettled(), WalkTo({8.6f, 0, 11.7f}), AimAt("BearTrap(Clone)"), Interact()},
+        90));
+    EXPECT_TRUE(game.StepUntil(
+        [] { return GameManager::Instance->inventoryManager->IsItemInInventory(ItemName::BEAR_TRAP); }, 2))
+        << "the trap is in the tray";
+}
+
+// Played three times in a row in one run, as a player replays a level: the ways in of the first two plays are
+// trapped at the second and locked at the third, and the third is still won.
+TEST(CareerLevelReplay, ThreePlaysInARowInOneRunAreEachWon) {
+    Driver game;
+    for (int play = 1; play <= 3; ++play) {
+        career::OpenLevel(game, 2, 2);
+        game.Step(2);
+        const Ref<DoorManual> front = game.ObjectAt("/Doors/Door27")->Get<DoorManual>();
+        EXPECT_EQ(front->isLocked, play == 3) << "play " << play;
+        EXPECT_EQ(bool(FindObject("BearTrap(Clone)")), play > 1) << "play " << play;
+        ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win) << "play " << play;
+    }
 }
 
 // Levels that once walked a robber through the way in that the third play locks are still won on it.
