@@ -80,11 +80,9 @@ void PlayerEnterenceTracker::OnTriggerEnter(Collider& other) {
                                                      .isPlaceTrap = true});
     } else {
         // These levels are entered by their window on purpose.
-        static const std::pair<std::string_view, int> kOwnWays[] = {{"LogLevel(Clone)", 11},
-                                                                    {"TurkeyLevel(Clone)", 9},
-                                                                    {"ItchyTowelLevel(Clone)", 9},
-                                                                    {"PizzaLevel(Clone)", 9},
-                                                                    {"CircusLevel(Clone)", 16}};
+        static const std::pair<std::string_view, int> kOwnWays[] = {
+            {"LogLevel(Clone)", 11},  {"TurkeyLevel(Clone)", 9},  {"ItchyTowelLevel(Clone)", 9},
+            {"PizzaLevel(Clone)", 9}, {"CircusLevel(Clone)", 16}, {"SledgeLevel(Clone)", 6}};
         const std::string_view level =
             spawner.currentLevelObject ? std::string_view(spawner.currentLevelObject->Name()) : "";
         const bool ownWay = std::ranges::any_of(

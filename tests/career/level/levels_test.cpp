@@ -114,6 +114,18 @@ TEST(CareerLevelReplay, ThreePlaysInARowInOneRunAreEachWon) {
     }
 }
 
+// The greased sled is entered by the workshop's light well on purpose: the window is never counted as a way in used
+// before, so that no third play boards it up before a player who has no hammer.
+TEST(CareerLevelReplay, TheSledsLightWellStaysOpenForItsThirdPlayInARow) {
+    Driver game;
+    for (int play = 1; play <= 3; ++play) {
+        career::OpenLevel(game, 4, 4);
+        ASSERT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win) << "play " << play;
+        EXPECT_EQ(PreferenceManager::GetWindowsUsedForPlayerEnterance().find(R"("windowIndex":6)"), std::string::npos)
+            << "play " << play;
+    }
+}
+
 // Levels that once walked a robber through the way in that the third play locks are still won on it.
 class CareerLevelThirdPlay : public testing::TestWithParam<EpisodeLevel> {};
 
