@@ -63,14 +63,21 @@ TEST(CareerCatalogue, TheLevelCountsAndTheMenusButtonsFollowTheEpisodesCatalogue
     }
 }
 
+// Opens a level at its third play, with the front door used before: it is locked with a key of that colour, and
+// trapped.
+void OpenAtItsThirdPlay(Driver& game, int episode, int level, int keyColour) {
+    PreferenceManager::SetDoorsUsedForPlayerEnterance(
+        fmt::format(R"([{{"doorIndex":27,"doorkeyColor":{},"isPlaceTrap":true}}])", keyColour));
+    PreferenceManager::SetTrackOfLevelPlayIterations("[2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]");
+    career::OpenLevel(game, episode, level);
+    game.Step(2);
+}
+
 // From a level's third play the way in used before is locked with a key of its own colour, and trapped; the yard's
 // keys keep the level winnable.
 TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
     Driver game;
-    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":1,"isPlaceTrap":true}])");
-    PreferenceManager::SetTrackOfLevelPlayIterations("[0,0,2,0,0,0,0,0,0,0,0,0,0,0,0]");
-    career::OpenLevel(game, 1, 3);
-    game.Step(2);
+    OpenAtItsThirdPlay(game, 1, 3, 1);
     const auto door = game.ObjectAt("/Doors/Door27")->Get<DoorManual>();
     ASSERT_TRUE(door->isLocked);
     EXPECT_EQ(door->LockOnDoor->dependencyItems->front(), ItemName::GREENDOORKEY);
@@ -81,10 +88,7 @@ TEST(CareerLevelReplay, TheThirdPlayLocksTheFrontDoorAndIsStillWon) {
 // aiming at it, take it up into his tray; it does not stand in the doorway as a box.
 TEST(CareerLevelReplay, TheTrapBeforeTheFrontDoorLiesFlatAndIsTakenUpByTouch) {
     Driver game;
-    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":0,"isPlaceTrap":true}])");
-    PreferenceManager::SetTrackOfLevelPlayIterations("[2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]");
-    career::OpenLevel(game, 2, 2);
-    game.Step(2);
+    OpenAtItsThirdPlay(game, 2, 2, 0);
     const Ref<GameObject> trap = FindObject("BearTrap(Clone)");
     ASSERT_TRUE(trap);
     ASSERT_TRUE(trap->Get<TrapPlacement>()->CanDamage);
@@ -132,10 +136,7 @@ class CareerLevelThirdPlay : public testing::TestWithParam<EpisodeLevel> {};
 TEST_P(CareerLevelThirdPlay, TheLockedAndTrappedFrontDoorStillLeavesAWayToWin) {
     const auto [episode, level] = GetParam();
     Driver game;
-    PreferenceManager::SetDoorsUsedForPlayerEnterance(R"([{"doorIndex":27,"doorkeyColor":1,"isPlaceTrap":true}])");
-    PreferenceManager::SetTrackOfLevelPlayIterations("[2,2,2,2,2,2,2,2,2,2,2,2,2,2,2]");
-    career::OpenLevel(game, episode, level);
-    game.Step(2);
+    OpenAtItsThirdPlay(game, episode, level, 1);
     ASSERT_TRUE(game.ObjectAt("/Doors/Door27")->Get<DoorManual>()->isLocked);
     EXPECT_EQ(Autoplay(game, Style::Win, 200).outcome, Outcome::Win);
 }
