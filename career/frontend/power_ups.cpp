@@ -581,29 +581,26 @@ Routine SurpriseOfferManager::Countdown(int i) {
     }
     if (fill) fill->fill = 1;
     ShowButton(i, false);
-    if (FeatureStackButtons.Count() == 0) co_return;
+    ShowTopOfStack(true);
+}
+
+// Shows what now stands on top of the stack of offers: another power's button, or the booster's picture (-1).
+void SurpriseOfferManager::ShowTopOfStack(bool withSound) {
+    if (FeatureStackButtons.Count() == 0) return;
     const int top = FeatureStackButtons[FeatureStackButtons.Count() - 1];
     if (top == -1) {
         if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
             boosters->boosterImgPoint->object->SetActive(true);
-    } else {
-        ShowButton(top, true);
-        if (AppearBtnSound) AppearBtnSound->Play();
+        return;
     }
+    ShowButton(top, true);
+    if (withSound && AppearBtnSound) AppearBtnSound->Play();
 }
 
 void SurpriseOfferManager::DisbaleAndRemovePowerButton(int i) {
     if (FeatureStackButtons.Count() > 0) FeatureStackButtons.RemoveAt(FeatureStackButtons.Count() - 1);
     ShowButton(i, false);
-    if (FeatureStackButtons.Count() > 0) {
-        const int top = FeatureStackButtons[FeatureStackButtons.Count() - 1];
-        if (top == -1) {
-            if (const auto boosters = boostManager::_instance; boosters && boosters->boosterImgPoint)
-                boosters->boosterImgPoint->object->SetActive(true);
-        } else {
-            ShowButton(top, true);
-        }
-    }
+    ShowTopOfStack(false);
     FeatureButtonInteractableOn();
 }
 

@@ -138,6 +138,7 @@ private:
     bool RobberTooClose() const;
     void EndLesson();
     void ShowButton(int i, bool shown);
+    void ShowTopOfStack(bool withSound);
     Routine Countdown(int i);
     Routine SettleButton(int i, bool wasShown, bool hideAgain);
     void HoldForLesson();
