@@ -189,10 +189,10 @@ COMPONENT(MoveToObject, Component,
 Routine AnimationOfObject::TurnAndBack() {
     co_yield Seconds(0.01f);
     if (ObjectToAnimate) Glide::RotateTo(ObjectToAnimate, {.rotation = AnimationAngle, .time = 0.2f, .islocal = true});
-    co_yield Seconds(0.5f);
+    co_yield Seconds(holdTime);
     if (ObjectToAnimate) Glide::RotateTo(ObjectToAnimate, {.rotation = PreviousAngle, .time = 0.5f, .islocal = true});
 }
-COMPONENT(AnimationOfObject, Component, FIELDS(ObjectToAnimate, AnimationAngle, PreviousAngle));
+COMPONENT(AnimationOfObject, Component, FIELDS(ObjectToAnimate, AnimationAngle, PreviousAngle, holdTime));
 
 // ---- Things that fall out of their places ----
 
