@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/text.hpp"
 
@@ -49,6 +53,27 @@ Ref<GameObject> FirstActive(std::string GameObject::* label, std::string_view wa
 }
 
 }  // namespace
+
+void* detail::CastRemembered(Component& component, Caster cast) {
+    struct Key {
+        const std::type_info* type;
+        Caster cast;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.type) * 31 + reinterpret_cast<std::uintptr_t>(key.cast);
+        }
+    };
+    constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<Key, std::ptrdiff_t, Hash> places;
+    char* const start = reinterpret_cast<char*>(&component);
+    const auto [place, added] = places.try_emplace({&typeid(component), cast}, kNotOne);
+    if (added) {
+        if (void* target = cast(component)) place->second = static_cast<char*>(target) - start;
+    }
+    return place->second == kNotOne ? nullptr : start + place->second;
+}
 
 bool Lookups::HasTag(std::string_view tag) const { return transform->object->tag == tag; }
 
