@@ -82,11 +82,14 @@ bool operator==(const Walker& a, const Walker& b) {
            a.slopeLimit == b.slopeLimit && a.cellSize == b.cellSize;
 }
 
-// A scene that holds agents, even ones not yet active, will walk its ground, so the build begins as soon as the scene
-// is loaded and runs beside the frames that come before the first agent. The agents' first frame takes the result if
-// nothing it was built from has changed since, and builds it again if anything has.
+// A scene whose agents are all at rest when it is loaded will walk its ground once they wake, so the build begins at
+// once and runs beside the frames before that. The agents' first frame takes the result if nothing it was built from
+// has changed since, and builds it again if anything has. Where an agent walks from the start, its first frame needs
+// the ground at once, and the build stays there: beside the frames it would only take memory that they have freed.
 void BakeAhead() {
-    if (!due || !owner || ahead || !Find<NavAgent>(Inactive::Include)) return;
+    if (!due || !owner || ahead) return;
+    const List<Ref<NavAgent>> agents = FindAll<NavAgent>(Inactive::Include);
+    if (agents.empty() || std::ranges::any_of(agents, [](const auto& agent) { return agent->IsLive(); })) return;
     const std::vector<Source> sources = GatherSources(*owner);
     const Walker walker = WalkerOf(*owner);
     ahead.emplace(Ahead{sources, walker,
