@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/text.hpp"
 
@@ -49,6 +53,63 @@ Ref<GameObject> FirstActive(std::string GameObject::* label, std::string_view wa
 }
 
 }  // namespace
+
+namespace {
+
+// An open table of what casts have found, by the component's class and the cast: a lookup takes a few steps, and it
+// only ever grows, as there are only so many classes.
+class CastPlaces {
+public:
+    void* Find(Component& component, detail::Caster cast) {
+        const std::type_info* type = &typeid(component);
+        char* const start = reinterpret_cast<char*>(&component);
+        for (size_t at = Hash(type, cast);; at = (at + 1) & (entries_.size() - 1)) {
+            Entry& entry = entries_[at];
+            if (entry.type == type && entry.cast == cast)
+                return entry.offset == kNotOne ? nullptr : start + entry.offset;
+            if (entry.type) continue;
+            void* const target = cast(component);
+            entry = {type, cast, target ? static_cast<char*>(target) - start : kNotOne};
+            if (++count_ * 2 > entries_.size()) Grow();
+            return target;
+        }
+    }
+
+private:
+    static constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+    struct Entry {
+        const std::type_info* type = nullptr;
+        detail::Caster cast = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
+    size_t Hash(const std::type_info* type, detail::Caster cast) const {
+        const auto mixed = (reinterpret_cast<std::uintptr_t>(type) ^ (reinterpret_cast<std::uintptr_t>(cast) << 7)) *
+                           std::uintptr_t{0x9E3779B97F4A7C15};
+        return (mixed >> 32) & (entries_.size() - 1);
+    }
+
+    void Grow() {
+        std::vector<Entry> old(entries_.size() * 2);
+        old.swap(entries_);
+        for (const Entry& entry : old) {
+            if (!entry.type) continue;
+            size_t at = Hash(entry.type, entry.cast);
+            while (entries_[at].type) at = (at + 1) & (entries_.size() - 1);
+            entries_[at] = entry;
+        }
+    }
+
+    std::vector<Entry> entries_ = std::vector<Entry>(256);
+    size_t count_ = 0;
+};
+
+}  // namespace
+
+void* detail::CastRemembered(Component& component, Caster cast) {
+    thread_local CastPlaces places;
+    return places.Find(component, cast);
+}
 
 bool Lookups::HasTag(std::string_view tag) const { return transform->object->tag == tag; }
 

@@ -19,9 +19,17 @@ struct Lifecycle;
 
 // Casts a component to the type that a lookup wants; null when it is not one.
 using Matcher = void* (*)(Component&);
+using Caster = void* (*)(Component&);
+template <class T>
+void* Cast(Component& component) {
+    return dynamic_cast<T*>(&component);
+}
+// Where `cast` finds the wanted part depends on the component's class alone, so each class is cast once and the
+// place remembered: a dynamic_cast compares class names as text, and lookups run for many objects every frame.
+void* CastRemembered(Component& component, Caster cast);
 template <class T>
 void* Match(Component& component) {
-    return dynamic_cast<T*>(&component);
+    return CastRemembered(component, Cast<T>);
 }
 
 struct Found {

@@ -1,6 +1,9 @@
 #include "engine/navigation/nav_mesh.hpp"
 
+#include <future>
+
 #include "engine/content/declare.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/navigation/baking.hpp"
 #include "engine/navigation/ground.hpp"
 #include "engine/navigation/nav_agent.hpp"
@@ -18,6 +21,25 @@ int version = 0;
 MeshPointer mesh;
 dtNavMeshQuery query;
 
+// A collider that the mesh is built from, as it stands.
+struct Source {
+    std::shared_ptr<physics::Shape> shape;
+    btTransform pose;
+    int area;
+
+    bool operator==(const Source& other) const {
+        return shape == other.shape && pose == other.pose && area == other.area;
+    }
+};
+
+// A mesh being built beside the frames, from the sources as they stood when it began.
+struct Ahead {
+    std::vector<Source> sources;
+    Walker walker;
+    std::future<MeshPointer> mesh;
+};
+std::optional<Ahead> ahead;
+
 bool IsSource(const NavMesh& settings, const physics::Proxy& proxy) {
     const Collider& collider = proxy.collider;
     if (!proxy.shape || proxy.body || proxy.walks || collider.trigger) return false;
@@ -27,17 +49,51 @@ bool IsSource(const NavMesh& settings, const physics::Proxy& proxy) {
            });
 }
 
-std::vector<Solid> GatherSolids(const NavMesh& settings) {
+std::vector<Source> GatherSources(const NavMesh& settings) {
     physics::Refresh();
-    std::vector<Solid> solids;
+    std::vector<Source> sources;
     for (const physics::Proxy* proxy : physics::Proxies()) {
         const auto meaning = proxy->collider.GetInParent<NavArea>();
         if (!IsSource(settings, *proxy) || (meaning && meaning->ignored)) continue;
         const int area = !meaning ? 0 : meaning->blocked ? -1 : Clamp(meaning->area, 0, 15);
-        solids.push_back({physics::Surface(proxy->Placed()), area,
-                          [placed = proxy->Placed()](Vec3 point) { return physics::Contains(placed, point); }});
+        sources.push_back({proxy->shape, proxy->pose, area});
+    }
+    return sources;
+}
+
+// The solids keep their shapes alive, so that a build beside the frames outlives any change to the colliders.
+std::vector<Solid> SolidsOf(const std::vector<Source>& sources) {
+    std::vector<Solid> solids;
+    for (const Source& source : sources) {
+        const physics::PlacedShape placed{source.shape->solid.get(), source.pose};
+        solids.push_back({physics::Surface(placed), source.area,
+                          [placed, keep = source.shape](Vec3 point) { return physics::Contains(placed, point); }});
     }
     return solids;
+}
+
+Walker WalkerOf(const NavMesh& settings) {
+    return {settings.agentRadius, settings.agentHeight, settings.stepHeight, settings.slopeLimit,
+            std::max(settings.cellSize, 0.02f)};
+}
+
+bool operator==(const Walker& a, const Walker& b) {
+    return a.radius == b.radius && a.height == b.height && a.stepHeight == b.stepHeight &&
+           a.slopeLimit == b.slopeLimit && a.cellSize == b.cellSize;
+}
+
+// A scene whose agents are all at rest when it is loaded will walk its ground once they wake, so the build begins at
+// once and runs beside the frames before that. The agents' first frame takes the result if nothing it was built from
+// has changed since, and builds it again if anything has. Where an agent walks from the start, its first frame needs
+// the ground at once, and the build stays there: beside the frames it would only take memory that they have freed.
+void BakeAhead() {
+    if (!due || !owner || ahead) return;
+    const List<Ref<NavAgent>> agents = FindAll<NavAgent>(Inactive::Include);
+    if (agents.empty() || std::ranges::any_of(agents, [](const auto& agent) { return agent->IsLive(); })) return;
+    const std::vector<Source> sources = GatherSources(*owner);
+    const Walker walker = WalkerOf(*owner);
+    ahead.emplace(Ahead{sources, walker,
+                        std::async(std::launch::async, [sources, walker] { return Bake(SolidsOf(sources), walker); })});
 }
 
 void Discard() {
@@ -50,8 +106,11 @@ void Discard() {
 dtNavMeshQuery* Ground() {
     constexpr int kSearchNodes = 4096;
     if (std::exchange(due, false) && owner) {
-        mesh = Bake(GatherSolids(*owner), {owner->agentRadius, owner->agentHeight, owner->stepHeight, owner->slopeLimit,
-                                           std::max(owner->cellSize, 0.02f)});
+        const std::vector<Source> sources = GatherSources(*owner);
+        const Walker walker = WalkerOf(*owner);
+        std::optional<Ahead> built = std::exchange(ahead, std::nullopt);
+        const bool unchanged = built && built->sources == sources && built->walker == walker;
+        mesh = unchanged ? built->mesh.get() : Bake(SolidsOf(sources), walker);
         if (mesh)
             query.init(mesh.get(), kSearchNodes);
         else
@@ -89,12 +148,15 @@ void NavMesh::Rebuild() {
 }
 
 void NavMesh::OnEnable() {
+    [[maybe_unused]] static const bool listening =
+        (Scenes::loaded.Add([](const std::string&) { navigation::BakeAhead(); }), true);
     navigation::owner = this;
     Rebuild();
 }
 
 void NavMesh::OnDisable() {
     if (navigation::owner.Pointer() != this) return;
+    navigation::ahead.reset();
     navigation::Discard();
     navigation::owner = nullptr;
 }

@@ -31,7 +31,7 @@ bool Body::IsDynamic() const {
     return !controller || !controller->IsLive();
 }
 
-void Body::Load(btDynamicsWorld& world, std::vector<Piece> found, float dt) {
+void Body::Load(btDynamicsWorld& world, float dt) {
     const Pose pose{owner.transform->Position(), owner.transform->Rotation()};
     const btTransform placed = ToBullet(pose.position, pose.rotation);
     for (Piece& piece : found) piece.place = placed.inverseTimes(piece.place);
@@ -43,7 +43,8 @@ void Body::Load(btDynamicsWorld& world, std::vector<Piece> found, float dt) {
     const float mass = dynamic ? std::max(owner.mass, 0.001f) : 0;
     const bool outdated = !rigid || mass != mass_ || !std::ranges::equal(found, pieces, Alike);
     mass_ = mass;
-    if (outdated) Rebuild(world, std::move(found));
+    if (outdated) Rebuild(world, std::exchange(found, {}));
+    found.clear();
     if (outdated || pose.position != known_.position || pose.rotation != known_.rotation) {
         rigid->setCenterOfMassTransform(placed * centre);
         known_ = pose;

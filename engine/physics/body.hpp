@@ -27,8 +27,8 @@ struct Simulated {
 struct Body : Simulated {
     explicit Body(Rigidbody& owner) : owner(owner) {}
 
-    // Before a step: takes over whatever the game has done to the component and its transform.
-    void Load(btDynamicsWorld& world, std::vector<Piece> found, float dt);
+    // Before a step: takes over whatever the game has done to the component and its transform, and the pieces found.
+    void Load(btDynamicsWorld& world, float dt);
     // After it: hands the result back.
     void Store(float dt);
     void Unload(btDynamicsWorld& world);
@@ -47,6 +47,7 @@ struct Body : Simulated {
     float inertiaScale = 1;
     Vec3 acceleration;
     List<std::pair<Vec3, Vec3>> offCentreImpulses;  // impulse and point
+    std::vector<Piece> found;                       // gathered for the next step, in world space
 
 private:
     struct Pose {

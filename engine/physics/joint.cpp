@@ -39,7 +39,8 @@ void Link::Load(btDynamicsWorld& world, float dt) {
     if (!own.dynamic && !(other && other->dynamic)) return Unload(world);
     if (own.rigid != own_ || (other ? other->rigid : nullptr) != other_) Rebuild(world, own, other);
 
-    if (const auto* hinge = dynamic_cast<const HingeJoint*>(&owner); hinge && hinge->spring > 0 && own.dynamic) {
+    if (const auto* hinge = static_cast<const HingeJoint*>(detail::Match<HingeJoint>(owner));
+        hinge && hinge->spring > 0 && own.dynamic) {
         auto& constraint = static_cast<btHingeConstraint&>(*constraint_);
         const btVector3 axis = own_->getWorldTransform().getBasis() * constraint.getAFrame().getBasis().getColumn(2);
         own_->setAngularVelocity(own_->getAngularVelocity() - axis * (constraint.getHingeAngle() * hinge->spring * dt));

@@ -39,20 +39,32 @@ bool Overlap(const Proxy& a, const Proxy& b) {
 
 std::vector<Touch> FindOverlaps() {
     Refresh();
-    std::vector<Proxy*> changed;
+    std::vector<Proxy*> changed, triggers;
     bool anyTrigger = false;
     for (Proxy* proxy : Proxies()) {
         const bool trigger = proxy->collider.trigger;
         anyTrigger |= trigger;
+        if (trigger && proxy->leaf) triggers.push_back(proxy);
         if (std::exchange(proxy->wasTrigger, trigger) != trigger) proxy->changed = true;
         if (proxy->changed) changed.push_back(proxy);
     }
+    // Only a trigger can overlap with a collider that is not one. While they are few, looking at each of them is
+    // quicker than a search of the whole index, and finds the same ones in the same order.
+    constexpr size_t kFewTriggers = 64;
+    const auto near = [&](const Proxy& proxy) {
+        const btDbvtVolume swept = proxy.Swept();
+        if (proxy.collider.trigger || triggers.size() > kFewTriggers) return Near(swept);
+        std::vector<Proxy*> found;
+        for (Proxy* trigger : triggers)
+            if (Intersect(trigger->bounds, swept)) found.push_back(trigger);
+        return found;
+    };
     const auto outdated = [](const Ref<Collider>& one) { return !one || !one->IsLive() || one->Internals().changed; };
     std::erase_if(known, [&](const Touch& touch) { return outdated(touch.a) || outdated(touch.b); });
 
     for (Proxy* proxy : changed) {
         if (!anyTrigger || !proxy->shape) continue;
-        for (Proxy* other : Near(proxy->Swept())) {
+        for (Proxy* other : near(*proxy)) {
             // Of two that changed, the earlier has made the test already, unless the other was never near its way.
             const bool tested =
                 other->changed && other->serial <= proxy->serial && Intersect(other->Swept(), proxy->bounds);

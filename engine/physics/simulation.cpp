@@ -25,14 +25,16 @@ Simulation& TheSimulation() {
 }
 
 void LoadBodies(Simulation& simulation, float dt) {
-    for (Body* body : simulation.bodies) body->dynamic = body->IsDynamic();
-    std::unordered_map<const Body*, std::vector<Piece>> pieces;
+    for (Body* body : simulation.bodies) {
+        body->dynamic = body->IsDynamic();
+        body->found.clear();
+    }
     for (const Proxy* proxy : Proxies()) {
         if (!proxy->body || !proxy->shape || proxy->collider.trigger || !proxy->shape->solid->isConvex()) continue;
-        const Body& body = proxy->body->Internals();
-        if (body.dynamic) pieces[&body].push_back({proxy->collider, proxy->serial, proxy->shape, proxy->pose});
+        Body& body = proxy->body->Internals();
+        if (body.dynamic) body.found.push_back({proxy->collider, proxy->serial, proxy->shape, proxy->pose});
     }
-    for (Body* body : simulation.bodies) body->Load(simulation.solver.World(), std::move(pieces[body]), dt);
+    for (Body* body : simulation.bodies) body->Load(simulation.solver.World(), dt);
     for (Link* link : simulation.links) link->Load(simulation.solver.World(), dt);
 }
 
@@ -104,6 +106,7 @@ void Join(Body& body) { TheSimulation().bodies.Add(&body); }
 void Leave(Body& body) {
     body.Unload(TheSimulation().solver.World());
     body.dynamic = false;
+    body.found.clear();
     TheSimulation().bodies.Remove(&body);
 }
 

@@ -39,9 +39,9 @@ bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) 
         ~Drop() { widgets.resize(first); }
     } drop{widgets, first};
     for (const auto& component : at.object->Components()) {
-        if (auto* widget = dynamic_cast<Widget*>(component.get()))
+        if (auto* widget = static_cast<Widget*>(detail::Match<Widget>(*component)))
             widgets.push_back(widget);
-        else if (!began && dynamic_cast<Canvas*>(component.get()))
+        else if (!began && detail::Match<Canvas>(*component))
             return false;
     }
     for (size_t i = first; i < widgets.size(); ++i)

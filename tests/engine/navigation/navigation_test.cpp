@@ -154,3 +154,21 @@ TEST(Navigation, AgentsPassEachOtherInTheOpenAndInADoorway) {
 }
 
 }  // namespace
+
+// With the agent at rest, the ground is built beside the frames from the moment the scene is loaded; what the agent
+// walks must still be the ground as it stands when the agent first needs it.
+TEST(Navigation, AnAgentWokenLaterWalksTheGroundAsItStandsThen) {
+    for (const bool wallMoved : {false, true}) {
+        LoadOnFloor(R"(
+- {name: Navigation, NavMesh: {}}
+- {name: Wall, at: [0, 1.5, 0], BoxCollider: {size: [10, 3, 4]}, NavArea: {blocked: true}}
+- {name: Kid, active: false, at: [0, 0.5, -5], NavAgent: {speed: 4}, CharacterController: {}}
+)");
+        StepSeconds(0.5f);
+        if (wallMoved) FindObject("Wall")->transform->SetPosition({30, 1.5f, 0});
+        FindObject("/Kid")->SetActive(true);
+        const auto kid = ComponentOf<NavAgent>("Kid");
+        ASSERT_TRUE(kid->SetDestination({0, 0, 6}));
+        EXPECT_NEAR(kid->RemainingDistance(), wallMoved ? 11 : 17.4f, 0.8f) << wallMoved;
+    }
+}
