@@ -47,7 +47,8 @@ ENUM(AnimationLayerNames, MainLayer, OneArmLayer, TwoArmLayer, FaceLayer, LeftAr
 ENUM(EnemyHoldingItems_Parvo,
     tv_remote, LegPieceInLeftHand, LegPieceInRightHand, Popcorn, DumbellInRightHand, DumbellInLeftHand, Glass,
     Perfume, StarsOnHead, CurrentInBody, OreoCookies, GlassOfMilk, FireLighter, Sweating, SweatingHard,
-    WerewolfRemote, WhiteFrizz, HoneyCoat, FeatherCoat, PeckingBirds, BlackEye, BeetJuiceFace, JarLid, SootFace);
+    WerewolfRemote, WhiteFrizz, HoneyCoat, FeatherCoat, PeckingBirds, BlackEye, BeetJuiceFace, JarLid, SootFace,
+    GlowingHair);
 // clang-format on
 // clang-format off
 ENUM(EnemyHoldingItems_Dunsk,
