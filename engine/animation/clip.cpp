@@ -81,7 +81,8 @@ void AnimationClip::OnLoad() {
 void AnimationClip::ForgetUnplayed() {
     std::erase_if(baked, [](AnimationClip* clip) {
         if (clip->playedIn_ >= Scenes::Serial() - 1) return false;
-        clip->frames_ = {};
+        // Assigning an empty list would keep the capacity: the frames are handed back to the heap.
+        std::vector<JointPose>().swap(clip->frames_);
         return true;
     });
 }

@@ -31,6 +31,8 @@ public:
         Pad();
     }
 
+    std::size_t JointCount() const { return joints_.size(); }
+
     std::vector<JointPose> At(float time) const {
         std::size_t next = 2;
         while (next + 2 < knots_.size() && knots_[next].time < time) ++next;
@@ -171,6 +173,7 @@ std::vector<JointUse> KeyFrames::Joints() const {
 std::vector<JointPose> KeyFrames::Bake(int steps) const {
     const Baker baker(*this);
     std::vector<JointPose> frames;
+    frames.reserve(static_cast<std::size_t>(steps + 1) * baker.JointCount());
     for (int step = 0; step <= steps; ++step)
         std::ranges::copy(baker.At(length * static_cast<float>(step) / static_cast<float>(steps)),
                           std::back_inserter(frames));

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.hpp"
 
 #include "engine/content/declare.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/render/part.hpp"
 
 namespace engine {
@@ -36,6 +37,23 @@ render::MeshData Shade(const Triangles& triangles) {
     return mesh;
 }
 
+// A source read from content, by what its list says. It is shared while anything holds it, and held here until a scene
+// has passed without reading it, so that the next level with the same props does not read them again, while the
+// props of a level are not kept for the rest of the run.
+struct KnownSource {
+    std::weak_ptr<render::MeshSource> shared;
+    std::shared_ptr<render::MeshSource> held;
+    int readIn = 0;  // the serial of the scene that last read it
+};
+std::unordered_map<std::string, KnownSource> knownSources;
+
+void ForgetUnread() {
+    for (auto known = knownSources.begin(); known != knownSources.end();) {
+        if (known->second.readIn < Scenes::Serial() - 1) known->second.held.reset();
+        known = known->second.shared.expired() ? knownSources.erase(known) : std::next(known);
+    }
+}
+
 }  // namespace
 
 Parts::Parts(Triangles triangles) : source_(std::make_shared<render::MeshSource>()) {
@@ -57,15 +75,20 @@ Triangles Parts::ToTriangles() const {
 
 // Lists that say the same share one source, so a thousand tiles are read and tessellated once.
 void content::Codec<Parts>::Read(const Node& node, Parts& parts, const Reader& reader) {
-    static std::unordered_map<std::string, Parts> known;
+    [[maybe_unused]] static const bool listening =
+        (Scenes::loaded.Add([](const std::string&) { ForgetUnread(); }), true);
     std::string signature;
     AppendSignature(node, signature);
-    if (!known.contains(signature)) {
+    KnownSource& known = knownSources[signature];
+    known.held = known.shared.lock();
+    if (!known.held) {
         auto source = std::make_shared<render::MeshSource>();
+        source->parts.reserve(node.Items().size());
         for (const Node& item : node.Items()) source->parts.push_back(render::ReadPart(item, reader));
-        known[signature] = Parts(std::move(source));
+        known = {source, source};
     }
-    parts = known[signature];
+    known.readIn = Scenes::Serial();
+    parts = Parts(known.held);
 }
 
 const render::MeshData& render::MeshSource::At(float tolerance) {

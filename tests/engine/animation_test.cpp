@@ -282,3 +282,28 @@ TEST(Animation, AClipLetGoByTheScenesBetweenPlaysAsBeforeWhenItComesBack) {
     EXPECT_FLOAT_EQ(slideFor(0.5f), first);
     EXPECT_FLOAT_EQ(slideFor(0.5f), first) << "and in the next scene straight after";
 }
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+
+TEST(Animation, AClipLetGoByTheScenesGivesItsFramesBackToTheHeap) {
+    // Twenty minutes of one joint at sixty frames a second: some 2.8 MB of frames once played.
+    content::AddFile("Clips/Long.set.yaml", R"(
+Long: {AnimationClip: {length: 1200, keys: [{t: 0}, {t: 1200, ease: Linear, A.at: [6, 0, 0]}]}}
+)");
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    LoadTestScene(R"(
+- name: Rig
+  Animator: {controller: {states: {Long: {}}}}
+  children: [{name: A, at: [10, 0, 0]}]
+)");
+    StepSeconds(0.1f);
+    LoadTestScene("- {name: Empty}");
+    const double played = heldBytes();
+    LoadTestScene("- {name: Empty}");
+    EXPECT_LT(heldBytes(), played - 2e6);
+}
+#endif

@@ -89,6 +89,9 @@ void PlayThrough(Driver& game, const Arguments&, Answer& answer) {
             career::BeginTheLevel(game);
             const std::string built = career::LevelBuilt();
             const Played played = Autoplay(game, Style::Win, 400);
+            // The driver logs each frame's time, which this run does not read: let it go with each level, or the log
+            // of the whole run would count as the game's memory.
+            game.TakeStats();
             const Purse now = Paid(game);
             paid.coins += now.coins;
             paid.stars += now.stars;

@@ -76,3 +76,30 @@ TEST(Mesh, APropKeptInAGroupFollowsTheCharactersBone) {
 }
 
 }  // namespace
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+
+TEST(Mesh, PartsAreSharedWhileHeldAndLetGoOnceAScenePassesWithoutThem) {
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const auto many = [](int count) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) list += fmt::format("{{box: 1, at: [{}, 0, 0]}}, ", i);
+        return list + "]";
+    };
+    LoadTestScene("- {name: Empty}");
+    const Parts held = ReadParts(many(3));
+    const render::MeshSource* once = ReadParts(many(2000)).Source();
+    LoadTestScene("- {name: Empty}");
+    EXPECT_EQ(ReadParts(many(2000)).Source(), once) << "read again in the next scene";
+    LoadTestScene("- {name: Empty}");
+    const double read = heldBytes();
+    LoadTestScene("- {name: Empty}");
+    EXPECT_LT(heldBytes(), read - 5e5) << "a scene without it";
+    LoadTestScene("- {name: Empty}");
+    EXPECT_EQ(ReadParts(many(3)).Source(), held.Source()) << "while something holds it";
+}
+#endif
