@@ -19,6 +19,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/host/preference_store.hpp"
 #include "engine/platform/host/start_error.hpp"
+#include "engine/platform/outside/chapter_store.hpp"
 #include "engine/platform/outside/local.hpp"
 #include "engine/platform/outside/system.hpp"
 #include "engine/platform/screen.hpp"
@@ -87,6 +88,7 @@ void KeepTheHeapLean() {
 
 Runtime::Runtime(const RunOptions& options) {
     KeepTheHeapLean();
+    outside::ChapterStorage::StartNetwork();
     PrepareFolder(options.dataFolder);
     LockFolder(options.dataFolder);
     try {

@@ -98,8 +98,7 @@ StorageFailure CauseOf(CURLcode result) {
 
 // The body of a GET, or the reason there is none. A bundle may be cut off, too large, stalled or stopped.
 std::optional<Failed> Get(const std::string& address, Transfer& transfer) {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) return Failed{"the network library did not start", StorageFailure::Offline};
+    if (!ChapterStorage::StartNetwork()) return Failed{"the network library did not start", StorageFailure::Offline};
     if (!address.starts_with("http://") && !address.starts_with("https://") && !address.starts_with("file://"))
         return Failed{fmt::format("'{}' is not an address the store serves", address), StorageFailure::Refused};
     CURL* curl = curl_easy_init();
@@ -157,6 +156,11 @@ std::shared_ptr<StorageRequest> Ask(Local local, Remote remote) {
 }  // namespace
 
 namespace ChapterStorage {
+
+bool StartNetwork() {
+    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return started;
+}
 
 std::shared_ptr<StorageRequest> Metadata(const std::string& path) {
     return Ask(

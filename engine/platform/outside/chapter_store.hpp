@@ -51,6 +51,9 @@ int RequestsUnderway();
 
 namespace ChapterStorage {
 
+// Starts the network library, once; false when it would not start. The runtime calls it as it opens, before any
+// thread of the game's is running, as the library asks, so a chapter fetch later costs it nothing more.
+bool StartNetwork();
 // The object's last update time, as the decimal text of 100-nanosecond ticks since 1601-01-01 in UTC.
 std::shared_ptr<StorageRequest> Metadata(const std::string& path);
 // The address to download the object from.
