@@ -62,8 +62,8 @@ private:
         std::ranges::stable_sort(lamps, {}, [&](Ref<PointLight> lamp) {
             return Distance(lamp->transform->Position(), Vec3(pose_[3])) - lamp->range;
         });
-        hasLamps_ = !lamps.empty();
-        for (int i = 0; i < std::min(lamps.Count(), kMostLamps); ++i) {
+        lampCount_ = std::min(lamps.Count(), kMostLamps);
+        for (int i = 0; i < lampCount_; ++i) {
             lampPlaces_[i] = Vec4(lamps[i]->transform->Position(), 1 / lamps[i]->range);
             lampColors_[i] = Vec4(Linear(lamps[i]->color) * lamps[i]->intensity, 0);
         }
@@ -93,7 +93,8 @@ private:
         if (batch.features & kPattern) defines += "#define PATTERN\n";
         if (batch.features & kRipples) defines += "#define RIPPLES\n";
         if (batch.texture) defines += "#define TEXTURE\n";
-        if (hasLamps_) defines += "#define POINT_LIGHTS\n";
+        // Each pixel pays for every lamp it sums, so it sums only those there are.
+        if (lampCount_) defines += fmt::format("#define POINT_LIGHTS {}\n", lampCount_);
         if (shadows_.pixels)
             defines += fmt::format("#define SHADOW_TAPS {}\n", setting_.quality == Quality::Best ? 8 : 4);
         const gl::Program& program = SurfaceProgram(defines);
@@ -160,7 +161,7 @@ private:
     const Quat sun_;
     ShadowBox shadows_;
     Vec4 lampPlaces_[kMostLamps], lampColors_[kMostLamps];
-    bool hasLamps_ = false;
+    int lampCount_ = 0;
     const gl::Program* program_ = nullptr;
 };
 

@@ -131,7 +131,7 @@ void main() {
     float sun = clamp(dot(normal, toSun) * 1.05 + 0.12, 0.0, 1.0) * Sunlight();
     vec3 light = vAmbient.rgb * (0.86 + 0.26 * facing) + sunColor * sun;
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLamp = (lampPlaces[i].xyz - eye + vToEye.xyz) * lampPlaces[i].w;
         float away = dot(toLamp, toLamp) + 1e-4, reach = max(1.0 - away, 0.0);
         light += lampColors[i].rgb * reach * reach * max(dot(normal, toLamp) * inversesqrt(away) * 0.7 + 0.3, 0.0);

@@ -2,7 +2,8 @@
 
 namespace engine::render::shaders {
 
-// Compiled with any of PATTERN, RIPPLES, TEXTURE, POINT_LIGHTS and SHADOW_TAPS (a number) defined.
+// Compiled with any of PATTERN, RIPPLES, TEXTURE, POINT_LIGHTS (the number of lamps, at most 4) and SHADOW_TAPS (a
+// number) defined.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 

@@ -107,6 +107,28 @@ TEST_F(Drawing, PicturesOfTemplatesAndOfCamerasAreUprightOnAClearGround) {
     EXPECT_EQ(ColorAt({6.5f, 0, 0}), blue);
 }
 
+// Each lamp lights its own pool on a dim wall, however many of the four that are summed a scene has.
+TEST_F(Drawing, EveryLampOfAFewLightsItsPool) {
+    const std::vector<float> places{-6, -2, 2, 6};
+    for (size_t count = 1; count <= places.size(); ++count) {
+        std::string lamps;
+        for (size_t i = 0; i < count; ++i)
+            lamps += fmt::format("\n- {{name: Lamp{}, at: [{}, 0, -1], PointLight: {{range: 2.5, intensity: 2}}}}", i,
+                                 places[i]);
+        const std::string scene = fmt::format("Lamps{}", count);
+        content::AddFile(scene + ".scene.yaml",
+                         "- {name: Camera, at: [0, 0, -10], Camera: {clearMode: SolidColor, background: '#000'}}\n"
+                         "- {name: Wall, Model: [{box: [20, 12, 0.2], color: '#333'}]}" +
+                             lamps);
+        game.Resize(320, 180);
+        game.Open(scene);
+        game.DrawEveryFrame(true);
+        const int unlit = ColorAt({0, 4, -0.1f}).r;
+        for (size_t i = 0; i < count; ++i)
+            EXPECT_GT(ColorAt({places[i], 0, -0.1f}).r, unlit + 15) << i + 1 << " of " << count;
+    }
+}
+
 // The box stands above the view: only its shadow is in it.
 TEST_F(Drawing, AThingOutOfViewStillCastsItsShadowIntoIt) {
     Show(R"(
