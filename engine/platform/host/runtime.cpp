@@ -77,14 +77,10 @@ void UnlockFolder() {
 // Large blocks come from the system and go back to it when freed, and a heap gives back a free top of more than a
 // megabyte. Left to itself the allocator raises both bounds after each large block freed, and a scene change, or a
 // chapter read on another thread, would leave its pages held for the rest of the run.
-// A heap keeps sixteen megabytes of its top through a scene, though: a software renderer takes and frees about twelve
-// each frame drawn, and a heap that gave them back would take every page again as a fault, frame after frame. The
-// scene change gives them back with the rest.
 void KeepTheHeapLean() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
 #endif
 }
 

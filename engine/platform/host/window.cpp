@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/platform/host/start_error.hpp"
 #include "engine/platform/screen.hpp"
 
@@ -73,6 +77,11 @@ Window::Window(const std::string& title, int width, int height, Kind kind) {
 
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("OpenGL ES 3.0 is not available");
+#if defined(__GLIBC__)
+    // A software renderer takes and frees about twelve megabytes each frame drawn: the heap keeps sixteen of its top
+    // through a scene, or it would take every page again as a fault, frame after frame. A scene change gives them back.
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
     if (kind == Kind::Offscreen) {
         swapInterval_ = -1;  // nothing is shown, so nothing waits for the display
         return;
