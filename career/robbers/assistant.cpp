@@ -50,7 +50,7 @@ const List<std::string> kInstructionEp4 = {
     "Fill the squirting rose from the hobby room with the kitchen's beet juice, and stand it in the vase at the living room's front window. Parvo will sniff it.",
     "Grease the runners of the sled from the garden shed, set it on the bank in the back yard, and drag the straw bale off the foot of the run. Parvo and Dunsk are going sledding.",
     "Pull the chock of the kids' toy cupboard with the green key from the study, and spill its marbles before the secret chamber. Parvo and Dunsk are after its clock.",
-    "Free the drone from the larder with the blue key under the garden gnome, and set it on the balcony's pad with the back yard's bucket of snow. Dunsk is at the gate.",
+    "Free the drone from the larder with the blue key under the garden gnome, and set it on the balcony's pad with the back yard's bucket of snow. Dunsk will come out on the front path to see what buzzes.",
     "",
     "",
 };

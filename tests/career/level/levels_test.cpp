@@ -9,6 +9,7 @@
 #include "career/level/hud/hud.hpp"
 #include "career/level/level_spawner.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/render/environment.hpp"
 #include "engine/ui/text.hpp"
 #include "services/constants/constant.hpp"
 #include "services/prefs/preference_manager.hpp"
@@ -313,6 +314,30 @@ TEST(CareerLevelHousePieces, TheHallLampIsOffInLevelNine) {
                   .outcome,
               Outcome::Win);
     EXPECT_TRUE(stayedOff);
+}
+
+// The spooky chapter is played at night, as its films are, and the other episodes by day, even straight after it; at
+// the ghost's move the study's lights go out and leave the room far darker than the moonlit house.
+TEST(CareerLevelHousePieces, TheChapterIsPlayedAtNightAndTheGhostsMovePutsTheLightsOut) {
+    const auto starry = [] {
+        const auto sky = Environment::Current()->sky;
+        return sky && sky->stars;
+    };
+    Driver game;
+    career::OpenLevel(game, 6, 2);
+    ASSERT_TRUE(starry());
+    const float moonlight = Environment::Current()->sunIntensity;
+    float darkest = moonlight;
+    EXPECT_EQ(Autoplay(game, Style::Win, 200,
+                       [&] {
+                           if (career::InLevel()) darkest = std::min(darkest, Environment::Current()->sunIntensity);
+                           return false;
+                       })
+                  .outcome,
+              Outcome::Win);
+    EXPECT_LT(darkest, moonlight / 4);
+    career::OpenLevel(game, 4, 3);
+    EXPECT_FALSE(starry());
 }
 
 // In the tunnel level the tunnel door cannot be used; the rake laid before it, three raps on it from the tunnel
