@@ -283,7 +283,8 @@ TEST(Animation, AClipLetGoByTheScenesBetweenPlaysAsBeforeWhenItComesBack) {
     EXPECT_FLOAT_EQ(slideFor(0.5f), first) << "and in the next scene straight after";
 }
 
-#if defined(__GLIBC__)
+// The heap's own count, which a sanitizer's allocator does not keep.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 #include <malloc.h>
 
 TEST(Animation, AClipLetGoByTheScenesGivesItsFramesBackToTheHeap) {

@@ -77,7 +77,8 @@ TEST(Mesh, APropKeptInAGroupFollowsTheCharactersBone) {
 
 }  // namespace
 
-#if defined(__GLIBC__)
+// The heap's own count, which a sanitizer's allocator does not keep.
+#if defined(__GLIBC__) && !__has_feature(address_sanitizer)
 #include <malloc.h>
 
 TEST(Mesh, PartsAreSharedWhileHeldAndLetGoOnceAScenePassesWithoutThem) {
