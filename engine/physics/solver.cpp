@@ -28,6 +28,8 @@ Solver::Solver() {
     settings.m_erp2 = 0.9;
     settings.m_restitutionVelocityThreshold = 1;
     settings.m_leastSquaresResidualThreshold = 1e-8;
+    // Each island is solved on its own, so that one at rest is done after an iteration while another still swings.
+    settings.m_minimumSolverBatchSize = 1;
 }
 
 std::vector<Touch> Solver::Step(float dt, int slices) {
