@@ -38,7 +38,10 @@ void EnemyAnimationController::ChangeAnimationState(Enemy_States newState, float
                                                     Enemy_Hold_Item_WithTwoHands twoHandsState) {
     animator->speed = animationSpeed;
     animator->SetInteger("State", int(newState));
-    if (!IsSeated(newState)) seat_.reset();
+    if (!IsSeated(newState)) {
+        seat_.reset();
+        ease_ = kQuickEase;
+    }
     ChangeFaceAnimation(faceAnimation);
     ChangeHoldItemsTwoHandsStatus(twoHandsState);
 }
@@ -68,10 +71,18 @@ void EnemyAnimationController::TurnBodyHome(float seconds) {
 
 void EnemyAnimationController::resetRotations() { TurnBodyHome(1); }
 
-void EnemyAnimationController::SitAt(Vec3 spot) { seat_ = spot; }
+void EnemyAnimationController::SitAt(Vec3 spot, float seconds) {
+    seat_ = spot;
+    if (seconds <= 0) return;
+    ease_ = seconds / 3;
+    // The seated state is entered now, and started again with the longer blend from the standing pose.
+    animator->Advance(0);
+    animator->CrossFade(animator->StateName(), seconds);
+}
 
 // The body eases onto the seat while the clip lowers him, and back above his feet as he gets up, most of the way in
-// a third of a second; it follows the feet, which may still be settling where the agent stops.
+// a third of a second unless he sits down slowly; it follows the feet, which may still be settling where the agent
+// stops.
 void EnemyAnimationController::OnUpdate() {
     if (!Obj) return;
     const auto& body = Obj->transform;
@@ -79,8 +90,8 @@ void EnemyAnimationController::OnUpdate() {
     const Vec3 target = seat_ && parent ? parent->InverseTransformPoint(*seat_) : kZero;
     const Vec3 now = body->LocalPosition();
     if (now == target) return;
-    constexpr float kEase = 0.1f, kClose = 0.001f;
-    const Vec3 next = Lerp(now, target, 1 - std::exp(-Time::Delta() / kEase));
+    constexpr float kClose = 0.001f;
+    const Vec3 next = Lerp(now, target, 1 - std::exp(-Time::Delta() / ease_));
     body->SetLocalPosition(Distance(next, target) < kClose ? target : next);
 }
 

@@ -30,7 +30,9 @@ public:
                                       float waitTime);
     void resetRotations();
     // Moves the body onto a seat at `spot` as he sits; the next state that is not seated moves it back above his feet.
-    void SitAt(Vec3 spot);
+    // Given `seconds`, he lowers himself onto it that slowly, the seated clip blended in over the same time, rather
+    // than dropping onto it.
+    void SitAt(Vec3 spot, float seconds = 0);
     bool IsOnSeat() const { return seat_.has_value(); }
     void OnMoveStart(Enemy_States anim);
     void OnStop();
@@ -56,6 +58,9 @@ private:
     void TurnBodyHome(float seconds);
 
     std::optional<Vec3> seat_;
+    float ease_ = kQuickEase;
+
+    static constexpr float kQuickEase = 0.1f;
 };
 
 // Receives the events of a robber's clips: props shown and hidden in his hands and on his body, faces, eyes and

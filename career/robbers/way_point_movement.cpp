@@ -45,37 +45,39 @@ void SwitchPropsLater(Component& runner, const List<Ref<GameObject>>& props, con
         if (props.HasIndex(indexes[i])) runner.Run(SwitchLater(props[indexes[i]], DelayAt(delays, i), shown));
 }
 
-COMPONENT(
-    WayPoint, Component,
-    FIELDS(redirectNeighborIndex, shouldDisableHud, shouldDisableHudOnNavStart, timeForDoingTask,
-           showSpecificSecondaryCam, secondaryCamofRobber, navAgentSpeedToStartNavigation,
-           animationSpeedToStartNavigation, animationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart,
-           faceAnimationOnStartNavigation, singleHandLyrWeightNavStart, doubleHandLyrWeightNavStart,
-           leftHandLyrWeightNavStart, faceLyrWeightNavStart, singleHandLyrNavStartW8Time, doubleHandLyrNavStartW8Time,
-           leftHandLyrNavStartW8Time, faceLyrNavStartW8Time, navAgentSpeedOnReachNavigationPoint,
-           animationSpeedOnReachNavigationPoint, animationOnReachNavigationPoint, enemyHoldItemsTwoHandsOnNavEnd,
-           faceAnimationOnEndNavigation, singleHandLyrWeightNavEnd, doubleHandLyrWeightNavEnd, leftHandLyrWeightNavEnd,
-           faceLyrWeightNavEnd, singleHandLyrNavEndW8Time, doubleHandLyrNavEndW8Time, leftHandLyrNavEndW8Time,
-           faceLyrNavEndW8Time, shouldDetectOnStartNavigation, shouldDetectOnReachNavigationPoint,
-           shouldContinueMovementOnReachNavigation, shouldSecondaryCameraLargeOnStart, fieldOfViewOnStartNavigation,
-           navigationStartCameraAngle, navigationStartCameraPosition, shouldSecondaryCameraLargeOnReach,
-           fieldOfViewOnReachDistractPoint, navigationEndCameraAngle, navigationEndCameraPosition, shouldPan,
-           delayBeforePan, timeToPan, navigationEndCameraPanAngle, navigationEndCameraPanPosition,
-           waitToPlayStartDialogue, startDialogue, waitToPlayEndDialogue, endDialogue, shouldLevelComplete,
-           waitToCompleteLevel, shouldLevelFail, waitToFailLevel, failCase, objectsToEnableOnNavStart,
-           objectsToDisableOnNavStart, timeForEnableObjectsOnNavStart, timeForDisableObjectsOnNavStart,
-           itemsToEnableInteractionOnNavStart, itemsToDisableInteractionOnNavStart, timeForEnableInteractionOnNavStart,
-           timeForDisableInteractionOnNavStart, itemsToEnableInteractionOnNavEnd, itemsToDisableInteractionOnNavEnd,
-           timeForEnableInteractionOnNavEnd, timeForDisableInteractionOnNavEnd, objectsToEnableOnNavEnd,
-           objectsToDisableOnNavEnd, timeForEnableObjectsOnNavEnd, timeForDisableObjectsOnNavEnd,
-           enemyObjectsToEnableOnNavStart_Parvo, enemyObjectsToDisableOnNavStart_Parvo,
-           timeForEnableEnemyObjectsOnNavStart_Parvo, timeForDisableEnemyObjectsOnNavStart_Parvo,
-           enemyObjectsToEnableOnNavStart_Dunsk, enemyObjectsToDisableOnNavStart_Dunsk,
-           timeForEnableEnemyObjectsOnNavStart_Dunsk, timeForDisableEnemyObjectsOnNavStart_Dunsk,
-           enemyObjectsToEnableOnNavEnd_Parvo, enemyObjectsToDisableOnNavEnd_Parvo,
-           timeForEnableEnemyObjectsOnNavEnd_Parvo, timeForDisableEnemyObjectsOnNavEnd_Parvo,
-           enemyObjectsToEnableOnNavEnd_Dunsk, enemyObjectsToDisableOnNavEnd_Dunsk,
-           timeForEnableEnemyObjectsOnNavEnd_Dunsk, timeForDisableEnemyObjectsOnNavEnd_Dunsk, lipSync3DReference));
+COMPONENT(WayPoint, Component,
+          FIELDS(redirectNeighborIndex, shouldDisableHud, shouldDisableHudOnNavStart, timeForDoingTask,
+                 showSpecificSecondaryCam, secondaryCamofRobber, navAgentSpeedToStartNavigation,
+                 animationSpeedToStartNavigation, animationOnStartNavigation, enemyHoldItemsTwoHandsOnNavStart,
+                 faceAnimationOnStartNavigation, singleHandLyrWeightNavStart, doubleHandLyrWeightNavStart,
+                 leftHandLyrWeightNavStart, faceLyrWeightNavStart, singleHandLyrNavStartW8Time,
+                 doubleHandLyrNavStartW8Time, leftHandLyrNavStartW8Time, faceLyrNavStartW8Time,
+                 navAgentSpeedOnReachNavigationPoint, animationSpeedOnReachNavigationPoint,
+                 animationOnReachNavigationPoint, enemyHoldItemsTwoHandsOnNavEnd, faceAnimationOnEndNavigation,
+                 singleHandLyrWeightNavEnd, doubleHandLyrWeightNavEnd, leftHandLyrWeightNavEnd, faceLyrWeightNavEnd,
+                 singleHandLyrNavEndW8Time, doubleHandLyrNavEndW8Time, leftHandLyrNavEndW8Time, faceLyrNavEndW8Time,
+                 shouldDetectOnStartNavigation, shouldDetectOnReachNavigationPoint,
+                 shouldContinueMovementOnReachNavigation, shouldSecondaryCameraLargeOnStart,
+                 fieldOfViewOnStartNavigation, navigationStartCameraAngle, navigationStartCameraPosition,
+                 shouldSecondaryCameraLargeOnReach, fieldOfViewOnReachDistractPoint, navigationEndCameraAngle,
+                 navigationEndCameraPosition, shouldPan, delayBeforePan, timeToPan, navigationEndCameraPanAngle,
+                 navigationEndCameraPanPosition, waitToPlayStartDialogue, startDialogue, waitToPlayEndDialogue,
+                 endDialogue, shouldLevelComplete, waitToCompleteLevel, shouldLevelFail, waitToFailLevel, failCase,
+                 objectsToEnableOnNavStart, objectsToDisableOnNavStart, timeForEnableObjectsOnNavStart,
+                 timeForDisableObjectsOnNavStart, itemsToEnableInteractionOnNavStart,
+                 itemsToDisableInteractionOnNavStart, timeForEnableInteractionOnNavStart,
+                 timeForDisableInteractionOnNavStart, itemsToEnableInteractionOnNavEnd,
+                 itemsToDisableInteractionOnNavEnd, timeForEnableInteractionOnNavEnd, timeForDisableInteractionOnNavEnd,
+                 objectsToEnableOnNavEnd, objectsToDisableOnNavEnd, timeForEnableObjectsOnNavEnd,
+                 timeForDisableObjectsOnNavEnd, enemyObjectsToEnableOnNavStart_Parvo,
+                 enemyObjectsToDisableOnNavStart_Parvo, timeForEnableEnemyObjectsOnNavStart_Parvo,
+                 timeForDisableEnemyObjectsOnNavStart_Parvo, enemyObjectsToEnableOnNavStart_Dunsk,
+                 enemyObjectsToDisableOnNavStart_Dunsk, timeForEnableEnemyObjectsOnNavStart_Dunsk,
+                 timeForDisableEnemyObjectsOnNavStart_Dunsk, enemyObjectsToEnableOnNavEnd_Parvo,
+                 enemyObjectsToDisableOnNavEnd_Parvo, timeForEnableEnemyObjectsOnNavEnd_Parvo,
+                 timeForDisableEnemyObjectsOnNavEnd_Parvo, enemyObjectsToEnableOnNavEnd_Dunsk,
+                 enemyObjectsToDisableOnNavEnd_Dunsk, timeForEnableEnemyObjectsOnNavEnd_Dunsk,
+                 timeForDisableEnemyObjectsOnNavEnd_Dunsk, lipSync3DReference, sitDownTime));
 COMPONENT(ChainedWayPoint, WayPoint, FIELDS(nextPointToMove));
 
 namespace {
@@ -381,7 +383,8 @@ void WayPointMovement::lookAtTarget(Vec3 targetAngle, float time, bool isLocal) 
 
 void WayPointMovement::SettleAt(const WayPoint& point, Enemy_States state) {
     lookAtTarget(point.transform->EulerAngles(), 1, false);
-    if (IsSeated(state) && enemyAnimationController) enemyAnimationController->SitAt(point.transform->Position());
+    if (IsSeated(state) && enemyAnimationController)
+        enemyAnimationController->SitAt(point.transform->Position(), point.sitDownTime);
 }
 
 Routine WayPointMovement::makePanSecondaryCamera(Vec3 panedAngle, Vec3 panedPosition, float timeToPan,

@@ -23,6 +23,7 @@ public:
     bool shouldDisableHud = false;
     bool shouldDisableHudOnNavStart = false;
     float timeForDoingTask = 0;  // seconds at the point before moving on
+    float sitDownTime = 0;       // seconds he takes to lower himself onto the seat of a seated state; 0 drops him
     bool showSpecificSecondaryCam = false;
     SecondaryCameraOfRobber secondaryCamofRobber = SecondaryCameraOfRobber::Parvo;
 

@@ -97,6 +97,29 @@ TEST_F(Robbers, WalkToTheirTasksDoThemAndMoveOn) {
     EXPECT_GE(dunsk->taskManager->trackOfDoneTasks.Count(), 6);
 }
 
+// A seat with its own sitting-down time lowers him onto it over those seconds, the seated clip blended in as slowly;
+// with none he drops onto it in a fraction of a second, as every seated task does.
+TEST_F(Robbers, LowerHimselfOntoASeatAsSlowlyAsItAsks) {
+    struct Case {
+        float seconds, after, least, most;  // metres still to go `after` seconds
+    };
+    for (const Case& each : List<Case>{{0, 0.3f, 0, 0.04f}, {0.9f, 0.3f, 0.12f, 0.3f}, {0.9f, 1.2f, 0, 0.04f}}) {
+        SCOPED_TRACE(each.seconds);
+        Open(2);
+        FaceOnTheLawn(parvo, 6);
+        PutPlayer({-8, 0, 2});  // out of his sight, so that he stands where he is put
+        const Vec3 seat = parvo->transform->Position() + Vec3(0.4f, 0, 0.3f);
+        parvo->animationController->ChangeAnimationState(Enemy_States::SitAndSleepOnChair, 1, Enemy_Face_States::Sleep,
+                                                         Enemy_Hold_Item_WithTwoHands::OneItem);
+        parvo->animationController->SitAt(seat, each.seconds);
+        if (each.seconds > 0) EXPECT_EQ(parvo->EnemyAnimator->StateName(), "SitAndSleepOnChair");
+        StepSeconds(each.after);
+        const float left = Distance(parvo->wayPointMovement->body->transform->Position(), seat);
+        EXPECT_GE(left, each.least);
+        EXPECT_LE(left, each.most);
+    }
+}
+
 // Every seated task puts the robber on its seat, hips where the point stands and facing its way, and he gets off it
 // to walk on: he never sits in the air in front of the furniture, nor walks off with his body left on the seat.
 TEST_F(Robbers, SitOnTheSeatOfEverySeatedTaskAndGetOffItToWalkOn) {
