@@ -33,7 +33,7 @@ ENUM(Enemy_States,
     CrystalBallStart_Parvo, CrystalBallStart_Dunsk, LogLevelStart_Parvo, LogLevelStart_Dunsk,
     HalloweenLevelStart_Parvo, HalloweenLevelStart_Dunsk, GluedToCeilingLevelStart_Parvo,
     GluedToCeilingLevelStart_Dunsk, JackLevelStart_Parvo, JackLevelStart_Dunsk, ChritmasLevelStart_Parvo,
-    ChristmasLevelStart_Dunsk, TakingBathLoop, WatchingBike_Dunsk);
+    ChristmasLevelStart_Dunsk, TakingBathLoop, WatchingBike_Dunsk, ThrownOutOfWindow_Parvo);
 // clang-format on
 
 // The animator integer "FaceState".
