@@ -33,7 +33,7 @@ ENUM(Enemy_States,
     CrystalBallStart_Parvo, CrystalBallStart_Dunsk, LogLevelStart_Parvo, LogLevelStart_Dunsk,
     HalloweenLevelStart_Parvo, HalloweenLevelStart_Dunsk, GluedToCeilingLevelStart_Parvo,
     GluedToCeilingLevelStart_Dunsk, JackLevelStart_Parvo, JackLevelStart_Dunsk, ChritmasLevelStart_Parvo,
-    ChristmasLevelStart_Dunsk, TakingBathLoop, WatchingBike_Dunsk);
+    ChristmasLevelStart_Dunsk, TakingBathLoop, WatchingBike_Dunsk, ThrownOutOfWindow_Parvo);
 // clang-format on
 
 // The animator integer "FaceState".
@@ -48,7 +48,7 @@ ENUM(EnemyHoldingItems_Parvo,
     tv_remote, LegPieceInLeftHand, LegPieceInRightHand, Popcorn, DumbellInRightHand, DumbellInLeftHand, Glass,
     Perfume, StarsOnHead, CurrentInBody, OreoCookies, GlassOfMilk, FireLighter, Sweating, SweatingHard,
     WerewolfRemote, WhiteFrizz, HoneyCoat, FeatherCoat, PeckingBirds, BlackEye, BeetJuiceFace, JarLid, SootFace,
-    GlowingHair);
+    GlowingHair, HairOnFire);
 // clang-format on
 // clang-format off
 ENUM(EnemyHoldingItems_Dunsk,
