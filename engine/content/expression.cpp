@@ -8,6 +8,8 @@
 namespace engine::content {
 namespace {
 
+bool IsLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 class Evaluator {
 public:
     Evaluator(std::string_view text, const Scope& scope, const Node& where)
@@ -25,7 +27,6 @@ private:
     [[noreturn]] void Fail(std::string_view expected) const {
         where_.Fail(fmt::format("expected {} at '{}' in '{}'", expected, rest_, whole_));
     }
-    static bool IsLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
     double Number(const Node& value) const { return ReadAs<double>(value.At(where_.Where())); }
     Node Truth(bool value) const { return Write(value).At(where_.Where()); }
     Node Result(double number) const {
@@ -34,8 +35,8 @@ private:
     }
 
     bool Take(std::string_view token) {
-        rest_ = Trim(rest_);
-        if (!rest_.starts_with(token)) return false;
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\r\n"), rest_.size()));
+        if (rest_.empty() || rest_[0] != token[0] || !rest_.starts_with(token)) return false;
         if (IsLetter(token[0]) && rest_.size() > token.size() && IsLetter(rest_[token.size()])) return false;
         rest_.remove_prefix(token.size());
         return true;
@@ -204,6 +205,13 @@ const Node* Scope::Find(std::string_view name) const {
 }
 
 Node Evaluate(std::string_view text, const Scope& scope, const Node& where) {
+    // Most expressions name one parameter; they need no parsing.
+    std::string_view name = Trim(text);
+    if (name.starts_with('$')) name.remove_prefix(1);
+    const bool plainName = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                           std::ranges::all_of(name, IsLetter) && name != "not" && name != "and" && name != "or";
+    if (plainName)
+        if (const Node* value = scope.Find(name)) return *value;
     return Evaluator(text, scope, where).All();
 }
 

@@ -198,7 +198,8 @@ void NextGeneration() {
     Index& index = TheIndex();
     for (Sources* sources : {&index.resources, &index.scenes})
         for (auto& [path, source] : *sources)
-            if (source.node && !source.given && source.readIn < index.generation - 1) source.node.reset();
+            if (source.node && !source.given && source.readIn <= index.generation - kGenerationsKept)
+                source.node.reset();
     ++index.generation;
 }
 
