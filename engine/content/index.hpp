@@ -35,11 +35,9 @@ Source* FindSource(std::string_view path);
 // The same, but a missing one is a mistake at `where`.
 Source& RequireSource(std::string_view path, const Node& where);
 std::string_view LastPart(std::string_view path);
-// Begins a generation, one for each scene. The YAML of a file that no scene has asked for in the last four scene
-// changes is let go, and read again from its file when it is next needed; a source given as text keeps its own. Four,
-// so that a player going back and forth between a menu and the screens and levels it opens does not have them all
-// parsed anew.
-constexpr int kGenerationsKept = 4;
+// Begins a generation, one for each scene. The YAML of a file that no generation has asked for over the last
+// Scenes::kKeptOver is let go, and read again from its file when it is next needed; a source given as text keeps its
+// own.
 void NextGeneration();
 
 }  // namespace engine::content

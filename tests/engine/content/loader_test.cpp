@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "engine/content/index.hpp"
 #include "engine/content/library.hpp"
+#include "engine/core/scenes.hpp"
 #include "tests/support/scene.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
@@ -108,9 +108,9 @@ TEST(Content, AFileNotReadOverFourSceneChangesIsReadAgainAndTextGivenIsKept) {
     };
     EXPECT_EQ(first("Kiosk/Tea"), "Cheap");
     write("Dear");
-    loadScenes(content::kGenerationsKept);
+    loadScenes(Scenes::kKeptOver);
     EXPECT_EQ(first("Kiosk/Tea"), "Cheap") << "read in a scene not long before";
-    loadScenes(content::kGenerationsKept + 1);
+    loadScenes(Scenes::kKeptOver + 1);
     EXPECT_EQ(first("Kiosk/Tea"), "Dear");
     EXPECT_EQ(first("Kiosk/Cake"), "Sponge");
 }
