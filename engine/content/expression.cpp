@@ -9,6 +9,7 @@ namespace engine::content {
 namespace {
 
 bool IsLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 class Evaluator {
 public:
@@ -35,7 +36,7 @@ private:
     }
 
     bool Take(std::string_view token) {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\r\n"), rest_.size()));
+        while (!rest_.empty() && IsSpace(rest_[0])) rest_.remove_prefix(1);
         if (rest_.empty() || rest_[0] != token[0] || !rest_.starts_with(token)) return false;
         if (IsLetter(token[0]) && rest_.size() > token.size() && IsLetter(rest_[token.size()])) return false;
         rest_.remove_prefix(token.size());
