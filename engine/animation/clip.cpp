@@ -76,11 +76,11 @@ void AnimationClip::OnLoad() {
     cues_ = ReadTimedCues(events, length);
 }
 
-// A clip's frames are kept while the scenes go on playing it. One that neither the new scene nor the one before it
-// played lets them go, so that the clips of a level's own reactions do not add up over a run of levels.
+// A clip's frames are kept while the scenes go on playing it. One that no scene has played over the last
+// Scenes::kKeptOver lets them go, so that the clips of a level's own reactions do not add up over a run of levels.
 void AnimationClip::ForgetUnplayed() {
     std::erase_if(baked, [](AnimationClip* clip) {
-        if (clip->playedIn_ >= Scenes::Serial() - 1) return false;
+        if (clip->playedIn_ >= Scenes::Serial() - Scenes::kKeptOver) return false;
         // Assigning an empty list would keep the capacity: the frames are handed back to the heap.
         std::vector<JointPose>().swap(clip->frames_);
         return true;

@@ -8,6 +8,9 @@
 namespace engine::content {
 namespace {
 
+bool IsLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 class Evaluator {
 public:
     Evaluator(std::string_view text, const Scope& scope, const Node& where)
@@ -25,7 +28,6 @@ private:
     [[noreturn]] void Fail(std::string_view expected) const {
         where_.Fail(fmt::format("expected {} at '{}' in '{}'", expected, rest_, whole_));
     }
-    static bool IsLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
     double Number(const Node& value) const { return ReadAs<double>(value.At(where_.Where())); }
     Node Truth(bool value) const { return Write(value).At(where_.Where()); }
     Node Result(double number) const {
@@ -34,8 +36,8 @@ private:
     }
 
     bool Take(std::string_view token) {
-        rest_ = Trim(rest_);
-        if (!rest_.starts_with(token)) return false;
+        while (!rest_.empty() && IsSpace(rest_[0])) rest_.remove_prefix(1);
+        if (rest_.empty() || rest_[0] != token[0] || !rest_.starts_with(token)) return false;
         if (IsLetter(token[0]) && rest_.size() > token.size() && IsLetter(rest_[token.size()])) return false;
         rest_.remove_prefix(token.size());
         return true;
@@ -204,6 +206,13 @@ const Node* Scope::Find(std::string_view name) const {
 }
 
 Node Evaluate(std::string_view text, const Scope& scope, const Node& where) {
+    // Most expressions name one parameter; they need no parsing.
+    std::string_view name = Trim(text);
+    if (name.starts_with('$')) name.remove_prefix(1);
+    const bool plainName = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                           std::ranges::all_of(name, IsLetter) && name != "not" && name != "and" && name != "or";
+    if (plainName)
+        if (const Node* value = scope.Find(name)) return *value;
     return Evaluator(text, scope, where).All();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/bundle.hpp"
 #include "engine/content/library.hpp"
+#include "engine/core/scenes.hpp"
 
 namespace engine::content {
 
@@ -198,7 +199,8 @@ void NextGeneration() {
     Index& index = TheIndex();
     for (Sources* sources : {&index.resources, &index.scenes})
         for (auto& [path, source] : *sources)
-            if (source.node && !source.given && source.readIn < index.generation - 1) source.node.reset();
+            if (source.node && !source.given && source.readIn <= index.generation - Scenes::kKeptOver)
+                source.node.reset();
     ++index.generation;
 }
 

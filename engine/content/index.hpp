@@ -35,8 +35,9 @@ Source* FindSource(std::string_view path);
 // The same, but a missing one is a mistake at `where`.
 Source& RequireSource(std::string_view path, const Node& where);
 std::string_view LastPart(std::string_view path);
-// Begins a generation, one for each scene. The YAML of a file that neither the last generation nor the one before it
-// asked for is let go, and read again from its file when it is next needed; a source given as text keeps its own.
+// Begins a generation, one for each scene. The YAML of a file that no generation has asked for over the last
+// Scenes::kKeptOver is let go, and read again from its file when it is next needed; a source given as text keeps its
+// own.
 void NextGeneration();
 
 }  // namespace engine::content

@@ -38,6 +38,11 @@ int ActiveIndex();  // -1 when it has none
 const List<Ref<Transform>>& Roots();
 float LastLoadMilliseconds();
 
+// What content, meshes and animation were read for a scene is kept over this many scene changes in which nothing uses
+// it, so that going back and forth between a menu and the screens and levels it opens does not read them all anew,
+// while what a level alone needs is not kept for the rest of the run.
+inline constexpr int kKeptOver = 4;
+
 // Raised with the scene's name after its objects are created and before they start.
 inline Event<const std::string&> loaded;
 

@@ -29,6 +29,8 @@ public:
     // These see every change made so far.
     Vec2 Size() const { return LocalArea().Size(); }
     Area LocalArea() const;
+    // The same as last laid out, for those who brought the layout up to date themselves.
+    const Area& LaidOutArea() const { return area_; }
     void SetSize(Vec2 units);
 
     static void Invalidate();

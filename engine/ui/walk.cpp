@@ -9,11 +9,6 @@ Mat4 LocalMatrix(const Transform& transform) {
     return Compose(transform.Origin() + transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
 }
 
-Area AreaOf(const Transform& transform, const Area& otherwise) {
-    const auto rect = transform.Get<Rect>();
-    return rect ? rect->LocalArea() : otherwise;
-}
-
 }  // namespace
 
 Roster<Canvas>& Canvases() {
@@ -29,7 +24,8 @@ std::vector<Widget*>& WidgetsOnTheWay() {
     return widgets;
 }
 
-// False, and nothing visited, when the object holds a canvas of its own and is not where the walk began.
+// False, and nothing visited, when the object holds a canvas of its own and is not where the walk began. Below where
+// it began, `visit` comes with its parent's area, which the object's own Rect replaces. The layout is up to date.
 bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) {
     std::vector<Widget*>& widgets = WidgetsOnTheWay();
     const size_t first = widgets.size();
@@ -38,11 +34,18 @@ bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) 
         size_t first;
         ~Drop() { widgets.resize(first); }
     } drop{widgets, first};
+    bool hasRect = began;
     for (const auto& component : at.object->Components()) {
-        if (auto* widget = static_cast<Widget*>(detail::Match<Widget>(*component)))
+        if (component.get() == &at) continue;
+        if (auto* widget = static_cast<Widget*>(detail::Match<Widget>(*component))) {
             widgets.push_back(widget);
-        else if (!began && detail::Match<Canvas>(*component))
+        } else if (began) {
+            continue;
+        } else if (const auto* rect = static_cast<Rect*>(detail::Match<Rect>(*component))) {
+            if (!std::exchange(hasRect, true)) visit.area = rect->LaidOutArea();
+        } else if (detail::Match<Canvas>(*component)) {
             return false;
+        }
     }
     for (size_t i = first; i < widgets.size(); ++i)
         if (widgets[i]->IsEnabled()) widgets[i]->Affect(visit);
@@ -53,7 +56,6 @@ bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) 
         if (!child->IsActive()) continue;
         Visit below = visit;
         below.matrix = visit.matrix * LocalMatrix(*child);
-        below.area = AreaOf(*child, visit.area);
         WalkObject(*child, below, visitor, false);
     }
     return true;
@@ -61,7 +63,10 @@ bool WalkObject(Transform& at, Visit visit, const Visitor& visitor, bool began) 
 
 }  // namespace
 
-void Walk(Transform& root, Visit visit, const Visitor& visitor) { WalkObject(root, visit, visitor, true); }
+void Walk(Transform& root, Visit visit, const Visitor& visitor) {
+    Rect::UpdateLayout();
+    WalkObject(root, visit, visitor, true);
+}
 
 void WalkScreen(bool drawing, const Visitor& visitor) {
     List<Canvas*> canvases;
@@ -73,7 +78,12 @@ void WalkScreen(bool drawing, const Visitor& visitor) {
     const Area screen = Area::Around({}, Canvas::Size());
     for (Canvas* canvas : canvases) {
         Transform& root = *canvas->transform;
-        Walk(root, {.matrix = CanvasMatrix(root), .area = AreaOf(root, screen), .clip = screen, .drawing = drawing},
+        const auto rect = root.Get<Rect>();
+        Walk(root,
+             {.matrix = CanvasMatrix(root),
+              .area = rect ? rect->LocalArea() : screen,
+              .clip = screen,
+              .drawing = drawing},
              visitor);
     }
 }

@@ -276,9 +276,8 @@ TEST(Animation, AClipLetGoByTheScenesBetweenPlaysAsBeforeWhenItComesBack) {
     const float first = slideFor(0.5f);
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 6);
-    // Two scenes without it, after which its frames are worked out again.
-    LoadTestScene("- {name: Empty}");
-    LoadTestScene("- {name: Empty}");
+    // Scenes without it, after which its frames are worked out again.
+    for (int i = 0; i <= Scenes::kKeptOver; ++i) LoadTestScene("- {name: Empty}");
     EXPECT_FLOAT_EQ(slideFor(0.5f), first);
     EXPECT_FLOAT_EQ(slideFor(0.5f), first) << "and in the next scene straight after";
 }
@@ -302,7 +301,7 @@ Long: {AnimationClip: {length: 1200, keys: [{t: 0}, {t: 1200, ease: Linear, A.at
   children: [{name: A, at: [10, 0, 0]}]
 )");
     StepSeconds(0.1f);
-    LoadTestScene("- {name: Empty}");
+    for (int i = 0; i < Scenes::kKeptOver; ++i) LoadTestScene("- {name: Empty}");
     const double played = heldBytes();
     LoadTestScene("- {name: Empty}");
     EXPECT_LT(heldBytes(), played - 2e6);

@@ -20,6 +20,8 @@ private:
 
     void OnUpdate() override {
         if (Input::PointerPressed()) beganOverUi_ = IsPointerOverUi();
+        // Resting with no finger down, it stays at rest wherever the pointer is: the interface need not be asked.
+        if (!Input::PointerHeld() && swipeDelta == 0) return;
         if (isUISensitive && (beganOverUi_ || IsPointerOverUi()))
             swipeDelta = 0;
         else if (Input::PointerHeld())

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/content/library.hpp"
+#include "engine/core/scenes.hpp"
 #include "tests/support/scene.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
@@ -91,7 +92,7 @@ Fries: {Menu: {snacks: [Salted]}}   # a comment
 }
 
 // What a file said is kept while the scenes read it, and let go once two in a row have not: then it is read again.
-TEST(Content, AFileTwoScenesHaveNotReadIsReadAgainAndTextGivenIsKept) {
+TEST(Content, AFileNotReadOverFourSceneChangesIsReadAgainAndTextGivenIsKept) {
     TemporaryFolder folder;
     const auto write = [&](const std::string& price) {
         std::ofstream(folder.Path() / "Prices.set.yaml") << "Tea: {Menu: {snacks: [" << price << "]}}\n";
@@ -102,14 +103,14 @@ TEST(Content, AFileTwoScenesHaveNotReadIsReadAgainAndTextGivenIsKept) {
     const auto first = [](std::string_view path) {
         return content::LoadNode(path).Find("Menu")->Find("snacks")->Items()[0].AsText();
     };
+    const auto loadScenes = [](int count) {
+        for (int i = 0; i < count; ++i) LoadTestScene("- {name: Stall}");
+    };
     EXPECT_EQ(first("Kiosk/Tea"), "Cheap");
     write("Dear");
-    LoadTestScene("- {name: One}");
-    LoadTestScene("- {name: Two}");
-    EXPECT_EQ(first("Kiosk/Tea"), "Cheap") << "read in the scene before";
-    LoadTestScene("- {name: Three}");
-    LoadTestScene("- {name: Four}");
-    LoadTestScene("- {name: Five}");
+    loadScenes(Scenes::kKeptOver);
+    EXPECT_EQ(first("Kiosk/Tea"), "Cheap") << "read in a scene not long before";
+    loadScenes(Scenes::kKeptOver + 1);
     EXPECT_EQ(first("Kiosk/Tea"), "Dear");
     EXPECT_EQ(first("Kiosk/Cake"), "Sponge");
 }
