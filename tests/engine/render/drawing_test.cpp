@@ -68,6 +68,35 @@ TEST_F(Drawing, ThePictureFollowsEveryChangeToARenderer) {
     EXPECT_EQ(ColorAt({-3, -2, 0}), black);
 }
 
+// Meshes are written through a staging block smaller than the frame's share: each must still reach its own place.
+TEST_F(Drawing, ManyMeshesRetintedTogetherEachKeepTheirOwnColour) {
+    std::string objects;
+    for (int i = 0; i < 12; ++i) objects += fmt::format("\n- {{name: M{}, at: [{}, 0, 0], Model: {{}}}}", i, 5.5f - i);
+    Show(objects);
+    const auto unlit = Resources::Create<Material>();
+    unlit->unlit = true;
+    Triangles triangle{{{-0.4f, -0.4f, 0}, {0, 0.4f, 0}, {0.4f, -0.4f, 0}}, {0, 1, 2}};
+    triangle.vertices.resize(3'000, kZero);  // twelve of them overflow the block twice
+    std::vector<Ref<Model>> models;
+    for (int i = 0; i < 12; ++i) {
+        models.push_back(ComponentOf<Model>(fmt::format("M{}", i)));
+        models.back()->transform->SetLocalScale({-1, 1, 1});
+        models.back()->material = unlit;
+        models.back()->parts = triangle;
+    }
+    const auto check = [&](std::function<Color(int)> color) {
+        for (int i = 0; i < 12; ++i) models[i]->tint = color(i);
+        game.StepFrames();
+        for (int i = 0; i < 12; ++i) {
+            const Color want = color(i);
+            EXPECT_EQ(ColorAt({5.5f - float(i), -0.1f, 0}), glm::ivec3(want.r * 255, want.g * 255, want.b * 255))
+                << "mesh " << i;
+        }
+    };
+    check([](int i) { return i % 2 ? Color(1, 0, 0) : Color(0, 0, 1); });
+    check([](int i) { return i % 3 ? Color(1, 0, 0) : Color(0, 1, 0); });  // some change, some keep theirs
+}
+
 TEST_F(Drawing, AMeshRebuiltEveryFrameDoesNotDisplaceOthers) {
     Show("\n- {name: Still, Model: [{box: 1, glow: 1, color: '#f00'}]}\n- {name: Growing, at: [4, 0, 0], Model: {}}");
     Triangles growing{{kZero, kUp, kRight}, {0, 1, 2}};
