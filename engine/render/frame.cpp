@@ -26,6 +26,11 @@ struct LastFrame {
     int width = 0, height = 0;
 } lastFrame;
 
+std::function<bool()>& Planner() {
+    static std::function<bool()> plan;
+    return plan;
+}
+
 int trianglesBeforeFrame = 0;  // the count when the frame being drawn began
 
 // Draws with at most about `triangles`, and tells how many were drawn.
@@ -73,6 +78,8 @@ DrawHook::DrawHook(Stage stage, std::function<void(const View&)> draw, int order
     AllHooks().emplace(std::pair(stage, order), std::move(draw));
 }
 
+OverlayPlanner::OverlayPlanner(std::function<bool()> plan) { Planner() = std::move(plan); }
+
 void RunHooks(Stage stage, const View& view) {
     for (const auto& [when, draw] : AllHooks())
         if (when.first == stage) Guard(nullptr, [&] { draw(view); });
@@ -100,7 +107,11 @@ void DrawFrame() {
     }
 
     // A camera that paints the whole screen (its sky or its colour, then its scene) hides whatever the cameras before
-    // it drew: a cutaway's view over the player's is the only one drawn, and has the frame's triangles to itself.
+    // it drew: a cutaway's view over the player's is the only one drawn, and has the frame's triangles to itself. An
+    // overlay that paints the whole screen hides them all.
+    bool hidden = false;
+    if (Planner()) Guard(nullptr, [&] { hidden = Planner()(); });
+    if (hidden) cameras.clear();
     for (int i = cameras.Count() - 1; i > 0; --i)
         if (cameras[i]->CoversTheScreen()) {
             cameras.erase(cameras.begin(), cameras.begin() + i);

@@ -51,6 +51,12 @@ struct DrawHook {
     DrawHook(Stage stage, std::function<void(const View&)> draw, int order = 0);
 };
 
+// Paints the overlay ahead, once a frame, after the pictures' cameras and before the screen's: true when the overlay
+// will hide the whole screen under opaque paint, so that the screen's cameras, unseen, are left out.
+struct OverlayPlanner {
+    explicit OverlayPlanner(std::function<bool()> plan);
+};
+
 // Lays what is under `root` over the bound target's viewport, in studio light, with no fog or shadow. It respects the
 // scissor box and leaves GL as it found it.
 void DrawTree(Transform& root, const Mat4& view, const Mat4& projection, float opacity = 1);

@@ -22,14 +22,14 @@ void PaintWidget(Painter& painter, Widget& widget, const Visit& visit) {
     Guard(&widget, [&] { widget.Paint(painter, visit.area); });
 }
 
-void Draw(const std::function<void(Painter&)>& paint, const Mat4& projection, bool depthTest) {
+Painter Paint(const std::function<void(Painter&)>& paint) {
     Painter painter;
     paint(painter);
     if (atlas::TakeOverflow()) {
         painter = {};
         paint(painter);
     }
-    Submit(painter.list, projection, depthTest);
+    return painter;
 }
 
 void PaintScreen(Painter& painter) {
@@ -44,9 +44,21 @@ void PaintScreen(Painter& painter) {
     });
 }
 
+// The screen is painted before the cameras draw, which it may hide, and drawn over their picture.
+DrawList& PlannedScreen() {
+    static auto& list = *new DrawList;
+    return list;
+}
+
+bool PlanScreen() {
+    Painter painter = Paint(PaintScreen);
+    PlannedScreen() = std::move(painter.list);
+    return painter.coversScreen;
+}
+
 void DrawScreen(const render::View&) {
     const Vec2 half = Canvas::Size() * 0.5f;
-    Draw(PaintScreen, glm::scale(Mat4(1), {1 / half.x, 1 / half.y, 0}), false);
+    Submit(std::exchange(PlannedScreen(), {}), glm::scale(Mat4(1), {1 / half.x, 1 / half.y, 0}), false);
 }
 
 // A canvas or a text that stands in the scene.
@@ -88,9 +100,10 @@ void DrawSigns(const render::View& view) {
                  [&](Widget& widget, const Visit& visit) { PaintWidget(painter, widget, visit); });
         }
     };
-    Draw(paint, view.ViewProjection(), true);
+    Submit(Paint(paint).list, view.ViewProjection(), true);
 }
 
+const render::OverlayPlanner kScreenPlan{PlanScreen};
 const render::DrawHook kScreenHook{render::Stage::Overlay, DrawScreen};
 const render::DrawHook kSignsHook{render::Stage::World, DrawSigns, 100};
 

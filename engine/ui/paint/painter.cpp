@@ -73,6 +73,7 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
     if (cuts.empty() && HidesScreen(brush)) {
         list = {};
         painted_.clear();
+        coversScreen = true;
     }
     if (const auto solid = cuts.empty() ? Solid(brush, part) : std::nullopt) DropHidden(*solid);
     Batch& batch = BatchFor(brush, part);

@@ -41,6 +41,7 @@ public:
     DrawList list;
     PaintState state;
     std::optional<Area> screen;  // when set, whatever an opaque fill hides wholly is dropped
+    bool coversScreen = false;   // an opaque fill has hidden all of it
 
     // How many pixels one of the object's units covers.
     float Magnification() const;

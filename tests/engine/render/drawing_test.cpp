@@ -97,6 +97,26 @@ TEST_F(Drawing, ManyMeshesRetintedTogetherEachKeepTheirOwnColour) {
     check([](int i) { return i % 3 ? Color(1, 0, 0) : Color(0, 1, 0); });  // some change, some keep theirs
 }
 
+// The screen's cameras draw nothing while an opaque panel covers the whole screen, and the picture is the panel's.
+TEST_F(Drawing, AScreenUnderAnOpaquePanelDrawsNoCamera) {
+    Show(
+        "\n- {name: Box, Model: [{box: 1, glow: 1, color: '#f00'}]}"
+        "\n- {name: Screen, Canvas: {}, children: [{name: Panel, Rect: {size: fill}, Image: {color: '#00f'}}]}");
+    const auto panel = ComponentOf<Image>("Panel");
+    EXPECT_EQ(ColorAt(kZero), blue);
+    game.TakeStats();
+    EXPECT_EQ(ColorAt(kZero), blue);
+    EXPECT_LT(game.TakeStats().triangles, 12) << "the box was drawn beneath the panel";
+
+    panel->color = Color(0, 0, 1, 0.5f);
+    EXPECT_NEAR(ColorAt(kZero).r, 128, 2);
+    EXPECT_GE(game.TakeStats().triangles, 12);
+    panel->color = Color(0, 0, 1);
+    panel->transform->SetLocalScale({0.9f, 0.9f, 1});
+    EXPECT_EQ(ColorAt(kZero), blue);
+    EXPECT_GE(game.TakeStats().triangles, 12) << "a panel short of the edges hides the box, not the screen";
+}
+
 TEST_F(Drawing, AMeshRebuiltEveryFrameDoesNotDisplaceOthers) {
     Show("\n- {name: Still, Model: [{box: 1, glow: 1, color: '#f00'}]}\n- {name: Growing, at: [4, 0, 0], Model: {}}");
     Triangles growing{{kZero, kUp, kRight}, {0, 1, 2}};
