@@ -50,10 +50,23 @@ DrawList& PlannedScreen() {
     return list;
 }
 
-bool PlanScreen() {
+render::OverlayPlan PlanScreen() {
     Painter painter = Paint(PaintScreen);
     PlannedScreen() = std::move(painter.list);
-    return painter.coversScreen;
+    render::OverlayPlan plan{.hidesScreen = painter.coversScreen};
+    const auto within = [](const Area& inner, const Area& outer) { return inner.Overlap(outer) == inner; };
+    for (size_t i = 0; i < painter.opaque.size(); ++i) {
+        const Area& area = painter.opaque[i];
+        // Layers of one panel lie inside one another: the outermost tells for them all.
+        const auto covers = [&](size_t j) {
+            return j != i && within(area, painter.opaque[j]) && (j < i || painter.opaque[j] != area);
+        };
+        if (std::ranges::any_of(std::views::iota(size_t(0), painter.opaque.size()), covers)) continue;
+        const Area pixels = ToPixels(area);
+        const glm::ivec2 from = glm::ceil(pixels.min), to = glm::floor(pixels.max);
+        if (to.x > from.x && to.y > from.y) plan.opaqueRects.push_back({from, to - from});
+    }
+    return plan;
 }
 
 void DrawScreen(const render::View&) {

@@ -9,6 +9,8 @@ namespace {
 constexpr float kLargeFill = 40'000;
 constexpr float kCornerDepth = 0.3f;  // how far a rounded corner stands in, as a share of its radius
 constexpr float kSolid = 1e6f;
+constexpr float kHalfSqrt2 = 0.70710678f;
+constexpr float kOpaqueSide = 40;  // the least width and height of an opaque rectangle worth telling
 
 void Cut(std::vector<Vec2>& polygon, Vec3 line) {
     std::vector<Vec2> kept;
@@ -73,9 +75,15 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
     if (cuts.empty() && HidesScreen(brush)) {
         list = {};
         painted_.clear();
+        opaque.clear();
         coversScreen = true;
     }
-    if (const auto solid = cuts.empty() ? Solid(brush, part) : std::nullopt) DropHidden(*solid);
+    if (const auto solid = cuts.empty() ? Solid(brush, part) : std::nullopt) {
+        DropHidden(*solid);
+        // The largest rectangle inside the rounded one.
+        const Vec2 half = solid->half - solid->radius * (1 - kHalfSqrt2);
+        if (std::min(half.x, half.y) >= kOpaqueSide / 2) opaque.push_back(Area::Around(solid->center, half * 2.0f));
+    }
     Batch& batch = BatchFor(brush, part);
     const int start = static_cast<int>(list.vertices.size());
     float ramp = brush.soft + 1 / Magnification();

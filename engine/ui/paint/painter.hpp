@@ -42,6 +42,7 @@ public:
     PaintState state;
     std::optional<Area> screen;  // when set, whatever an opaque fill hides wholly is dropped
     bool coversScreen = false;   // an opaque fill has hidden all of it
+    std::vector<Area> opaque;    // large upright rectangles that fills paint wholly opaque
 
     // How many pixels one of the object's units covers.
     float Magnification() const;

@@ -117,6 +117,23 @@ TEST_F(Drawing, AScreenUnderAnOpaquePanelDrawsNoCamera) {
     EXPECT_GE(game.TakeStats().triangles, 12) << "a panel short of the edges hides the box, not the screen";
 }
 
+// The scene is not shaded under a panel's opaque middle, and the picture beside and just inside its edge is whole.
+TEST_F(Drawing, TheSceneIsWholeUpToAnOpaquePanelsEdge) {
+    Show(
+        "\n- {name: Wall, Model: [{box: [30, 20, 1], glow: 1, color: '#f00'}]}"
+        "\n- {name: Screen, Canvas: {}, children: [{name: Panel, Rect: {size: [800, 500]}, Image: {color: '#00f'}}]}");
+    game.StepFrames();
+    const Bitmap picture = render::ReadPixels();
+    const auto pixel = [&](Vec2 at) {
+        const auto* rgba = &picture.rgba.at(4 * ((picture.height - 1 - int(at.y)) * picture.width + int(at.x)));
+        return glm::ivec3(rgba[0], rgba[1], rgba[2]);
+    };
+    const Vec2 edge = Canvas::ToScreen({400, 0, 0});
+    EXPECT_EQ(pixel(Canvas::ToScreen({0, 0, 0})), blue);
+    EXPECT_EQ(pixel(edge - Vec2(2, 0)), blue);
+    for (const float beyond : {1.f, 2.f, 4.f, 8.f}) EXPECT_EQ(pixel(edge + Vec2(beyond, 0)), red) << beyond;
+}
+
 TEST_F(Drawing, AMeshRebuiltEveryFrameDoesNotDisplaceOthers) {
     Show("\n- {name: Still, Model: [{box: 1, glow: 1, color: '#f00'}]}\n- {name: Growing, at: [4, 0, 0], Model: {}}");
     Triangles growing{{kZero, kUp, kRight}, {0, 1, 2}};
