@@ -4,7 +4,7 @@ namespace engine::render {
 namespace {
 
 constexpr size_t kLeastVertices = 1 << 18;
-constexpr size_t kUploadGap = 2048;  // vertices; a shorter gap between two changes is uploaded along with them
+constexpr size_t kStagedVertices = 1 << 14;  // written meshes are uploaded once they fill this many
 
 struct Run {
     const Item* item;
@@ -75,11 +75,11 @@ void Batcher::MakeRoom(std::span<const Item> items) {
         total += item.mesh->vertices.size();
         if (!HasRoom(item)) wanted += item.mesh->vertices.size();
     }
-    if (used_ + wanted <= vertices_.size()) return;
+    if (used_ + wanted <= capacity_) return;
     ++epoch_;
     used_ = 0;
-    vertices_.resize(std::max({vertices_.size(), kLeastVertices, 3 * total}));
-    geometry_.SetVertices(nullptr, vertices_.size());
+    capacity_ = std::max({capacity_, kLeastVertices, 3 * total});
+    geometry_.SetVertices(nullptr, capacity_);
 }
 
 void Batcher::Write(const Item& item) {
@@ -100,7 +100,13 @@ void Batcher::Write(const Item& item) {
     const Rgba emission = ToRgba(Vec4(look.emission, 0));
     size_t joint = mesh.joints.size();
     glm::mat3 forNormals;
-    PackedVertex* out = vertices_.data() + lease.first;
+    if (stagedUsed_ + mesh.vertices.size() > staged_.size()) {
+        Upload();
+        staged_.resize(std::max(kStagedVertices, mesh.vertices.size()));
+    }
+    written_.push_back({lease.first, stagedUsed_, mesh.vertices.size()});
+    PackedVertex* out = staged_.data() + stagedUsed_;
+    stagedUsed_ += mesh.vertices.size();
     for (const Vertex& vertex : mesh.vertices) {
         const Mat4& matrix = lease.pose[vertex.joint];
         if (std::exchange(joint, vertex.joint) != vertex.joint) {
@@ -122,17 +128,18 @@ void Batcher::Write(const Item& item) {
         }
         ++out;
     }
-    changed_.emplace_back(lease.first, lease.first + mesh.vertices.size());
 }
 
+// Meshes written one after the other into neighbouring leases go up together.
 void Batcher::Upload() {
-    std::ranges::sort(changed_);
-    for (size_t i = 0; i < changed_.size();) {
-        auto [begin, end] = changed_[i];
-        while (++i < changed_.size() && changed_[i].first <= end + kUploadGap) end = changed_[i].second;
-        geometry_.UpdateVertices(begin, vertices_.data() + begin, end - begin);
+    for (size_t i = 0; i < written_.size();) {
+        auto [first, staged, count] = written_[i];
+        while (++i < written_.size() && written_[i].first == first + count && written_[i].staged == staged + count)
+            count += written_[i].count;
+        geometry_.UpdateVertices(first, staged_.data() + staged, count);
     }
-    changed_.clear();
+    written_.clear();
+    stagedUsed_ = 0;
 }
 
 }  // namespace engine::render

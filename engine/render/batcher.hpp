@@ -24,7 +24,8 @@ struct Batch {
 };
 
 // Keeps every mesh in one buffer, already posed and painted, so that a whole pass takes a handful of draws whatever
-// it shows. A mesh is written again only when it has moved or changed colour.
+// it shows. A mesh is written again only when it has moved or changed colour, through a small staging block: the
+// buffer's contents are held by GL alone.
 class Batcher {
 public:
     static Batcher& Shared();
@@ -48,9 +49,16 @@ private:
     void Write(const Item& item);
     void Upload();
 
+    // Vertices written to the staging block, bound for the buffer from this place on.
+    struct Written {
+        size_t first, staged, count;
+    };
+
     gl::Geometry geometry_;
-    std::vector<PackedVertex> vertices_;
-    std::vector<std::pair<size_t, size_t>> changed_;  // begin and end
+    size_t capacity_ = 0;
+    std::vector<PackedVertex> staged_;
+    size_t stagedUsed_ = 0;
+    std::vector<Written> written_;
     std::vector<std::uint32_t> indices_;
     size_t used_ = 0;
     std::uint64_t epoch_ = 1;

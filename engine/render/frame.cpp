@@ -26,10 +26,36 @@ struct LastFrame {
     int width = 0, height = 0;
 } lastFrame;
 
+std::function<OverlayPlan()>& Planner() {
+    static std::function<OverlayPlan()> plan;
+    return plan;
+}
+
+// The smoothing filter reads a pixel or two around each, so the scene stays whole that far inside the overlay's paint.
+constexpr int kMaskMargin = 4;
+
+// Marks the pixels that the overlay will paint opaque as nearer than anything, so that the scene shades none of them.
+void MaskHidden(const std::vector<glm::ivec4>& rects, int scale, glm::ivec4 viewport) {
+    if (rects.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepthf(0);
+    const glm::ivec2 least(viewport.x, viewport.y), most = least + glm::ivec2(viewport.z, viewport.w);
+    for (const glm::ivec4& rect : rects) {
+        const glm::ivec2 corner(rect.x, rect.y), size(rect.z, rect.w);
+        const glm::ivec2 from = glm::max((corner + kMaskMargin) * scale, least);
+        const glm::ivec2 to = glm::min((corner + size - kMaskMargin) * scale, most);
+        if (to.x <= from.x || to.y <= from.y) continue;
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepthf(1);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+}
+
 int trianglesBeforeFrame = 0;  // the count when the frame being drawn began
 
 // Draws with at most about `triangles`, and tells how many were drawn.
-int DrawCamera(Camera& camera, int scale, Quality quality, int triangles) {
+int DrawCamera(Camera& camera, int scale, Quality quality, int triangles, const std::vector<glm::ivec4>& hidden = {}) {
     Camera::beforeRender(camera);
     const int before = gl::CountsSoFar().triangles;
     const glm::ivec4 rect(glm::round(camera.PixelRect() * float(scale)));
@@ -42,6 +68,8 @@ int DrawCamera(Camera& camera, int scale, Quality quality, int triangles) {
     glClearColor(background.r, background.g, background.b, camera.background.a);
     if (camera.clearMode != ClearMode::Nothing)
         glClear(GL_DEPTH_BUFFER_BIT | (camera.clearMode == ClearMode::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
+    MaskHidden(hidden, scale, rect);
+    if (camera.viewport == Vec4(0, 0, 1, 1)) glDisable(GL_SCISSOR_TEST);
 
     const Ref<Environment> environment = Environment::Find();
     DrawScene({camera.ViewMatrix(),
@@ -73,6 +101,8 @@ DrawHook::DrawHook(Stage stage, std::function<void(const View&)> draw, int order
     AllHooks().emplace(std::pair(stage, order), std::move(draw));
 }
 
+OverlayPlanner::OverlayPlanner(std::function<OverlayPlan()> plan) { Planner() = std::move(plan); }
+
 void RunHooks(Stage stage, const View& view) {
     for (const auto& [when, draw] : AllHooks())
         if (when.first == stage) Guard(nullptr, [&] { draw(view); });
@@ -100,7 +130,11 @@ void DrawFrame() {
     }
 
     // A camera that paints the whole screen (its sky or its colour, then its scene) hides whatever the cameras before
-    // it drew: a cutaway's view over the player's is the only one drawn, and has the frame's triangles to itself.
+    // it drew: a cutaway's view over the player's is the only one drawn, and has the frame's triangles to itself. An
+    // overlay that paints the whole screen hides them all.
+    OverlayPlan plan;
+    if (Planner()) Guard(nullptr, [&] { plan = Planner()(); });
+    if (plan.hidesScreen) cameras.clear();
     for (int i = cameras.Count() - 1; i > 0; --i)
         if (cameras[i]->CoversTheScreen()) {
             cameras.erase(cameras.begin(), cameras.begin() + i);
@@ -109,7 +143,8 @@ void DrawFrame() {
     const int scale =
         screen.Begin(width, height, cameras.empty() ? Quality::Low : Graphics::settings.quality, kNoCameraColor);
     for (const Ref<Camera>& camera : cameras)
-        left -= DrawCamera(*camera, scale, Graphics::settings.quality, std::max(left, kFrameTriangles / 2));
+        left -= DrawCamera(*camera, scale, Graphics::settings.quality, std::max(left, kFrameTriangles / 2),
+                           plan.opaqueRects);
     lastFrame = {&screen.Finish(), width, height};
     gl::SetState(gl::Blend::Premultiplied, gl::Depth::Off);
     RunHooks(Stage::Overlay, {.width = width, .height = height});

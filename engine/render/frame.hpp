@@ -51,6 +51,16 @@ struct DrawHook {
     DrawHook(Stage stage, std::function<void(const View&)> draw, int order = 0);
 };
 
+// What the overlay will hide under opaque paint.
+struct OverlayPlan {
+    bool hidesScreen = false;             // the screen's cameras, unseen, are then left out
+    std::vector<glm::ivec4> opaqueRects;  // x, y, width and height in the window's pixels, from its bottom left
+};
+// Paints the overlay ahead, once a frame, after the pictures' cameras and before the screen's.
+struct OverlayPlanner {
+    explicit OverlayPlanner(std::function<OverlayPlan()> plan);
+};
+
 // Lays what is under `root` over the bound target's viewport, in studio light, with no fog or shadow. It respects the
 // scissor box and leaves GL as it found it.
 void DrawTree(Transform& root, const Mat4& view, const Mat4& projection, float opacity = 1);

@@ -181,6 +181,9 @@ private:
 MeshData BuildMesh(const std::vector<Part>& parts, float tolerance) {
     Builder builder(tolerance);
     builder.Add(parts, {});
+    // A shape's meshes are kept for as long as the scene: none holds room it will never fill.
+    builder.mesh.vertices.shrink_to_fit();
+    for (Section& section : builder.mesh.sections) section.indices.shrink_to_fit();
     builder.mesh.Finish();
     return std::move(builder.mesh);
 }

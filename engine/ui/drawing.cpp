@@ -22,14 +22,14 @@ void PaintWidget(Painter& painter, Widget& widget, const Visit& visit) {
     Guard(&widget, [&] { widget.Paint(painter, visit.area); });
 }
 
-void Draw(const std::function<void(Painter&)>& paint, const Mat4& projection, bool depthTest) {
+Painter Paint(const std::function<void(Painter&)>& paint) {
     Painter painter;
     paint(painter);
     if (atlas::TakeOverflow()) {
         painter = {};
         paint(painter);
     }
-    Submit(painter.list, projection, depthTest);
+    return painter;
 }
 
 void PaintScreen(Painter& painter) {
@@ -44,9 +44,34 @@ void PaintScreen(Painter& painter) {
     });
 }
 
+// The screen is painted before the cameras draw, which it may hide, and drawn over their picture.
+DrawList& PlannedScreen() {
+    static auto& list = *new DrawList;
+    return list;
+}
+
+render::OverlayPlan PlanScreen() {
+    Painter painter = Paint(PaintScreen);
+    PlannedScreen() = std::move(painter.list);
+    render::OverlayPlan plan{.hidesScreen = painter.coversScreen};
+    const auto within = [](const Area& inner, const Area& outer) { return inner.Overlap(outer) == inner; };
+    for (size_t i = 0; i < painter.opaque.size(); ++i) {
+        const Area& area = painter.opaque[i];
+        // Layers of one panel lie inside one another: the outermost tells for them all.
+        const auto covers = [&](size_t j) {
+            return j != i && within(area, painter.opaque[j]) && (j < i || painter.opaque[j] != area);
+        };
+        if (std::ranges::any_of(std::views::iota(size_t(0), painter.opaque.size()), covers)) continue;
+        const Area pixels = ToPixels(area);
+        const glm::ivec2 from = glm::ceil(pixels.min), to = glm::floor(pixels.max);
+        if (to.x > from.x && to.y > from.y) plan.opaqueRects.push_back({from, to - from});
+    }
+    return plan;
+}
+
 void DrawScreen(const render::View&) {
     const Vec2 half = Canvas::Size() * 0.5f;
-    Draw(PaintScreen, glm::scale(Mat4(1), {1 / half.x, 1 / half.y, 0}), false);
+    Submit(std::exchange(PlannedScreen(), {}), glm::scale(Mat4(1), {1 / half.x, 1 / half.y, 0}), false);
 }
 
 // A canvas or a text that stands in the scene.
@@ -88,9 +113,10 @@ void DrawSigns(const render::View& view) {
                  [&](Widget& widget, const Visit& visit) { PaintWidget(painter, widget, visit); });
         }
     };
-    Draw(paint, view.ViewProjection(), true);
+    Submit(Paint(paint).list, view.ViewProjection(), true);
 }
 
+const render::OverlayPlanner kScreenPlan{PlanScreen};
 const render::DrawHook kScreenHook{render::Stage::Overlay, DrawScreen};
 const render::DrawHook kSignsHook{render::Stage::World, DrawSigns, 100};
 

@@ -9,6 +9,8 @@ namespace {
 constexpr float kLargeFill = 40'000;
 constexpr float kCornerDepth = 0.3f;  // how far a rounded corner stands in, as a share of its radius
 constexpr float kSolid = 1e6f;
+constexpr float kHalfSqrt2 = 0.70710678f;
+constexpr float kOpaqueSide = 40;  // the least width and height of an opaque rectangle worth telling
 
 void Cut(std::vector<Vec2>& polygon, Vec3 line) {
     std::vector<Vec2> kept;
@@ -22,6 +24,17 @@ void Cut(std::vector<Vec2>& polygon, Vec3 line) {
 }
 
 Vec4 Channels(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+
+// How far a point lies outside a rounded rectangle's edge, negative inside: the distance the shader measures.
+float Beyond(Vec2 center, Vec2 half, float radius, Vec2 point) {
+    const Vec2 q = glm::abs(point - center) - (half - radius);
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+bool Holds(const Area& outer, const Area& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
 
 }  // namespace
 
@@ -59,8 +72,20 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
     for (Vec3 line : cuts) Cut(polygon, line);
     if (polygon.size() < 3) return;
 
-    if (cuts.empty() && HidesScreen(brush)) list = {};
+    if (cuts.empty() && HidesScreen(brush)) {
+        list = {};
+        painted_.clear();
+        opaque.clear();
+        coversScreen = true;
+    }
+    if (const auto solid = cuts.empty() ? Solid(brush, part) : std::nullopt) {
+        DropHidden(*solid);
+        // The largest rectangle inside the rounded one.
+        const Vec2 half = solid->half - solid->radius * (1 - kHalfSqrt2);
+        if (std::min(half.x, half.y) >= kOpaqueSide / 2) opaque.push_back(Area::Around(solid->center, half * 2.0f));
+    }
     Batch& batch = BatchFor(brush, part);
+    const int start = static_cast<int>(list.vertices.size());
     float ramp = brush.soft + 1 / Magnification();
     Vertex first = MakeVertex(brush, polygon[0], ramp), previous = MakeVertex(brush, polygon[1], ramp);
     for (size_t i = 2; i < polygon.size(); ++i) {
@@ -69,10 +94,81 @@ void Painter::Fill(const Brush& brush, const Area& part, std::span<const Vec3> c
         batch.count += 3;
         previous = next;
     }
+    Remember(brush, start, ramp);
 }
 
 void Painter::Insert(const Area& pixels, std::function<void()> draw) {
     list.batches.push_back({.scissor = state.scissor, .guest = std::move(draw), .viewport = pixels});
+}
+
+std::optional<float> Painter::UprightScale() const {
+    const Mat4& matrix = state.matrix;
+    const float scale = matrix[0].x;
+    if (matrix[0].y != 0 || matrix[1].x != 0 || scale <= 0) return std::nullopt;
+    if (std::abs(matrix[1].y - scale) > scale * 1e-5f) return std::nullopt;
+    return scale;
+}
+
+// Where a fill covers every pixel wholly with an opaque colour, so that whatever lies beneath it there is unseen.
+std::optional<Painter::Rounded> Painter::Solid(const Brush& brush, const Area& part) const {
+    const bool opaque = std::min({brush.top.a, brush.bottom.a, state.opacity}) >= 1 && !brush.additive &&
+                        !brush.picture && brush.stroke <= 0 && brush.band == Vec2(0, 1);
+    const auto scale = UprightScale();
+    if (!screen || !opaque || state.scissor || !scale) return std::nullopt;
+    // The edge's ramp reaches half its width inside; a little more keeps clear of rounding in the shader.
+    const float inside = (brush.soft + 1 / Magnification()) * 0.51f + 1e-3f;
+    Vec2 half = brush.box.Size() * 0.5f;
+    const float radius = std::min({brush.round, half.x, half.y});
+    half -= inside;
+    if (half.x <= 0 || half.y <= 0 || !Holds(part, Area::Around(brush.box.Center(), half * 2.0f))) return std::nullopt;
+    return Rounded{Vec2(state.matrix * Vec4(brush.box.Center(), 0, 1)), half * *scale,
+                   std::max(radius - inside, 0.0f) * *scale};
+}
+
+void Painter::DropHidden(const Rounded& solid) {
+    const Area reach = Area::Around(solid.center, solid.half * 2.0f);
+    const auto inside = [&](Vec2 point, float margin) {
+        return Beyond(solid.center, solid.half, solid.radius, point) <= -margin;
+    };
+    const auto hidden = [&](const Painted& painted) {
+        const Area& bounds = painted.bounds;
+        if (Holds(reach, bounds) && inside(bounds.min, 0) && inside(bounds.max, 0) &&
+            inside({bounds.min.x, bounds.max.y}, 0) && inside({bounds.max.x, bounds.min.y}, 0))
+            return true;
+        if (!painted.shape) return false;
+        // A rounded shape lies inside when the circles of its four corners do.
+        const Rounded& shape = *painted.shape;
+        if (!Holds(reach, Area::Around(shape.center, shape.half * 2.0f))) return false;
+        const Vec2 reachOfCorners = shape.half - shape.radius;
+        for (Vec2 way : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+            if (!inside(shape.center + way * reachOfCorners, shape.radius)) return false;
+        return true;
+    };
+    std::erase_if(painted_, [&](const Painted& painted) {
+        if (!hidden(painted)) return false;
+        // Its triangles stay, so that the batches keep their ranges, but shrink to a point and cover nothing.
+        const Vec3 point = list.vertices[painted.first].position;
+        for (int i = painted.first; i < painted.first + painted.count; ++i) list.vertices[i].position = point;
+        return true;
+    });
+}
+
+void Painter::Remember(const Brush& brush, int first, float ramp) {
+    Painted painted{.first = first, .count = static_cast<int>(list.vertices.size()) - first};
+    if (painted.count == 0) return;
+    painted.bounds = {Vec2(list.vertices[first].position), Vec2(list.vertices[first].position)};
+    for (int i = first; i < first + painted.count; ++i) {
+        painted.bounds.min = glm::min(painted.bounds.min, Vec2(list.vertices[i].position));
+        painted.bounds.max = glm::max(painted.bounds.max, Vec2(list.vertices[i].position));
+    }
+    // Nothing is shaded beyond half the edge's ramp outside the shape.
+    if (const auto scale = UprightScale()) {
+        const Vec2 half = brush.box.Size() * 0.5f;
+        const float radius = std::min({brush.round, half.x, half.y}), outside = ramp * 0.51f + 1e-3f;
+        painted.shape = Rounded{Vec2(state.matrix * Vec4(brush.box.Center(), 0, 1)), (half + outside) * *scale,
+                                (radius + outside) * *scale};
+    }
+    painted_.push_back(painted);
 }
 
 bool Painter::HidesScreen(const Brush& brush) const {

@@ -40,7 +40,9 @@ class Painter {
 public:
     DrawList list;
     PaintState state;
-    std::optional<Area> screen;  // when set, whatever an opaque fill of all of it hides is dropped
+    std::optional<Area> screen;  // when set, whatever an opaque fill hides wholly is dropped
+    bool coversScreen = false;   // an opaque fill has hidden all of it
+    std::vector<Area> opaque;    // large upright rectangles that fills paint wholly opaque
 
     // How many pixels one of the object's units covers.
     float Magnification() const;
@@ -52,9 +54,28 @@ public:
     void Insert(const Area& pixels, std::function<void()> draw);
 
 private:
+    // A rounded rectangle in the list's space.
+    struct Rounded {
+        Vec2 center, half;
+        float radius = 0;
+    };
+    // What one fill may have painted: nothing beyond its triangles' bounds, nor beyond its rounded shape when known.
+    struct Painted {
+        int first = 0, count = 0;
+        Area bounds;
+        std::optional<Rounded> shape;
+    };
+
+    std::optional<float> UprightScale() const;
+    std::optional<Rounded> Solid(const Brush& brush, const Area& part) const;
+    void DropHidden(const Rounded& solid);
+    void Remember(const Brush& brush, int first, float ramp);
+
     bool HidesScreen(const Brush& brush) const;
     Batch& BatchFor(const Brush& brush, const Area& part);
     Vertex MakeVertex(const Brush& brush, Vec2 point, float ramp) const;
+
+    std::vector<Painted> painted_;
 };
 
 }  // namespace engine::ui

@@ -68,6 +68,72 @@ TEST_F(Drawing, ThePictureFollowsEveryChangeToARenderer) {
     EXPECT_EQ(ColorAt({-3, -2, 0}), black);
 }
 
+// Meshes are written through a staging block smaller than the frame's share: each must still reach its own place.
+TEST_F(Drawing, ManyMeshesRetintedTogetherEachKeepTheirOwnColour) {
+    std::string objects;
+    for (int i = 0; i < 12; ++i) objects += fmt::format("\n- {{name: M{}, at: [{}, 0, 0], Model: {{}}}}", i, 5.5f - i);
+    Show(objects);
+    const auto unlit = Resources::Create<Material>();
+    unlit->unlit = true;
+    Triangles triangle{{{-0.4f, -0.4f, 0}, {0, 0.4f, 0}, {0.4f, -0.4f, 0}}, {0, 1, 2}};
+    triangle.vertices.resize(3'000, kZero);  // twelve of them overflow the block twice
+    std::vector<Ref<Model>> models;
+    for (int i = 0; i < 12; ++i) {
+        models.push_back(ComponentOf<Model>(fmt::format("M{}", i)));
+        models.back()->transform->SetLocalScale({-1, 1, 1});
+        models.back()->material = unlit;
+        models.back()->parts = triangle;
+    }
+    const auto check = [&](std::function<Color(int)> color) {
+        for (int i = 0; i < 12; ++i) models[i]->tint = color(i);
+        game.StepFrames();
+        for (int i = 0; i < 12; ++i) {
+            const Color want = color(i);
+            EXPECT_EQ(ColorAt({5.5f - float(i), -0.1f, 0}), glm::ivec3(want.r * 255, want.g * 255, want.b * 255))
+                << "mesh " << i;
+        }
+    };
+    check([](int i) { return i % 2 ? Color(1, 0, 0) : Color(0, 0, 1); });
+    check([](int i) { return i % 3 ? Color(1, 0, 0) : Color(0, 1, 0); });  // some change, some keep theirs
+}
+
+// The screen's cameras draw nothing while an opaque panel covers the whole screen, and the picture is the panel's.
+TEST_F(Drawing, AScreenUnderAnOpaquePanelDrawsNoCamera) {
+    Show(
+        "\n- {name: Box, Model: [{box: 1, glow: 1, color: '#f00'}]}"
+        "\n- {name: Screen, Canvas: {}, children: [{name: Panel, Rect: {size: fill}, Image: {color: '#00f'}}]}");
+    const auto panel = ComponentOf<Image>("Panel");
+    EXPECT_EQ(ColorAt(kZero), blue);
+    game.TakeStats();
+    EXPECT_EQ(ColorAt(kZero), blue);
+    EXPECT_LT(game.TakeStats().triangles, 12) << "the box was drawn beneath the panel";
+
+    panel->color = Color(0, 0, 1, 0.5f);
+    EXPECT_NEAR(ColorAt(kZero).r, 128, 2);
+    EXPECT_GE(game.TakeStats().triangles, 12);
+    panel->color = Color(0, 0, 1);
+    panel->transform->SetLocalScale({0.9f, 0.9f, 1});
+    EXPECT_EQ(ColorAt(kZero), blue);
+    EXPECT_GE(game.TakeStats().triangles, 12) << "a panel short of the edges hides the box, not the screen";
+}
+
+// The scene is not shaded under a panel's opaque middle, and the picture beside and just inside its edge is whole.
+TEST_F(Drawing, TheSceneIsWholeUpToAnOpaquePanelsEdge) {
+    Show(
+        "\n- {name: Wall, Model: [{box: [30, 20, 1], glow: 1, color: '#f00'}]}"
+        "\n- {name: Screen, Canvas: {}, children: [{name: Panel, Rect: {size: [800, 500]}, Image: {color: '#00f'}}]}");
+    game.StepFrames();
+    const Bitmap picture = render::ReadPixels();
+    const auto pixel = [&](Vec2 at) {
+        const auto* rgba = &picture.rgba.at(4 * ((picture.height - 1 - int(at.y)) * picture.width + int(at.x)));
+        return glm::ivec3(rgba[0], rgba[1], rgba[2]);
+    };
+    const Vec2 edge = Canvas::ToScreen({400, 0, 0});
+    EXPECT_EQ(pixel(Canvas::ToScreen({0, 0, 0})), blue);
+    EXPECT_EQ(pixel(edge - Vec2(2, 0)), blue);
+    for (const float beyond : {1.f, 2.f, 4.f, 8.f}) EXPECT_EQ(pixel(edge + Vec2(beyond, 0)), red) << beyond;
+}
+
 TEST_F(Drawing, AMeshRebuiltEveryFrameDoesNotDisplaceOthers) {
     Show("\n- {name: Still, Model: [{box: 1, glow: 1, color: '#f00'}]}\n- {name: Growing, at: [4, 0, 0], Model: {}}");
     Triangles growing{{kZero, kUp, kRight}, {0, 1, 2}};

@@ -1,4 +1,5 @@
 #include "engine/input/feed.hpp"
+#include "engine/ui/paint/painter.hpp"
 #include "engine/ui/paint/typesetter.hpp"
 #include "engine/ui/queries.hpp"
 #include "tests/support/scene.hpp"
@@ -248,6 +249,58 @@ TEST(Typesetting, WrapsShrinksAndReadsTags) {
     EXPECT_EQ(styled.letters[1].glyph, ui::font::Glyph(U'é', true));
     EXPECT_EQ(ui::WithoutTags("1 < 2 </b><size=x> <"), "1 < 2 <size=x> <");
     EXPECT_EQ(ui::Typeset("\xff\xc3", wrapping).letters.size(), 2u);
+}
+
+// A fill wholly beneath an opaque one shrinks to nothing; one whose edge or corner still shows is kept whole.
+TEST(Painting, AnOpaqueFillLeavesOutOnlyWhatItHidesWholly) {
+    const Color ink = Color::kBlack;
+    const ui::Brush cover{.box = Area::Around({}, {200, 200}), .round = 40, .top = ink, .bottom = ink};
+    struct Case {
+        const char* what;
+        ui::Brush under, over;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a rounded card inside",
+         {.box = Area::Around({}, {180, 180}), .round = 30, .top = ink, .bottom = ink},
+         cover,
+         true},
+        {"a blurred shadow inside",
+         {.box = Area::Around({}, {100, 100}), .soft = 20, .top = ink, .bottom = ink},
+         cover,
+         true},
+        {"the same shape, its rim blended twice", cover, cover, false},
+        {"square corners past the round ones",
+         {.box = Area::Around({}, {190, 190}), .top = ink, .bottom = ink},
+         cover,
+         false},
+        {"beneath a translucent cover",
+         {.box = Area::Around({}, {50, 50}), .top = ink, .bottom = ink},
+         {.box = cover.box, .top = ink.WithAlpha(0.9f), .bottom = ink},
+         false},
+        {"inside a frame's hole",
+         {.box = Area::Around({}, {50, 50}), .top = ink, .bottom = ink},
+         {.box = cover.box, .stroke = 20, .top = ink, .bottom = ink},
+         false},
+        {"beneath a band",
+         {.box = Area::Around({}, {50, 50}), .top = ink, .bottom = ink},
+         {.box = cover.box, .band = {0, 0.6f}, .top = ink, .bottom = ink},
+         false},
+    };
+    for (const Case& one : cases) {
+        for (const bool onScreen : {true, false}) {
+            ui::Painter painter;
+            if (onScreen) painter.screen = Area::Around({}, {1000, 1000});
+            painter.Fill(one.under);
+            const size_t count = painter.list.vertices.size();
+            painter.Fill(one.over);
+            const auto& vertices = painter.list.vertices;
+            const bool collapsed = std::all_of(vertices.begin(), vertices.begin() + count,
+                                               [&](const ui::Vertex& v) { return v.position == vertices[0].position; });
+            EXPECT_EQ(collapsed, one.hidden && onScreen) << one.what << (onScreen ? " on the screen" : " in the world");
+            EXPECT_GT(vertices.size(), count) << one.what;
+        }
+    }
 }
 
 }  // namespace
