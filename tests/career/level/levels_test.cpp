@@ -341,7 +341,8 @@ TEST(CareerLevelHousePieces, TheChapterIsPlayedAtNightAndTheGhostsMovePutsTheLig
 }
 
 // In the tunnel level the tunnel door cannot be used; the rake laid before it, three raps on it from the tunnel
-// bring the robber, and the knock is gone a second later.
+// bring the robber, and the knock is gone a second later. Dunsk, sent running down after him, leaves the player in the
+// house until the level is won.
 TEST(CareerLevelHousePieces, TheRakeLaidTheTunnelDoorIsKnockedAtAndTheRobberComes) {
     Driver game;
     career::OpenLevel(game, 5, 4);
@@ -349,12 +350,17 @@ TEST(CareerLevelHousePieces, TheRakeLaidTheTunnelDoorIsKnockedAtAndTheRobberCome
     const Ref<Transform> level = GameManager::Instance->levelSpawner->currentLevelObject->transform;
     const Ref<GameObject> knocking = FindObject("Knocking"), raps = level->FindChild("Knocking/Door/Raps")->object;
     const Ref<GameObject> point = level->FindChild("Pranked")->object;
+    const Ref<GameObject> secondCall = level->FindChild("SecondCall")->object;
     ASSERT_FALSE(raps->IsActive());
-    bool heard = false, pointBefore = false, goneAfter = false;
+    bool heard = false, pointBefore = false, goneAfter = false, called = false, playerKept = true;
     double heardAt = 0;
     EXPECT_EQ(Autoplay(game, Style::Win, 200,
                        [&] {
                            if (!career::InLevel()) return false;
+                           if (!GameManager::Instance->mhud->isLevelCompleted) {
+                               called = called || secondCall->IsActive();
+                               playerKept = playerKept && GameManager::Instance->player->IsActive();
+                           }
                            if (!heard && raps->IsActive()) {
                                heard = raps->Get<AudioSource>()->IsPlaying();
                                pointBefore = point->IsActive();
@@ -368,6 +374,8 @@ TEST(CareerLevelHousePieces, TheRakeLaidTheTunnelDoorIsKnockedAtAndTheRobberCome
     EXPECT_TRUE(heard);
     EXPECT_TRUE(pointBefore);
     EXPECT_TRUE(goneAfter);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(playerKept);
 }
 
 // A fifth level of any episode takes the bookcase's leaves and its false back away: the secret chamber stands open to
