@@ -1,15 +1,20 @@
 #include "engine/navigation/baking.hpp"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace engine::navigation {
 namespace {
 
+// Goes up whenever the builder would make other bytes of the same solids, so that meshes kept on disk go stale.
+constexpr uint64_t kBuilderVersion = 1;
 constexpr float kCellHeight = 0.025f;
 // A stage of more cells than this gets coarser ones, which bounds the time a scene takes to load.
 constexpr float kMostCells = 250'000;
@@ -85,7 +90,7 @@ Owned<rcCompactHeightfield> FindFloors(rcContext& context, const std::vector<Sol
     return floors;
 }
 
-MeshPointer Assemble(rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const Walker& walker) {
+MeshData Assemble(rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const Walker& walker) {
     for (int i = 0; i < polygons.npolys; ++i) polygons.flags[i] = 1 << (polygons.areas[i] - 1);
     dtNavMeshCreateParams parts{};
     parts.verts = polygons.verts;
@@ -111,20 +116,136 @@ MeshPointer Assemble(rcPolyMesh& polygons, const rcPolyMeshDetail& detail, const
 
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&parts, &data, &size)) return nullptr;
-    MeshPointer mesh(dtAllocNavMesh());
-    if (dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA))) return mesh;
+    if (!dtCreateNavMeshData(&parts, &data, &size)) return {};
+    MeshData bytes(data, data + size);
     dtFree(data);
-    return nullptr;
+    return bytes;
+}
+
+// Where each part of a tile's data begins, as the mesh builder lays them out.
+struct Layout {
+    size_t verts, polys, details, detailVerts, detailTris, nodes, end;
+};
+
+std::optional<Layout> LayoutOf(const dtMeshHeader& header) {
+    const int counts[] = {header.polyCount,       header.vertCount,      header.maxLinkCount, header.detailMeshCount,
+                          header.detailVertCount, header.detailTriCount, header.bvNodeCount,  header.offMeshConCount};
+    if (std::ranges::any_of(counts, [](int count) { return count < 0 || count > (1 << 24); })) return std::nullopt;
+    const auto part = [](size_t size, int count) { return (size * size_t(count) + 3) & ~size_t(3); };
+    Layout at{};
+    at.verts = part(sizeof(dtMeshHeader), 1);
+    at.polys = at.verts + part(3 * sizeof(float), header.vertCount);
+    const size_t links = at.polys + part(sizeof(dtPoly), header.polyCount);
+    at.details = links + part(sizeof(dtLink), header.maxLinkCount);
+    at.detailVerts = at.details + part(sizeof(dtPolyDetail), header.detailMeshCount);
+    at.detailTris = at.detailVerts + part(3 * sizeof(float), header.detailVertCount);
+    at.nodes = at.detailTris + part(4, header.detailTriCount);
+    at.end = at.nodes + part(sizeof(dtBVNode), header.bvNodeCount) +
+             part(sizeof(dtOffMeshConnection), header.offMeshConCount);
+    return at;
+}
+
+// Copies, since the data need not be aligned for T.
+template <class T>
+std::vector<T> PartOf(std::span<const unsigned char> data, size_t at, int count) {
+    std::vector<T> items(static_cast<size_t>(count));
+    if (count > 0) std::memcpy(items.data(), data.data() + at, sizeof(T) * size_t(count));
+    return items;
+}
+
+bool AllFinite(std::span<const float> values) {
+    return std::ranges::all_of(values, [](float value) { return std::isfinite(value); });
+}
+
+bool SoundPolygon(const dtPoly& polygon, const dtPolyDetail& detail, const dtMeshHeader& header,
+                  std::span<const unsigned char> detailTris) {
+    if (polygon.vertCount < 3 || polygon.vertCount > DT_VERTS_PER_POLYGON) return false;
+    if (polygon.getType() != DT_POLYTYPE_GROUND) return false;
+    for (int i = 0; i < polygon.vertCount; ++i) {
+        const int neighbour = polygon.neis[i];
+        if (polygon.verts[i] >= header.vertCount) return false;
+        if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+    }
+    if (size_t(detail.vertBase) + detail.vertCount > size_t(header.detailVertCount) ||
+        size_t(detail.triBase) + detail.triCount > size_t(header.detailTriCount)) {
+        return false;
+    }
+    const int corners = polygon.vertCount + detail.vertCount;
+    for (size_t i = 4 * size_t(detail.triBase); i < 4 * (size_t(detail.triBase) + detail.triCount); i += 4) {
+        if (detailTris[i] >= corners || detailTris[i + 1] >= corners || detailTris[i + 2] >= corners) return false;
+    }
+    return true;
+}
+
+uint64_t Mix(uint64_t hash, const void* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 0x100000001b3;
+    return hash;
+}
+
+template <class T>
+uint64_t Mix(uint64_t hash, const T& value) {
+    return Mix(hash, &value, sizeof value);
 }
 
 }  // namespace
 
-MeshPointer Bake(const std::vector<Solid>& solids, const Walker& walker) {
-    if (solids.empty()) return nullptr;
+MeshPointer MeshOf(std::span<const unsigned char> data) {
+    if (data.empty()) return nullptr;
+    auto* copy = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
+    std::memcpy(copy, data.data(), data.size());
+    MeshPointer mesh(dtAllocNavMesh());
+    if (dtStatusSucceed(mesh->init(copy, int(data.size()), DT_TILE_FREE_DATA))) return mesh;
+    dtFree(copy);
+    return nullptr;
+}
+
+bool SoundMesh(std::span<const unsigned char> data) {
+    if (data.size() < sizeof(dtMeshHeader) || data.size() > size_t(std::numeric_limits<int>::max())) return false;
+    dtMeshHeader header;
+    std::memcpy(&header, data.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
+    const auto at = LayoutOf(header);
+    // Every polygon is ground with a detail mesh of its own; the builder makes no other kind here.
+    if (!at || at->end != data.size() || header.polyCount < 1 || header.detailMeshCount != header.polyCount ||
+        header.offMeshConCount != 0 || header.offMeshBase != header.polyCount ||
+        header.bvNodeCount > 2 * header.polyCount) {
+        return false;
+    }
+    const float bounds[] = {header.bmin[0],       header.bmin[1],      header.bmin[2],        header.bmax[0],
+                            header.bmax[1],       header.bmax[2],      header.walkableHeight, header.walkableRadius,
+                            header.walkableClimb, header.bvQuantFactor};
+    if (!AllFinite(bounds) || !AllFinite(PartOf<float>(data, at->verts, 3 * header.vertCount)) ||
+        !AllFinite(PartOf<float>(data, at->detailVerts, 3 * header.detailVertCount))) {
+        return false;
+    }
+    const auto polygons = PartOf<dtPoly>(data, at->polys, header.polyCount);
+    const auto details = PartOf<dtPolyDetail>(data, at->details, header.detailMeshCount);
+    const auto detailTris = data.subspan(at->detailTris, 4 * size_t(header.detailTriCount));
+    for (int i = 0; i < header.polyCount; ++i) {
+        if (!SoundPolygon(polygons[i], details[i], header, detailTris)) return false;
+    }
+    const auto nodes = PartOf<dtBVNode>(data, at->nodes, header.bvNodeCount);
+    return std::ranges::all_of(nodes, [&](const dtBVNode& node) {
+        return node.i >= 0 ? node.i < header.polyCount : node.i >= -header.bvNodeCount;
+    });
+}
+
+uint64_t KeyOf(const std::vector<Solid>& solids, const Walker& walker) {
+    uint64_t key = Mix(0xcbf29ce484222325, kBuilderVersion);
+    key = Mix(Mix(Mix(Mix(Mix(key, walker.radius), walker.height), walker.stepHeight), walker.slopeLimit),
+              walker.cellSize);
+    for (const Solid& solid : solids) {
+        key = Mix(Mix(Mix(key, solid.area), solid.kind), solid.corners.size());
+        key = Mix(key, solid.corners.data(), solid.corners.size() * sizeof(Vec3));
+    }
+    return key;
+}
+
+MeshData Bake(const std::vector<Solid>& solids, const Walker& walker) {
+    if (solids.empty()) return {};
     rcContext context(false);
     const auto floors = FindFloors(context, solids, walker);
-    if (!floors) return nullptr;
+    if (!floors) return {};
 
     constexpr int kSmallestIsland = 8, kSmallestRegion = 400;  // cells
     constexpr float kEdgeError = 1.2f;                         // cells
@@ -137,7 +258,7 @@ MeshPointer Bake(const std::vector<Solid>& solids, const Walker& walker) {
                        rcBuildContours(&context, *floors, kEdgeError, longestEdge, contours) &&
                        rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons) &&
                        rcBuildPolyMeshDetail(&context, polygons, *floors, 4 * floors->cs, 2 * floors->ch, *detail);
-    if (!built) return nullptr;
+    if (!built) return {};
     // The detail mesh comes out one voxel above the floor.
     for (int i = 0; i < detail->nverts; ++i) detail->verts[3 * i + 1] -= floors->ch;
     return Assemble(polygons, *detail, walker);

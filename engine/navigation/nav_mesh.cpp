@@ -6,6 +6,8 @@
 #include "engine/core/scenes.hpp"
 #include "engine/navigation/baking.hpp"
 #include "engine/navigation/ground.hpp"
+#include "engine/navigation/ground_keeping.hpp"
+#include "engine/navigation/ground_store.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/navigation/route.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -36,7 +38,7 @@ struct Source {
 struct Ahead {
     std::vector<Source> sources;
     Walker walker;
-    std::future<MeshPointer> mesh;
+    std::future<MeshData> mesh;
 };
 std::optional<Ahead> ahead;
 
@@ -66,7 +68,7 @@ std::vector<Solid> SolidsOf(const std::vector<Source>& sources) {
     std::vector<Solid> solids;
     for (const Source& source : sources) {
         const physics::PlacedShape placed{source.shape->solid.get(), source.pose};
-        solids.push_back({physics::Surface(placed), source.area,
+        solids.push_back({physics::Surface(placed), source.area, placed.solid->getShapeType(),
                           [placed, keep = source.shape](Vec3 point) { return physics::Contains(placed, point); }});
     }
     return solids;
@@ -82,10 +84,21 @@ bool operator==(const Walker& a, const Walker& b) {
            a.slopeLimit == b.slopeLimit && a.cellSize == b.cellSize;
 }
 
-// A scene whose agents are all at rest when it is loaded will walk its ground once they wake, so the build begins at
-// once and runs beside the frames before that. The agents' first frame takes the result if nothing it was built from
-// has changed since, and builds it again if anything has. Where an agent walks from the start, its first frame needs
-// the ground at once, and the build stays there: beside the frames it would only take memory that they have freed.
+// The stored mesh of these sources, or else one built now (and kept, when the store is being written).
+MeshData GroundOf(const std::vector<Source>& sources, const Walker& walker) {
+    const std::vector<Solid> solids = SolidsOf(sources);
+    const uint64_t key = KeyOf(solids, walker);
+    if (auto stored = Stored(key)) return std::move(*stored);
+    MeshData built = Bake(solids, walker);
+    Keep(key, built);
+    return built;
+}
+
+// A scene whose agents are all at rest when it is loaded will walk its ground once they wake, so reading or building
+// it begins at once and runs beside the frames before that. The agents' first frame takes the result if nothing it was
+// built from has changed since, and builds it again if anything has. Where an agent walks from the start, its first
+// frame needs the ground at once, and the build stays there: beside the frames it would only take memory that they have
+// freed.
 void BakeAhead() {
     if (!due || !owner || ahead) return;
     const List<Ref<NavAgent>> agents = FindAll<NavAgent>(Inactive::Include);
@@ -93,7 +106,7 @@ void BakeAhead() {
     const std::vector<Source> sources = GatherSources(*owner);
     const Walker walker = WalkerOf(*owner);
     ahead.emplace(Ahead{sources, walker,
-                        std::async(std::launch::async, [sources, walker] { return Bake(SolidsOf(sources), walker); })});
+                        std::async(std::launch::async, [sources, walker] { return GroundOf(sources, walker); })});
 }
 
 void Discard() {
@@ -110,7 +123,7 @@ dtNavMeshQuery* Ground() {
         const Walker walker = WalkerOf(*owner);
         std::optional<Ahead> built = std::exchange(ahead, std::nullopt);
         const bool unchanged = built && built->sources == sources && built->walker == walker;
-        mesh = unchanged ? built->mesh.get() : Bake(SolidsOf(sources), walker);
+        mesh = MeshOf(unchanged ? built->mesh.get() : GroundOf(sources, walker));
         if (mesh)
             query.init(mesh.get(), kSearchNodes);
         else
@@ -170,6 +183,10 @@ std::optional<List<Vec3>> Navigation::CalculatePath(Vec3 from, Vec3 to, int area
     navigation::Route route;
     if (!route.Place(from, areas) || !route.Plan(to, areas)) return std::nullopt;
     return route.corners;
+}
+
+void Navigation::UseGroundStore(const std::filesystem::path& folder, bool writing) {
+    navigation::UseStore(folder, writing);
 }
 
 COMPONENT(NavMesh, Component, FIELDS(sources, layers, agentRadius, agentHeight, stepHeight, slopeLimit, cellSize),

@@ -1,4 +1,5 @@
 #include "engine/input/feed.hpp"
+#include "engine/navigation/ground_keeping.hpp"
 #include "engine/platform/host/run_flags.hpp"
 #include "tools/driver/command.hpp"
 
@@ -101,6 +102,7 @@ const Command kCommands[] = {
     {"size WxH", ResizeTo},
     {"shot FILE...", [](Driver& game, Words words, Answer&) { game.Shot(words.Rest()); }},
     {"draw on|off|count", DrawFrames},
+    {"ground keep FOLDER...", [](Driver&, Words words, Answer&) { Navigation::UseGroundStore(words.Rest(), true); }},
 };
 
 }  // namespace
