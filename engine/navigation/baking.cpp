@@ -206,9 +206,9 @@ bool SoundMesh(std::span<const unsigned char> data) {
     if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) return false;
     const auto at = LayoutOf(header);
     // Every polygon is ground with a detail mesh of its own; the builder makes no other kind here.
-    if (!at || at->end != data.size() || header.polyCount < 1 || header.detailMeshCount != header.polyCount ||
-        header.offMeshConCount != 0 || header.offMeshBase != header.polyCount ||
-        header.bvNodeCount > 2 * header.polyCount) {
+    if (!at || at->end != data.size() || header.polyCount < 1 || header.maxLinkCount < 1 ||
+        header.detailMeshCount != header.polyCount || header.offMeshConCount != 0 ||
+        header.offMeshBase != header.polyCount || header.bvNodeCount > 2 * header.polyCount) {
         return false;
     }
     const float bounds[] = {header.bmin[0],       header.bmin[1],      header.bmin[2],        header.bmax[0],

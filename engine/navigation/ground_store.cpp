@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/log.hpp"
 
 namespace engine::navigation {
@@ -45,24 +47,34 @@ uint64_t Checksum(const MeshData& data) {
     return hash;
 }
 
+// The mesh in a stored file, if the file is whole and the mesh sound.
+std::optional<MeshData> Read(std::ifstream& file, uint64_t key, uint64_t fileSize) {
+    Header header{};
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
+        header.format != kFormat || header.key != key || header.size > kLargest ||
+        fileSize != sizeof header + header.size) {
+        return std::nullopt;
+    }
+    MeshData data(header.size);
+    if (!file.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size())) ||
+        Checksum(data) != header.checksum || !SoundMesh(data)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
 }  // namespace
 
 void UseStore(fs::path folder, bool writing) { store = {std::move(folder), writing}; }
 
 std::optional<MeshData> Stored(uint64_t key) {
     if (store.writing) return std::nullopt;
-    std::ifstream file(FileOf(key), std::ios::binary);
-    Header header{};
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-    if (header.magic != kMagic || header.format != kFormat || header.key != key || header.size > kLargest) {
-        return std::nullopt;
-    }
-    MeshData data(header.size);
-    if (!file.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size())) || file.peek() != EOF ||
-        Checksum(data) != header.checksum || !SoundMesh(data)) {
-        Log::Warning("the stored ground {} is damaged, so it is built anew", FileOf(key).filename().string());
-        return std::nullopt;
-    }
+    const fs::path path = FileOf(key);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::error_code unknown;
+    auto data = Read(file, key, fs::file_size(path, unknown));
+    if (!data) Log::Warning("the stored ground {} is damaged, so it is built anew", path.filename().string());
     return data;
 }
 
@@ -70,7 +82,8 @@ void Keep(uint64_t key, const MeshData& data) {
     if (!store.writing || data.empty()) return;
     std::error_code failed;
     fs::create_directories(store.folder, failed);
-    const fs::path path = FileOf(key), part = fs::path(path) += ".part";
+    // Scenes are built in several processes at once, and two of them may build the same ground.
+    const fs::path path = FileOf(key), part = fs::path(path) += fmt::format(".{}.part", getpid());
     const Header header{kMagic, kFormat, 0, key, data.size(), Checksum(data)};
     {
         std::ofstream file(part, std::ios::binary | std::ios::trunc);

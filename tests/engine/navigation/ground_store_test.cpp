@@ -83,7 +83,9 @@ TEST(GroundStore, AStoredGroundIsWhatABuildGivesAndIsReadInItsPlace) {
     // The yard's path comes from the stored mesh: with the other yard's mesh under its key, it goes round that wall.
     Navigation::UseGroundStore(store.folder.Path(), false);
     Write(yard, stored);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Walk(kYard), built);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
     Bytes swapped = Read(other);
     Put(swapped, 16, At<uint64_t>(stored, 16));
     Write(yard, swapped);
@@ -129,7 +131,9 @@ TEST(GroundStore, ADamagedOrUnsoundFileIsPassedOverAndTheGroundBuilt) {
         Bytes bytes = good;
         make(bytes);
         Write(file, bytes);
+        testing::internal::CaptureStderr();
         EXPECT_EQ(Walk(kYard), built) << damage;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("is damaged"), std::string::npos) << damage;
     }
     EXPECT_EQ(Faults::Count(), 0);
 }
