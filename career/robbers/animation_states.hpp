@@ -48,7 +48,7 @@ ENUM(EnemyHoldingItems_Parvo,
     tv_remote, LegPieceInLeftHand, LegPieceInRightHand, Popcorn, DumbellInRightHand, DumbellInLeftHand, Glass,
     Perfume, StarsOnHead, CurrentInBody, OreoCookies, GlassOfMilk, FireLighter, Sweating, SweatingHard,
     WerewolfRemote, WhiteFrizz, HoneyCoat, FeatherCoat, PeckingBirds, BlackEye, BeetJuiceFace, JarLid, SootFace,
-    GlowingHair, HairOnFire, LoveLetter);
+    GlowingHair, HairOnFire, LoveLetter, GluedChair);
 // clang-format on
 // clang-format off
 ENUM(EnemyHoldingItems_Dunsk,
