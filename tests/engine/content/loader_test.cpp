@@ -115,6 +115,29 @@ TEST(Content, AFileNotReadOverFourSceneChangesIsReadAgainAndTextGivenIsKept) {
     EXPECT_EQ(first("Kiosk/Cake"), "Sponge");
 }
 
+// A scene loaded again is built as it was the first time, random placings included, and sees content added since.
+TEST(Content, ASceneLoadedAgainIsTheSameAndSeesContentAddedSince) {
+    content::AddFile("Garden/*.yaml", "{name: Weed}");
+    content::AddFile("Garden.scene.yaml",
+                     "- {use: Garden/Pot}\n- {name: Rose, at: [=rand(), 0, 0], repeat: {count: 2}}");
+    const auto load = [] {
+        Scenes::Load("Garden");
+        StepFrames();
+        std::vector<Vec3> roses;
+        for (const auto& root : Scenes::Roots())
+            if (root->Name() == "Rose") roses.push_back(root->Position());
+        return roses;
+    };
+    const auto first = load();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(load(), first);
+    EXPECT_TRUE(FindObject("/Weed"));
+    content::AddFile("Garden/Pot.yaml", "{name: Pot}");
+    EXPECT_EQ(load(), first);
+    EXPECT_TRUE(FindObject("/Pot") && !FindObject("/Weed"));
+}
+
 // A template copied once can be let go; its copies stay, and the next load builds it anew. Assets are never let go.
 TEST(Content, AReleasedTemplateIsBuiltAnewAndItsCopiesStay) {
     content::AddFile("Shop/Stall.yaml", "{name: Stall, children: [{name: Awning}]}");
