@@ -12,6 +12,10 @@ constexpr float kEndless = 1e5f;
 
 bool outdated = false;
 Vec2 arrangedFor{0};
+// Nothing that a size depends on changes while the rectangles are arranged, so each pass measures a rectangle that
+// hugs its content once for the room it is offered, however many rows and columns above it ask.
+int pass = 0;
+bool arranging = false;
 
 void UpdateForFrame() {
     Text::NoticeChanges();
@@ -58,6 +62,9 @@ void Rect::UpdateLayout() {
     if (!outdated && arrangedFor == Canvas::Size()) return;
     outdated = false;
     arrangedFor = Canvas::Size();
+    ++pass;
+    arranging = true;
+    const std::unique_ptr<bool, void (*)(bool*)> arranged(&arranging, [](bool* flag) { *flag = false; });
     ui::Canvases().ForEach([](Canvas& canvas) {
         const auto parent = canvas.transform->Parent();
         const auto outer = parent ? parent->GetInParent<Canvas>() : nullptr;
@@ -72,9 +79,15 @@ Vec2 Rect::Measure(Vec2 room) const {
     for (int axis : {0, 1})
         measured[axis] = size[axis].hugs ? kEndless : size[axis].units + size[axis].share * room[axis];
     if (size.width.hugs || size.height.hugs) {
+        if (arranging && measuredIn_ == pass && measuredRoom_ == room) return measuredSize_;
         const Vec2 needed = Needed(*this, {measured.x, size.height.hugs ? 0 : measured.y});
         for (int axis : {0, 1})
             if (size[axis].hugs) measured[axis] = needed[axis];
+        if (arranging) {
+            measuredIn_ = pass;
+            measuredRoom_ = room;
+            measuredSize_ = glm::max(measured, 0.0f);
+        }
     }
     return glm::max(measured, 0.0f);
 }
@@ -104,7 +117,9 @@ void Rect::Arrange(Transform& parent, const Area& area) {
     if (layout) layout->Arrange(area);
     for (const auto& child : parent.Children()) {
         const auto rect = child->Get<Rect>();
-        if (rect && !(layout && IsLaidOut(*rect))) rect->Hang(area);
+        // The parent's row, column or grid has placed it already.
+        const bool laidOut = layout && rect && !rect->loose && child->object->ActiveSelf();
+        if (rect && !laidOut) rect->Hang(area);
         if (child->ChildCount() > 0) Arrange(*child, rect ? rect->area_ : AreaOf(*child));
     }
 }

@@ -52,6 +52,8 @@ private:
 
     friend class Widget;
     Area area_;
+    mutable int measuredIn_ = 0;  // the layout pass that measured it last, when it hugs its content
+    mutable Vec2 measuredRoom_{0}, measuredSize_{0};
 };
 
 template <>

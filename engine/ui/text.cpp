@@ -49,8 +49,10 @@ void PaintLetter(ui::Painter& painter, const ui::Letter& letter, Vec2 origin, fl
 }  // namespace
 
 struct Text::Cache {
+    // A layout measures every text each time anything on the screen changes, mostly to the same width.
     std::string measured;
-    float measuredSize = 0;
+    std::optional<ui::TextFrame> measuredFrame;
+    Vec2 extent{0};
     std::string typeset;
     ui::TextFrame frame;
     ui::SetText set;
@@ -61,14 +63,18 @@ Text::~Text() { MeasuredTexts().Remove(*this); }
 
 Vec2 Text::Measure(float width) {
     MeasuredTexts().Add(*this);
-    cache_->measured = text;
-    cache_->measuredSize = size;
-    return ui::Typeset(text, {{width, 0}, size, align, lineHeight, wrap, false, rich}).extent;
+    const ui::TextFrame frame{{width, 0}, size, align, lineHeight, wrap, false, rich};
+    if (frame != cache_->measuredFrame || text != cache_->measured) {
+        cache_->extent = ui::Typeset(text, frame).extent;
+        cache_->measuredFrame = frame;
+        cache_->measured = text;
+    }
+    return cache_->extent;
 }
 
 void Text::NoticeChanges() {
     MeasuredTexts().ForEach([](Text& one) {
-        if (one.text == one.cache_->measured && one.size == one.cache_->measuredSize) return;
+        if (one.text == one.cache_->measured && one.size == one.cache_->measuredFrame->size) return;
         MeasuredTexts().Remove(one);
         Rect::Invalidate();
     });

@@ -79,8 +79,24 @@ TEST_F(Ui, LayoutsFollowTheirChildren) {
     - name: Cells
       Rect: {anchor: top, size: [450, auto]}
       Grid: {cell: [200, 100], gap: 10}
-      children: [{name: "Cell${i}", repeat: 3, Rect: fill}])yaml");
+      children: [{name: "Cell${i}", repeat: 3, Rect: fill}]
+    - name: Stack
+      Rect: {anchor: bottom, size: [auto, auto]}
+      Column: {}
+      children:
+        - name: Pair
+          Rect: [auto, auto]
+          Row: {}
+          children: [{name: Tag, Rect: [auto, 50], Text: Hi}, {Rect: [100, 40]}])yaml");
     EXPECT_EQ(Where("Fixed"), Vec2(-400, 0));
+    const auto width = [](const char* name) { return ComponentOf<Rect>(name)->Size().x; };
+    const float stack = width("Stack");
+    EXPECT_EQ(stack, width("Tag") + 100);
+    ComponentOf<Text>("Tag")->text = "Hello there";
+    StepFrames();
+    EXPECT_GT(width("Stack"), stack + 50);
+    EXPECT_EQ(width("Stack"), width("Pair"));
+    EXPECT_EQ(width("Pair"), width("Tag") + 100);
     const float rest = ComponentOf<Rect>("Rest")->Size().x;
     EXPECT_NEAR(rest + ComponentOf<Rect>("Word")->Size().x, 760, 0.01);
     ComponentOf<Text>("Word")->text = "Hello there";
