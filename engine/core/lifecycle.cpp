@@ -108,8 +108,24 @@ void Lifecycle::MarkActive(GameObject& object, List<Ref<Component>>& changed) {
 }
 
 // Each component is brought to what its object is *now*, so callbacks may switch things back and forth meanwhile.
+// By each class's order, equals as they came. The orders are read once: comparing through two references each time
+// took most of the time that opening or closing a popup does.
+void Lifecycle::SortByOrder(std::vector<Ref<Component>>& components) {
+    std::vector<std::pair<int, std::size_t>> keys(components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const Component* component = components[i].Pointer();
+        keys[i] = {component ? component->order_ : 0, i};
+    }
+    if (std::ranges::is_sorted(keys)) return;
+    std::ranges::sort(keys);
+    std::vector<Ref<Component>> sorted;
+    sorted.reserve(components.size());
+    for (const auto& [order, at] : keys) sorted.push_back(components[at]);
+    components = std::move(sorted);
+}
+
 void Lifecycle::Notify(List<Ref<Component>> changed) {
-    std::ranges::stable_sort(changed, {}, [](const Ref<Component>& component) { return component->order_; });
+    SortByOrder(changed);
     for (const auto& component : changed)
         if (component) RefreshEnabled(*component);
 }
@@ -149,7 +165,7 @@ void Lifecycle::RunStarts() {
     while (!starting.empty()) {
         List<Ref<Component>> batch = std::exchange(starting, {});
         batch.RemoveIf([](const auto& component) { return !component; });
-        std::ranges::stable_sort(batch, {}, [](const Ref<Component>& component) { return component->order_; });
+        SortByOrder(batch);
         for (const auto& component : batch) {
             if (!component->live_ || component->started_) continue;
             component->started_ = true;
@@ -169,8 +185,7 @@ void Lifecycle::RunPerFrame(PerFrame call) {
         if (component) component->listed_ &= ~bit;
         return true;
     });
-    if (!std::exchange(sorted, true))
-        std::ranges::stable_sort(members, {}, [](const Ref<Component>& component) { return component->order_; });
+    if (!std::exchange(sorted, true)) SortByOrder(members);
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
         Component* component = members[i].Pointer();
         if (component && component->live_) Guard(component, [&] { (component->*kCalls[call])(); });

@@ -35,6 +35,7 @@ struct Lifecycle {
 private:
     static void MarkActive(GameObject& object, List<Ref<Component>>& changed);
     static void Notify(List<Ref<Component>> changed);
+    static void SortByOrder(std::vector<Ref<Component>>& components);
     static void Enlist(Component& component);
     static void DestroyNow(const List<Ref<Object>>& targets);
     static void MarkDying(GameObject& object, List<Ref<Component>>& doomed);
