@@ -23,17 +23,42 @@ constexpr std::array kActionNames{"Request", "Loaded", "Show", "RewardReceived",
 
 bool collectingRevenue = false;
 
-// A full file replaces the previous full one, so there are never more than two.
-void Append(const std::string& line) {
-    if (Application::DataFolder().empty()) return;
-
-    const fs::path file = fs::path(Application::DataFolder()) / "analytics.jsonl";
-    std::error_code absent;
-    const std::uintmax_t size = fs::file_size(file, absent);
-    if (!absent && size + line.size() >= kLargestFileBytes) {
-        fs::rename(file, file.parent_path() / "analytics.old.jsonl", absent);
+// A full file replaces the previous full one, so there are never more than two. Events come several to a frame, so
+// the file stays open between them; each line is flushed at once, and a kill loses none.
+class Log {
+public:
+    void Append(const std::string& line) {
+        if (Application::DataFolder().empty()) return;
+        const fs::path file = fs::path(Application::DataFolder()) / "analytics.jsonl";
+        if (file != file_ || !stream_.is_open()) Open(file);
+        if (bytes_ > 0 && bytes_ + line.size() >= kLargestFileBytes) {
+            stream_.close();
+            std::error_code failed;
+            fs::rename(file, file.parent_path() / "analytics.old.jsonl", failed);
+            Open(file);
+        }
+        stream_ << line << '\n' << std::flush;
+        bytes_ += line.size() + 1;
     }
-    std::ofstream(file, std::ios::app) << line << '\n';
+
+private:
+    void Open(const fs::path& file) {
+        stream_.close();
+        file_ = file;
+        std::error_code absent;
+        const std::uintmax_t size = fs::file_size(file, absent);
+        bytes_ = absent ? 0 : size;
+        stream_.open(file, std::ios::app);
+    }
+
+    fs::path file_;
+    std::ofstream stream_;
+    std::uintmax_t bytes_ = 0;
+};
+
+void Append(const std::string& line) {
+    static auto& log = *new Log;
+    log.Append(line);
 }
 
 void Record(std::string_view kind, std::string_view name, const Json& details = Json::object()) {
