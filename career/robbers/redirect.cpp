@@ -196,6 +196,12 @@ void RedirectToMe::ActionOnReach() {
     auto& hub = Hub();
     const auto robber = Lured();
     if (!robber) return;
+    // A robber already standing in the point as it is enabled walks in before the lure has begun: the lure comes
+    // first, so that its walk and face do not follow and undo the reaction.
+    if (IsInvoking(&RedirectToMe::ActionOnStart)) {
+        CancelInvoke(&RedirectToMe::ActionOnStart);
+        ActionOnStart();
+    }
     if (Constant::HideDunsk() && redirectForFinalCinematic && hub.neighbourController.HasIndex(1) &&
         hub.neighbourController[1]) {
         const auto& dunsk = hub.neighbourController[1];

@@ -769,6 +769,26 @@ TEST_F(Robbers, WinTheLevelWhenTheLuredRobberReachesThePrank) {
     EXPECT_TRUE(HUD::Instance->isLevelCompleted);
 }
 
+// A robber who already stands in the point as it is enabled reacts at once, and the lure that was still to begin
+// comes before the reaction: it neither sends him walking afterwards nor puts his walking face back on.
+TEST_F(Robbers, ARobberStandingInThePointKeepsHisReaction) {
+    PutPlayer({-8, 0, 2});
+    Start({{TaskName::SitAndWatchTV1, 1}}, {{TaskName::WashingMachine_Dunsk1, 1}});
+    StepSeconds(3);
+    const auto prank = ComponentOf<RedirectToMe>("/Prank");
+    prank->waitTimeBeforeAction = 0.5f;
+    prank->faceAnimationOnStartNavigation = Enemy_Face_States::HappyFace;
+    parvo->transform->SetPosition({14, 0.3f, 22.5f});
+    FindObject("/Prank")->SetActive(true);
+    ASSERT_GT(Until(0.4f, [&] { return State(parvo) == int(Enemy_States::LookAround); }), 0);
+    StepSeconds(1);
+    EXPECT_EQ(State(parvo), int(Enemy_States::LookAround));
+    EXPECT_EQ(parvo->EnemyAnimator->GetInteger("FaceState"), int(Enemy_Face_States::PainFace));
+    EXPECT_TRUE(parvo->wayPointMovement->isDistracted);
+    StepSeconds(1.2f);
+    EXPECT_TRUE(HUD::Instance->isLevelCompleted);
+}
+
 // A chained reaction: Parvo's reaction sets Dunsk off to a point of his own whose HUD flags are clear. While Parvo's
 // full view is up, neither Dunsk's walk nor his reaction brings the buttons or the tray back over it, and the
 // booster's button is away too; over the player's own view a point does bring them back.
