@@ -107,11 +107,9 @@ private:
 List<Ref<Transform>> BuildScene(std::string_view name) {
     Source& scene = AllScenes().find(name)->second;
     const Node& parsed = scene.Parsed();
-    // A scene's expansion can be several times its YAML: it is kept only for a scene that comes back.
-    std::optional<Node> once;
-    if (!scene.expanded) (std::exchange(scene.built, true) ? scene.expanded : once) = ExpandFile(parsed);
+    if (!scene.expanded) scene.expanded = ExpandFile(parsed);
     Builder builder;
-    for (const Node& object : (once ? *once : *scene.expanded).Items()) builder.Add(object, nullptr);
+    for (const Node& object : scene.expanded->Items()) builder.Add(object, nullptr);
     return builder.Finish(true);
 }
 

@@ -20,10 +20,9 @@ struct Source {
     std::string entry;
     int readIn = 0;      // the generation that last asked for its YAML
     bool given = false;  // written as text, with no file to read it again from
-    // A scene's objects with every template used, kept with its YAML once it has been built before: they follow from
-    // the content alone, and a scene that is loaded again need not be expanded again.
+    // A scene's objects with every template used, kept with its YAML: they follow from the content alone, and a scene
+    // that is loaded again need not be expanded again.
     std::optional<Node> expanded;
-    bool built = false;  // a scene that has been built at least once
 
     const Node& Parsed();
 };

@@ -132,7 +132,6 @@ TEST(Content, ASceneLoadedAgainIsTheSameAndSeesContentAddedSince) {
     ASSERT_EQ(first.size(), 2u);
     EXPECT_NE(first[0], first[1]);
     EXPECT_EQ(load(), first);
-    EXPECT_EQ(load(), first);  // the expansion is kept from the second load, and the third is built from it
     EXPECT_TRUE(FindObject("/Weed"));
     content::AddFile("Garden/Pot.yaml", "{name: Pot}");
     EXPECT_EQ(load(), first);
