@@ -105,11 +105,9 @@ private:
 }  // namespace
 
 List<Ref<Transform>> BuildScene(std::string_view name) {
-    Source& scene = AllScenes().find(name)->second;
-    const Node& parsed = scene.Parsed();
-    if (!scene.expanded) scene.expanded = ExpandFile(parsed);
+    const Node objects = ExpandFile(AllScenes().find(name)->second.Parsed());
     Builder builder;
-    for (const Node& object : scene.expanded->Items()) builder.Add(object, nullptr);
+    for (const Node& object : objects.Items()) builder.Add(object, nullptr);
     return builder.Finish(true);
 }
 

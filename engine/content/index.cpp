@@ -102,11 +102,6 @@ std::optional<std::vector<std::string>> NamesInSet(const fs::path& file) {
     return names;
 }
 
-// New content may change any template that a scene uses.
-void ForgetExpansions() {
-    for (auto& [name, scene] : TheIndex().scenes) scene.expanded.reset();
-}
-
 void AddSource(const fs::path& relative, Source source) {
     fs::path path;
     for (const fs::path& part : relative.parent_path())
@@ -181,7 +176,6 @@ void Mount(const fs::path& folder, const fs::path& under) {
     std::ranges::sort(files);
     for (const fs::path& file : files)
         Guard(nullptr, [&] { AddSource(under / file.lexically_relative(folder), {file}); });
-    ForgetExpansions();
 }
 
 std::vector<fs::path> BundleSources() {
@@ -199,17 +193,14 @@ std::vector<fs::path> BundleSources() {
 
 void AddFile(const std::string& fileName, std::string_view yaml) {
     AddSource(fileName, {fileName, ParseYaml(yaml, fileName)});
-    ForgetExpansions();
 }
 
 void NextGeneration() {
     Index& index = TheIndex();
     for (Sources* sources : {&index.resources, &index.scenes})
         for (auto& [path, source] : *sources)
-            if (source.node && !source.given && source.readIn <= index.generation - Scenes::kKeptOver) {
+            if (source.node && !source.given && source.readIn <= index.generation - Scenes::kKeptOver)
                 source.node.reset();
-                source.expanded.reset();
-            }
     ++index.generation;
 }
 

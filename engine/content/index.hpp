@@ -20,9 +20,6 @@ struct Source {
     std::string entry;
     int readIn = 0;      // the generation that last asked for its YAML
     bool given = false;  // written as text, with no file to read it again from
-    // A scene's objects with every template used, kept with its YAML: they follow from the content alone, and a scene
-    // that is loaded again need not be expanded again.
-    std::optional<Node> expanded;
 
     const Node& Parsed();
 };
@@ -39,8 +36,8 @@ Source* FindSource(std::string_view path);
 Source& RequireSource(std::string_view path, const Node& where);
 std::string_view LastPart(std::string_view path);
 // Begins a generation, one for each scene. The YAML of a file that no generation has asked for over the last
-// Scenes::kKeptOver is let go, with a scene's expansion, and read again from its file when it is next needed; a source
-// given as text keeps its own.
+// Scenes::kKeptOver is let go, and read again from its file when it is next needed; a source given as text keeps its
+// own.
 void NextGeneration();
 
 }  // namespace engine::content
