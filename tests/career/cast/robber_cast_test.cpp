@@ -50,6 +50,23 @@ TEST(RobberCast, EveryStateFaceHoldAndFlashAnswersItsNumber) {
     }
 }
 
+// A wince follows a smile at once: the smile shrinking while the eyes screw shut would read as a laugh.
+TEST(RobberCast, PainWipesASmileOffAtOnce) {
+    for (const char* model : {"ParvoModel", "DunskModel"}) {
+        const auto animator = Robber(model);
+        const auto smile = FindObject("Robber")->transform->FindDescendant("Smile");
+        for (Enemy_Face_States from : {Enemy_Face_States::HappyFace, Enemy_Face_States::IdleFace}) {
+            animator->SetInteger("FaceState", static_cast<int>(from));
+            StepSeconds(1);
+            const float smiling = smile->LocalScale().y;
+            ASSERT_GT(smiling, 0.5f) << model;
+            animator->SetInteger("FaceState", static_cast<int>(Enemy_Face_States::PainFace));
+            StepFrames(2);
+            EXPECT_LT(smile->LocalScale().y, 0.05f * smiling) << model << " from " << EnumName(from);
+        }
+    }
+}
+
 // The foot that bears the weight travels back at the speed the robber moves at, and the soles meet the floor.
 TEST(RobberCast, StridesFitTheirSpeedsOnTheFloor) {
     const std::tuple<const char*, Enemy_States, float> gaits[] = {{"ParvoModel", Enemy_States::Walk, 1.8f},
