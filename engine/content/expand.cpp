@@ -239,6 +239,7 @@ Node ExpandMap(const Node& node, const Scope& outer) {
 }
 
 Node Expand(const Node& node, const Scope& scope) {
+    if (node.IsLiteral()) return node;
     if (node.IsScalar()) return ExpandScalar(node, scope);
     if (node.IsMap()) return ExpandMap(node, scope);
     if (node.IsNull()) return node;
