@@ -221,6 +221,7 @@ Node ExpandMap(const Node& node, const Scope& outer) {
         return Expand(*list, scope);
 
     std::vector<Node::Entry> entries;
+    entries.reserve(node.Entries().size());
     for (const auto& [key, value] : node.Entries()) {
         if (key == "use" || key == "with" || key == "params" || key == "let" || key == "if") continue;
         if (IsLeftOut(value, scope)) continue;
