@@ -73,7 +73,7 @@ void Route::Straighten(const dtQueryFilter& filter) {
     for (int i = std::min(corners.Count() - 1, kCornersAhead); i > 0; --i) {
         if (!corners.HasIndex(i)) continue;
         corridor_.optimizePathVisibility(&corners[i].x, Length(WithY(corners[i] - position_, 0)), Ground(), &filter);
-        Measure(filter);
+        if (!MeasureFromLast(filter)) Measure(filter);
     }
 }
 
