@@ -221,6 +221,7 @@ Node ExpandMap(const Node& node, const Scope& outer) {
         return Expand(*list, scope);
 
     std::vector<Node::Entry> entries;
+    entries.reserve(node.Entries().size());
     for (const auto& [key, value] : node.Entries()) {
         if (key == "use" || key == "with" || key == "params" || key == "let" || key == "if") continue;
         if (IsLeftOut(value, scope)) continue;
@@ -239,6 +240,7 @@ Node ExpandMap(const Node& node, const Scope& outer) {
 }
 
 Node Expand(const Node& node, const Scope& scope) {
+    if (node.IsLiteral()) return node;
     if (node.IsScalar()) return ExpandScalar(node, scope);
     if (node.IsMap()) return ExpandMap(node, scope);
     if (node.IsNull()) return node;

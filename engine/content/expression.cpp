@@ -223,6 +223,13 @@ bool IsTrue(const Node& value) {
 
 Node NumberNode(double number, Node::Place place) {
     const double rounded = std::round(number * 1e6) / 1e6 + 0.0;
+    // Most are counts and indices, written as the general form would write them at a fraction of its cost.
+    if (std::abs(rounded) < 1e15 && rounded == std::trunc(rounded)) {
+        std::array<char, 24> digits;
+        const auto end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(rounded)).ptr;
+        return Node::Scalar(std::string(digits.data(), end), false, place);
+    }
     return Node::Scalar(fmt::format("{}", rounded), false, place);
 }
 

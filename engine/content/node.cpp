@@ -5,9 +5,26 @@
 #include "engine/core/text.hpp"
 
 namespace engine::content {
+namespace {
+
+// What expansion evaluates or acts on; see expand.cpp. A word here that expansion passes over only costs a copy.
+bool IsExpression(std::string_view text) {
+    if (text.size() < 2) return false;
+    const bool named = text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
+    return text[0] == '=' || named || text.find("${") != text.npos || text.starts_with("...$");
+}
+
+bool IsTemplateKey(std::string_view key) {
+    static constexpr std::string_view kKeys[] = {"use",    "with",    "params", "let",   "if",
+                                                 "repeat", "scatter", "each",   "cycle", "pick"};
+    return key.find('$') != key.npos || std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+}  // namespace
 
 Node Node::Scalar(std::string text, bool quoted, Place place) {
     Node node;
+    node.literal_ = !IsExpression(text);
     node.data_ = std::make_shared<std::string>(std::move(text));
     node.kind_ = Kind::Scalar;
     node.quoted_ = quoted;
@@ -17,6 +34,7 @@ Node Node::Scalar(std::string text, bool quoted, Place place) {
 
 Node Node::List(std::vector<Node> items, Place place) {
     Node node;
+    node.literal_ = std::ranges::all_of(items, &Node::IsLiteral);
     node.data_ = std::make_shared<std::vector<Node>>(std::move(items));
     node.kind_ = Kind::List;
     node.place_ = place;
@@ -25,6 +43,8 @@ Node Node::List(std::vector<Node> items, Place place) {
 
 Node Node::Map(std::vector<Entry> entries, Place place) {
     Node node;
+    node.literal_ = std::ranges::all_of(
+        entries, [](const Entry& entry) { return entry.value.IsLiteral() && !IsTemplateKey(entry.key); });
     node.data_ = std::make_shared<std::vector<Entry>>(std::move(entries));
     node.kind_ = Kind::Map;
     node.place_ = place;

@@ -32,6 +32,8 @@ public:
     bool IsList() const { return kind_ == Kind::List; }
     bool IsMap() const { return kind_ == Kind::Map; }
     bool IsQuoted() const { return quoted_; }
+    // Holds, at no depth, an expression or a word of the templates: expanding it gives it back as it is.
+    bool IsLiteral() const { return literal_; }
     Place Where() const { return place_; }
     Node At(Place place) const;
 
@@ -52,6 +54,7 @@ private:
     Place place_;
     Kind kind_ = Kind::Null;
     bool quoted_ = false;
+    bool literal_ = true;
 };
 
 struct Node::Entry {

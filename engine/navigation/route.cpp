@@ -63,7 +63,7 @@ void Route::Move(Vec3 offset, int areas) {
     corridor_.movePosition(&aim.x, Ground(), &filter);
     position_ = ToVec3(corridor_.getPos());
     if (corners.empty()) return corridor_.reset(corridor_.getFirstPoly(), &position_.x);
-    Measure(filter);
+    if (!MeasureFromLast(filter)) Measure(filter);
     if (++moves_ % kMovesBetweenShortCuts == 0) Straighten(filter);
 }
 
@@ -73,7 +73,7 @@ void Route::Straighten(const dtQueryFilter& filter) {
     for (int i = std::min(corners.Count() - 1, kCornersAhead); i > 0; --i) {
         if (!corners.HasIndex(i)) continue;
         corridor_.optimizePathVisibility(&corners[i].x, Length(WithY(corners[i] - position_, 0)), Ground(), &filter);
-        Measure(filter);
+        if (!MeasureFromLast(filter)) Measure(filter);
     }
 }
 
@@ -83,6 +83,55 @@ void Route::Measure(const dtQueryFilter& filter) {
     std::array<dtPolyRef, kMostCorners> polygons;
     const int count =
         corridor_.findCorners(points.data(), flags.data(), polygons.data(), kMostCorners, Ground(), &filter);
+    Keep(points.data(), polygons.data(), count);
+    // The search stops when its list is full, the start among them: a longer way has corners beyond the last.
+    last_.cut = count >= kMostCorners - 1;
+    if (std::any_of(flags.begin(), flags.begin() + count,
+                    [](unsigned char flag) { return flag & DT_STRAIGHTPATH_OFFMESH_CONNECTION; }))
+        last_.version = -1;
+}
+
+// The search of the corners goes along the corridor from the position, and begins anew at each corner it finds, from
+// that corner and the polygons after it alone. So once the first corner is one of those last found, leading into the
+// same polygon, and the corridor from there is the same, the rest are the corners that followed it then.
+bool Route::MeasureFromLast(const dtQueryFilter& filter) {
+    if (last_.version != GroundVersion() || last_.cut || ToVec3(corridor_.getTarget()) != last_.target) return false;
+    std::array<float, 3 * 2> points;
+    std::array<unsigned char, 2> flags;
+    std::array<dtPolyRef, 2> polygons;
+    const int count = corridor_.findCorners(points.data(), flags.data(), polygons.data(), 2, Ground(), &filter);
+    if (count != 1 || flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) return false;
+    if (flags[0] & DT_STRAIGHTPATH_END) {
+        Keep(points.data(), polygons.data(), 1);
+        return true;
+    }
+    const Vec3 first = ToVec3(points.data());
+    int known = 0;
+    while (known < last_.corners.Count() && (last_.corners[known] != first || last_.polygons[known] != polygons[0]))
+        ++known;
+    if (known == last_.corners.Count()) return false;
+    // Where the corner leads into, once in each corridor, and the same polygons from there to the end.
+    const std::span<const dtPolyRef> path(corridor_.getPath(), corridor_.getPathCount());
+    const auto from = std::ranges::find(path, polygons[0]);
+    const auto before = std::ranges::find(last_.path, polygons[0]);
+    if (from == path.end() || before == last_.path.end() || std::count(from, path.end(), polygons[0]) != 1 ||
+        std::count(before, last_.path.end(), polygons[0]) != 1 ||
+        !std::ranges::equal(std::span(from, path.end()), std::span(before, last_.path.end())))
+        return false;
+
+    std::array<float, 3 * kMostCorners> knownPoints;
+    std::array<dtPolyRef, kMostCorners> knownPolygons;
+    const int kept = last_.corners.Count() - known;
+    for (int i = 0; i < kept; ++i) {
+        const Vec3 corner = last_.corners[known + i];
+        std::copy_n(&corner.x, 3, &knownPoints[3 * i]);
+        knownPolygons[i] = last_.polygons[known + i];
+    }
+    Keep(knownPoints.data(), knownPolygons.data(), kept);
+    return true;
+}
+
+void Route::Keep(const float* points, const dtPolyRef* polygons, int count) {
     corners.clear();
     remaining = 0;
     for (int i = 0; i < count; ++i) {
@@ -90,6 +139,13 @@ void Route::Measure(const dtQueryFilter& filter) {
         remaining += Distance(i == 0 ? position_ : corners.back(), corner);
         corners.Add(corner);
     }
+    last_.corners = corners;
+    last_.polygons.clear();
+    for (int i = 0; i < count; ++i) last_.polygons.Add(polygons[i]);
+    last_.path.clear();
+    for (int i = 0; i < corridor_.getPathCount(); ++i) last_.path.Add(corridor_.getPath()[i]);
+    last_.target = ToVec3(corridor_.getTarget());
+    last_.version = GroundVersion();
 }
 
 }  // namespace engine::navigation

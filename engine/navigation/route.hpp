@@ -30,8 +30,21 @@ public:
 private:
     void Straighten(const dtQueryFilter& filter);
     void Measure(const dtQueryFilter& filter);
+    bool MeasureFromLast(const dtQueryFilter& filter);
+    void Keep(const float* points, const dtPolyRef* polygons, int count);
+
+    // The way as it was last measured in full: an agent walks on a corridor that only changes at its front, so the
+    // corners past the first one it sees again are those it had.
+    struct Measured {
+        List<dtPolyRef> path, polygons;  // the corridor's polygons; the polygon each corner leads into
+        List<Vec3> corners;
+        Vec3 target;
+        int version = -1;
+        bool cut = false;  // more corners than were looked for
+    };
 
     dtPathCorridor corridor_;
+    Measured last_;
     Vec3 position_;
     int version_ = -1;
     int moves_ = 0;

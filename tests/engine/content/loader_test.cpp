@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/content/expand.hpp"
+#include "engine/content/json.hpp"
 #include "engine/content/library.hpp"
 #include "engine/core/scenes.hpp"
 #include "tests/support/scene.hpp"
@@ -63,6 +65,34 @@ Booth:
     big->opened();
     EXPECT_EQ(ComponentOf<Stall>("Booth")->stock, 25);
     EXPECT_TRUE(FindObject("/Big/Counter/Bell")->IsActive());
+}
+
+// Expansion hands back whatever holds nothing to work out: each way of asking for work is seen at any depth below it.
+TEST(Content, EveryTemplateWordIsWorkedOutDeepBelowPlainValues) {
+    content::AddFile("fair/Fair/Deep.set.yaml", "Tent: {params: {size: 1}, poles: =size + 1}");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"=1 + 2", "3"},
+        {"$x", "2"},
+        {"'a${x}'", "\"a2\""},
+        {"{use: Fair/Tent, with: {size: 3}}", R"({"poles":4})"},
+        {"{let: {y: 5}, v: $y}", R"({"v":5})"},
+        {"{if: =x > 1, then: big, else: small}", "\"big\""},
+        {"[{if: =x > 5, v: 1}, b]", R"(["b"])"},
+        {"{pick: [only]}", "\"only\""},
+        {"[{cycle: [a, b], repeat: {count: 3}}]", R"(["a","b","a"])"},
+        {"[{v: $i, repeat: {count: 2}}]", R"([{"v":0},{"v":1}])"},
+        {"[{v: $item, each: [p, q]}]", R"([{"v":"p"},{"v":"q"}])"},
+        {"[{scatter: {count: 2}}]", "[{\"at\""},
+        {"['...$pair', c]", R"(["m","n","c"])"},
+        {"{'k${x}': 1}", R"({"k2":1})"},
+    };
+    for (const auto& [deep, expanded] : cases) {
+        const std::string text = fmt::format("{{let: {{x: 2, pair: [m, n]}}, a: {{b: [plain, {{c: {}}}]}}}}", deep);
+        static const std::string kFile = "deep";
+        const std::string json = content::PrintJson(content::ExpandFile(content::ParseYaml(text, kFile)));
+        EXPECT_TRUE(json.starts_with(fmt::format(R"({{"a":{{"b":["plain",{{"c":{})", expanded))) << text << "\n"
+                                                                                                 << json;
+    }
 }
 
 // A set on disk is read for its names alone when it is mounted, and whole when the first of its entries is needed.
