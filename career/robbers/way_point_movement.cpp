@@ -168,6 +168,9 @@ void WayPointMovement::MoveToNextTask() {
     if (cinematicRobber && level->fullScreenStartTaskNum == number && !isCameraEnlarged) {
         EnlargeCamera();
     } else if (cinematicRobber && level->fullScreenEndTaskNum == number && isCameraEnlarged) {
+        // The opening ends here as a skip ends it: its own camera goes with it rather than staying over the player's
+        // view until its time is up.
+        level->ImmediateObjectManipulation();
         ReduceCamera();
     }
     DoActionsBeforeStartNavigation();

@@ -109,15 +109,19 @@ TEST(FurnitureRoom, DrawersCupboardsAndAChockedWardrobeOpenForThePlayerAndTheRob
 }
 
 // A test room opens as episode 1's third level: under its opening view the assistant shows that level's line, and the
-// line goes with the opening, when the player is free to move.
-TEST(FurnitureRoom, TheAssistantShowsTheLevelsLineUnderItsOpeningOnly) {
+// line goes with the opening, when the player is free to move. The opening's own camera goes then too, though its
+// time is not up: it would hold its picture over the player's view with the controls on it.
+TEST(FurnitureRoom, TheAssistantsLineAndTheOpeningsCameraGoWithTheOpening) {
     Driver game;
     OpenTestRoom(game, "FurnitureRoom");
     const Ref<GameObject> panel = game.ObjectAt("/HUD/AssistantPanel/Panel");
+    const Ref<GameObject> camera = game.ObjectAt("FurnitureRoom(Clone)/Opening");
     ASSERT_TRUE(panel->IsActive());
+    ASSERT_TRUE(camera->IsActive());
     EXPECT_EQ(game.ObjectAt("/HUD/AssistantPanel/Panel/Line")->Get<Text>()->text, AssistantText::InstructionEp1()[2]);
-    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree()}, 60));
+    ASSERT_TRUE(PlayMoves(game, {WaitUntilFree()}, 30));
     EXPECT_FALSE(panel->IsActive());
+    EXPECT_FALSE(camera->IsActive());
 }
 
 // In the kitchen the player switches the radio on, and off again; then takes the old sheet from the island, which
