@@ -144,7 +144,9 @@ public:
     void DisableSleepingBubbles();
     // Face, eyes and skin.
     void AngryFace() { Flash(EnemyAnimationController::Triggers::Angry); }
-    void PainOnFace() { Flash(EnemyAnimationController::Triggers::Pain); }
+    // A wince that fades back to the grin it flashed over reads as a laugh: a smiling robber who is hurt stops
+    // smiling, and his face stays pained after the flash until his next task gives it another look.
+    void PainOnFace();
     void FearOnFace() { Flash(EnemyAnimationController::Triggers::Fear); }
     void ShockedFace() { Flash(EnemyAnimationController::Triggers::Shock); }
     void MakeAngerEyes() { PaintEyes(redEyes_Material); }

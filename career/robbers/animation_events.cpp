@@ -45,6 +45,13 @@ void AnimationEvents::Flash(const std::string& trigger) {
     if (const auto animator = Get<Animator>()) animator->SetTrigger(trigger);
 }
 
+void AnimationEvents::PainOnFace() {
+    if (const auto animator = Get<Animator>();
+        animator && animator->GetInteger("FaceState") == static_cast<int>(Enemy_Face_States::HappyFace))
+        animator->SetInteger("FaceState", static_cast<int>(Enemy_Face_States::PainFace));
+    Flash(EnemyAnimationController::Triggers::Pain);
+}
+
 void AnimationEvents::EnableDumbells() {
     if (!RightHandDumbell || !LeftHandDumbell) return;
     RightHandDumbell->SetActive(true);

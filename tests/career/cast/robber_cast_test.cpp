@@ -1,3 +1,4 @@
+#include "career/robbers/animation.hpp"
 #include "career/robbers/animation_states.hpp"
 #include "engine/audio/device.hpp"
 #include "tests/support/scene.hpp"
@@ -63,6 +64,30 @@ TEST(RobberCast, PainWipesASmileOffAtOnce) {
             animator->SetInteger("FaceState", static_cast<int>(Enemy_Face_States::PainFace));
             StepFrames(2);
             EXPECT_LT(smile->LocalScale().y, 0.05f * smiling) << model << " from " << EnumName(from);
+        }
+    }
+}
+
+// A flash of pain over a grin does not fade back into the grin, which would read as laughing it off; over any other
+// face it passes and leaves that face.
+TEST(RobberCast, PainFlashLeavesNoGrinBehind) {
+    const std::pair<Enemy_Face_States, Enemy_Face_States> cases[] = {
+        {Enemy_Face_States::HappyFace, Enemy_Face_States::PainFace},
+        {Enemy_Face_States::ScaredFace, Enemy_Face_States::ScaredFace},
+        {Enemy_Face_States::LowHitOnFace, Enemy_Face_States::LowHitOnFace}};
+    for (const char* model : {"ParvoModel", "DunskModel"}) {
+        for (const auto& [carried, after] : cases) {
+            const auto animator = Robber(model);
+            const auto smile = FindObject("Robber")->transform->FindDescendant("Smile");
+            animator->SetInteger("FaceState", static_cast<int>(carried));
+            StepSeconds(1);
+            ComponentOf<AnimationEvents>("Robber")->PainOnFace();
+            StepFrames(2);
+            float widest = 0;
+            for (int frame = 0; frame < 120; ++frame, StepFrames()) widest = std::max(widest, smile->LocalScale().y);
+            EXPECT_EQ(animator->StateName(5), "Calm") << model;
+            EXPECT_EQ(animator->StateName(static_cast<int>(AnimationLayerNames::FaceLayer)), EnumName(after)) << model;
+            if (carried == Enemy_Face_States::HappyFace) EXPECT_LT(widest, 0.1f) << model;
         }
     }
 }
