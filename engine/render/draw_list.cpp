@@ -173,6 +173,8 @@ void CollectRenderers(const Transform& node, std::vector<Renderer*>& renderers) 
 
 }  // namespace
 
+bool InView(const View& view, const Bounds& box) { return Frustum(view.ViewProjection()).Touches(box); }
+
 std::vector<Renderer*> RenderersUnder(const Transform& root) {
     std::vector<Renderer*> renderers;
     CollectRenderers(root, renderers);

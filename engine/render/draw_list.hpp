@@ -28,6 +28,9 @@ constexpr int kFrameTriangles = 90'000;
 // Past `triangles` (six times that at Quality::Best) everything is coarsened until the list fits.
 DrawList ListItems(const View& view, const ShadowBox& shadows, Quality quality, int triangles = kFrameTriangles);
 
+// Whether any of the box may lie in the view's picture.
+bool InView(const View& view, const Bounds& box);
+
 // The renderers of a tree that are switched on; the tree may be a template.
 std::vector<Renderer*> RenderersUnder(const Transform& root);
 

@@ -56,9 +56,13 @@ public:
     }
 
 private:
+    // A lamp whose reach lies wholly outside the view lights none of its pixels, but each pixel would still sum it.
     void ChooseLamps() {
-        List<Ref<PointLight>> lamps =
-            PointLight::All().Where([](Ref<PointLight> lamp) { return lamp->intensity > 0 && lamp->range > 0; });
+        List<Ref<PointLight>> lamps = PointLight::All().Where([&](Ref<PointLight> lamp) {
+            const Vec3 place = lamp->transform->Position();
+            return lamp->intensity > 0 && lamp->range > 0 &&
+                   InView(view_, {place - Vec3(lamp->range), place + Vec3(lamp->range)});
+        });
         std::ranges::stable_sort(lamps, {}, [&](Ref<PointLight> lamp) {
             return Distance(lamp->transform->Position(), Vec3(pose_[3])) - lamp->range;
         });

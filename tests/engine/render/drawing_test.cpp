@@ -195,6 +195,18 @@ TEST_F(Drawing, EveryLampOfAFewLightsItsPool) {
     }
 }
 
+// Lamps behind the camera are nearer, but light nothing in view: they take none of the four that a pixel sums.
+TEST_F(Drawing, LampsOutOfViewLeaveTheirPlaceToThoseInIt) {
+    std::string lamps;
+    for (const float x : {-6.f, -2.f, 2.f, 6.f})
+        lamps += fmt::format("\n- {{name: Lamp, at: [{}, 0, -1], PointLight: {{range: 2.5, intensity: 2}}}}", x);
+    for (const float x : {-1.f, 1.f})
+        lamps += fmt::format("\n- {{name: Behind, at: [{}, 0, -14], PointLight: {{range: 2.5, intensity: 2}}}}", x);
+    Show("\n- {name: Wall, Model: [{box: [20, 12, 0.2], color: '#333'}]}" + lamps);
+    const int unlit = ColorAt({0, 4, -0.1f}).r;
+    for (const float x : {-6.f, -2.f, 2.f, 6.f}) EXPECT_GT(ColorAt({x, 0, -0.1f}).r, unlit + 15) << x;
+}
+
 // The box stands above the view: only its shadow is in it.
 TEST_F(Drawing, AThingOutOfViewStillCastsItsShadowIntoIt) {
     Show(R"(
