@@ -54,5 +54,5 @@ ENUM(EnemyHoldingItems_Parvo,
 ENUM(EnemyHoldingItems_Dunsk,
     stupidThings, chestOpenWithRat, BookForSafe, BoxForDetect, DumbellInRightHand, DumbellInLeftHand, Glass,
     Perfume, CurrentInBody, Tray, GlassOfMilk, TrayForDetect, GlassOfMilkForDetect, TrayForFail,
-    GlassOfMilkForFail, FoamSpray, MobilePhone, Strawberry, Towel);
+    GlassOfMilkForFail, FoamSpray, MobilePhone, Strawberry, Towel, LoveLetter);
 // clang-format on
