@@ -625,17 +625,29 @@ Move WaitUntilUnseen() {
     };
 }
 
-Move WaitUntilAt(int robber, Vec3 spot, float within, float most) {
-    return [robber, spot, within, most, waited = 0.0f](Hands& hands) mutable {
+namespace {
+
+Move WaitForRobber(int robber, Vec3 spot, float within, float most, bool stopped) {
+    return [robber, spot, within, most, stopped, waited = 0.0f](Hands& hands) mutable {
         hands.PushStick({0, 0});
         waited += 1.0f / Driver::kFramesPerSecond;
         const GameManager* hub = GameManager::Instance.Pointer();
         if (!hub || robber >= static_cast<int>(hub->neighbourController.size())) return waited > most;
         const Ref<NeighbourController>& who = hub->neighbourController[robber];
         const bool there = who && Length(WithY(who->object->transform->Position() - spot, 0)) <= within &&
-                           (!who->NavAgent || Length(who->NavAgent->Velocity()) < 0.2f);
+                           (!stopped || !who->NavAgent || Length(who->NavAgent->Velocity()) < 0.2f);
         return there || waited > most;
     };
+}
+
+}  // namespace
+
+Move WaitUntilAt(int robber, Vec3 spot, float within, float most) {
+    return WaitForRobber(robber, spot, within, most, true);
+}
+
+Move WaitUntilBy(int robber, Vec3 spot, float within, float most) {
+    return WaitForRobber(robber, spot, within, most, false);
 }
 
 Move RevealHints(int count) {

@@ -94,6 +94,8 @@ Move WaitUntilUnseen();
 // Waits, watching his small view, until the robber of that index (0 Parvo, 1 Dunsk) has stopped within `within` of the
 // spot, for at most `most` seconds.
 Move WaitUntilAt(int robber, Vec3 spot, float within = 1, float most = 60);
+// The same, but for the robber to come by the spot on his way, walking or not: to slip in behind his back.
+Move WaitUntilBy(int robber, Vec3 spot, float within = 1, float most = 60);
 // Waits until every robber in the house has stopped walking and got down to his task, for at most `most` seconds.
 Move WaitUntilSettled(float most = 20);
 // Opens the hint panel by the HUD's bulb, taps its reveal button up to `count` times, each as soon as it can be

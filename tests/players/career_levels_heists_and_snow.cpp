@@ -79,7 +79,9 @@ const SolutionOf kMonkeyBox{
     }};
 
 // The key by the gnome; round to the back door, where it pulls the larder's chock, for the drone; the bucket of snow
-// from the patio, and up to the balcony's pad; then back into the master bedroom while Dunsk goes out to the gate.
+// from the patio; then, once Parvo, up from the gym, has turned at the foot of the stairs and climbed them on his way
+// to the bathroom, through the hall behind him and up to the balcony's pad; then back into the master bedroom while
+// Dunsk goes out to the gate.
 const SolutionOf kDroneDrop{
     "DroneDropLevel", []() -> List<Move> {
         List<Move> moves{WaitUntilFree()};
@@ -90,7 +92,7 @@ const SolutionOf kDroneDrop{
         moves =
             Then(moves, {AimAt("DroneL6"), Interact(), Wait(1.2f), GoTo({12.5f, 0.3f, 23}), GoTo({14.2f, 0, 29.6f})});
         moves = Then(moves, Take("SnowBucketL6"));
-        moves = Then(moves, {Wait(1.2f), GoTo({6.2f, 3.5f, 13.9f})});
+        moves = Then(moves, {Wait(1.2f), WaitUntilBy(0, {9.4f, 3.5f, 21.4f}, 1, 25), GoTo({6.2f, 3.5f, 13.9f})});
         moves = Then(moves,
                      {SelectSlot(0), AimAt("DronePad"), Interact(), SelectSlot(1), AimAt("DroneBucket"), Interact()});
         return Then(moves, {GoTo({4, 3.5f, 17.5f}), Wait(90)});
